@@ -1,0 +1,5 @@
+#include "app/KWApp.h"
+
+wxIMPLEMENT_APP_NO_MAIN(KWApp);
+
+int main(int argc, char** argv) { return wxEntry(argc, argv); }

@@ -1,0 +1,137 @@
+#pragma once
+#include <climits>
+#include <cstdint>
+#include <vector>
+#include <wx/string.h>
+
+#include "corekit/data/BDb.h"
+#include "corekit/data/FieldIds.h"
+
+// The toolkit's invalid date-time value: "no date" at the accessors.
+constexpr int64_t kInvalidDateMs = INT64_MIN;
+
+// A small non-owning handle on one record of a database: typed reads and writes by field id.
+// Computed fields answer through their getters, aliases through their source and indirect
+// fields through the record their link points to. Every operation on an invalid handle is
+// quiet: 0, 0.0, false, or the out value left as it was.
+class BData : public BObject {
+public:
+    BData() = default;
+    BData(BDb* db, int handle) { Attach(db, handle); }
+    BData(BDb* db, BSchema* schema);  // creates a new record with the type's defaults
+    BData(const BData&) = default;
+    BData& operator=(const BData&) = default;
+    ~BData() override { Detach(); }
+
+    bool IsValid() const override { return m_db && m_schema && m_record; }
+    void Delete() override;
+    void Attach(BDb* db, int handle);
+    void Detach();
+
+    BDb* GetDb() const { return m_db; }
+    BSchema* GetSchema() const { return m_schema; }
+    int GetId() const { return GetInt(Fid::Id); }
+    int GetSchemaId() const { return IsValid() ? m_schema->GetId() : 0; }
+    bool HasField(int id) const { return IsValid() && m_schema->HasField(id); }
+    BFieldFlags GetFieldFlags(int id) const { return HasField(id) ? m_schema->FieldById(id)->flags : 0; }
+    int GetFieldType(int id) const { return HasField(id) ? m_schema->FieldById(id)->type : 0; }
+    int GetSubtypeField() const;
+    bool IsTextField(int id) const;
+    int GetNameFieldId() const;
+    int GetFieldIdAt(int index) const;
+
+    // Typed access.
+    int GetInt(int id) const;
+    void SetInt(int id, int value);
+    int GetLink(int id) const { return GetInt(id); }
+    double GetDouble(int id) const;
+    void SetDouble(int id, double value);
+    void GetString(int id, wxString& out) const;
+    wxString GetStringValue(int id) const;
+    void SetString(int id, const wxString& text);
+    void SetString(int id, const wchar_t* text) { SetString(id, wxString(text ? text : L"")); }
+    void GetDate(int id, int64_t& milliseconds) const;
+    // Null, the invalid date, a negative value or one past 2,147,483,646 seconds store "now".
+    void SetDate(int id, const int64_t* milliseconds);
+    void SetDate(int id, int64_t milliseconds) { SetDate(id, &milliseconds); }
+    void SetBlob(int id, const void* bytes, int length);
+    void SetDefault(int id);
+    void SetDefaults();
+    void Reset();
+
+    // Variable-length values (blobs and texts).
+    int GetVarSize(int id) const;
+    int GetVarHandle(int id) const;
+    const void* GetVarBytes(int id) const;
+    void ReleaseVar(int id) const;
+    void ResizeVar(int id, int size, bool keep);
+    void FreeVarField(int id);
+    void ClearVarFields();
+    void FreeVarFields();
+    void FreeLinks();
+
+    // Tables.
+    static void InitTableSchema(BDb* db);
+    bool IsTable() const { return IsValid() && m_schema->GetId() == Sid::Table; }
+    int TableSize() const;
+    int TableGetAt(int index) const;
+    int* TableItemSlot(int index);
+    int TableAppend(int handle);
+    void TableSetAt(int index, int handle);
+    void TableInsertAt(int index, int handle);
+    bool TableRemoveAt(int index);
+    bool TableFreeAt(int index);
+    void TableRemove(int index);
+    void TableDelete(int index);
+    void ClearTable(bool detachOnly);
+    void SetDirty(bool dirty);
+    void SetOwnData(bool owns);
+    void Touch();
+    wxString TGetName() const;
+
+    // Transaction log.
+    static void InitTxSchema(BDb* db);
+    bool TLogDelete(int item, int subFolder);
+
+    // Copies.
+    void CopyField(const BData& source, int id);
+    void CopyFieldFrom(int handle, int id);
+    void CopyFromRecord(const BData& source);
+    void CopyFrom(int handle);
+    int NewSibling() const;
+    int Duplicate() const;
+
+    static void FormatDateTime(wxString& out, int64_t milliseconds, wchar_t separator);
+
+private:
+    const BField* StoredField(int id) const { return m_schema->FieldById(id); }
+    unsigned char* At(const BField* field) const { return m_record + field->offset; }
+    int ReadInt(const BField* field) const;
+    void WriteInt(const BField* field, int value);
+    // {data handle, length} of a blob or text field.
+    void ReadVar(const BField* field, int& handle, int& length) const;
+    void WriteVar(const BField* field, int handle, int length);
+    BData Linked(const BField* field) const;
+    void AllocRecord(BDb* db, BSchema* schema);
+    void SetFixedString(const BField* field, const wxString& text);
+    void SetVarText(const BField* field, const wxString& text);
+    void StoreDate(const BField* field, const int64_t* milliseconds);
+    int TableCapacity() const;
+    void TableWrite(int index, int handle);
+    void SetTableSize(int size);
+
+    BDb* m_db = nullptr;
+    BSchema* m_schema = nullptr;
+    unsigned char* m_record = nullptr;
+};
+
+// Tx record fields (record type 3580).
+namespace TxField {
+constexpr int Id = 3581;
+constexpr int PermId = 3582;
+constexpr int Type = 3583;
+constexpr int Object = 3584;
+constexpr int ObjType = 3585;
+constexpr int SubFolder = 3586;
+constexpr int Name = 3587;
+}  // namespace TxField

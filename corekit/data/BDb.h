@@ -1,0 +1,78 @@
+#pragma once
+#include <array>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+#include <wx/hashmap.h>
+#include <wx/string.h>
+
+#include "corekit/data/BPool.h"
+#include "corekit/data/BSchema.h"
+
+using BSchemaMap = std::map<int, BSchema*>;
+using BSchemaNameMap = std::unordered_map<wxString, BSchema*, wxStringHash, wxStringEqual>;
+
+// A database: a handle pool that also knows its record types, its root tables and the
+// permanent-id index used by the transaction log. It owns every record and type in it.
+class BDb : public BPool {
+public:
+    static constexpr int kPermIdSlots = 127;
+
+    BDb();
+    ~BDb() override;
+
+    // Record types (registration happens in the BSchema constructor).
+    void RegisterSchema(BSchema* schema);
+    BSchema* FindSchema(int id) const {
+        auto it = m_schemas.find(id);
+        return it == m_schemas.end() ? nullptr : it->second;
+    }
+    bool HasSchema(int id) const { return m_schemas.count(id) != 0; }
+    BSchema* FindSchemaByName(const wxString& name) const;
+    void AddSchemaName(BSchema* schema, const wxString& name);
+    const BSchemaMap& GetSchemas() const { return m_schemas; }
+
+    // Records and tables.
+    int NewRecord(BSchema* schema);
+    int NewRecordById(int id);
+    int NewTable(int tableId, int itemType, const wchar_t* name, bool ownsData, int growthStep);
+    int AddTransaction(int table, int type, int permId, int object, int subFolder, const wxString& name);
+
+    // Root tables.
+    void RegisterTable(int table, bool txLogged);
+    int GetTable(int type) const;
+    bool HasTableNamed(const wxString& name) const { return m_tablesByName.count(name) != 0; }
+    int GetTableByName(const wxString& name) const;
+    const std::vector<int>& GetRegisteredTables() const { return m_tableOrder; }
+
+    void SetColumnAlias(int from, int to) {
+        m_columnAliasFrom = from;
+        m_columnAliasTo = to;
+    }
+    int GetDateFormat() const { return m_dateFormat; }
+    void SetDateFormat(int format) { m_dateFormat = format; }
+
+    // Permanent-id index of the transaction log: at most 127 tables ever get a slot.
+    bool IndexPermId(int table, int permId, int item);
+    bool RemovePermId(int table, int permId);
+    int LookupPermId(int table, int permId) const;
+
+    void FreeAllRecords() { ReleaseAllBlocks(); }
+
+protected:
+    int m_columnAliasFrom = 0;
+    int m_columnAliasTo = 0;
+
+private:
+    BSchemaMap m_schemas;
+    std::vector<std::unique_ptr<BSchema>> m_ownedSchemas;  // registered or not, all die with the database
+    BSchemaNameMap m_schemasByName;
+    std::map<int, int> m_tablesByType;
+    std::map<wxString, int> m_tablesByName;
+    std::vector<int> m_tableOrder;
+    int m_dateFormat = 0;
+    std::unordered_map<int, int> m_permSlots;
+    int m_permSlotCounter = 0;
+    std::array<std::unordered_map<int, int>, kPermIdSlots> m_permIds;
+};

@@ -1,0 +1,99 @@
+#include "corekit/data/BPool.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "corekit/services/Clock.h"
+#include "corekit/services/Failure.h"
+
+BPool::BPool() = default;
+
+BPool::~BPool() {
+    ReleaseAllBlocks();
+    m_recordFree.clear();
+    m_dataFree.clear();
+}
+
+void BPool::ReleaseAllBlocks() {
+    for (auto& entry : m_blocks) std::free(entry.second);
+    m_blocks.clear();
+}
+
+int BPool::Alloc(size_t size, int kind) {
+    int handle = kind == kDataKind ? NewDataHandle() : NewRecordHandle();
+    // malloc(0) may answer null; a zero-size block still needs an address to be found.
+    m_blocks[handle] = std::malloc(size ? size : 1);
+    return handle;
+}
+
+bool BPool::Free(int handle) {
+    auto it = m_blocks.find(handle);
+    if (it == m_blocks.end() || !it->second) return false;
+    std::free(it->second);
+    if (handle < kDataHandleBase)
+        m_recordFree.push_back(handle);
+    else
+        m_dataFree.push_back(handle);
+    m_blocks.erase(it);
+    return true;
+}
+
+void BPool::Write(int handle, const void* source, size_t length) {
+    void* block = Find(handle);
+    if (block && length) std::memcpy(block, source, length);
+}
+
+void BPool::Rehandle(int from, int to) {
+    auto it = m_blocks.find(from);
+    if (it == m_blocks.end()) {
+        SAssert(false, "Corekit/BPool.cpp", 114, __DATE__);
+        return;
+    }
+    if (Exists(to)) Rehandle(to, NewRecordHandle());
+    it = m_blocks.find(from);
+    void* block = it->second;
+    m_blocks.erase(it);
+    m_blocks[to] = block;
+    m_recordFree.push_back(from);
+}
+
+int BPool::NewRecordHandle() {
+    int candidate;
+    if (!m_recordFree.empty()) {
+        candidate = m_recordFree.back();
+        m_recordFree.pop_back();
+    } else {
+        if ((m_random() & 3) == 0) ScanHoles();
+        if (!m_recordFree.empty()) {
+            candidate = m_recordFree.back();
+            m_recordFree.pop_back();
+        } else {
+            candidate = ++m_recordCounter;
+        }
+    }
+    while (Exists(candidate)) candidate = ++m_recordCounter;
+    return candidate;
+}
+
+int BPool::NewDataHandle() {
+    if (!m_dataFree.empty()) {
+        int handle = m_dataFree.back();
+        m_dataFree.pop_back();
+        if (!Exists(handle)) return handle;
+    }
+    while (Exists(m_dataCounter)) ++m_dataCounter;
+    return m_dataCounter++;
+}
+
+void BPool::ScanHoles() {
+    if (!m_holeScanEnabled) return;
+    if (!m_randomSeeded) {
+        m_random.seed(static_cast<unsigned>(NowSeconds()));
+        m_randomSeeded = true;
+    }
+    int span = m_recordCounter - m_firstRecordHandle;
+    if (span < 300) return;
+    int start = m_firstRecordHandle + static_cast<int>(m_random() % static_cast<unsigned>(span));
+    for (int handle = start; handle < start + 10; ++handle)
+        if (!Exists(handle)) m_recordFree.push_back(handle);
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <wx/string.h>
+
+class BResource;
+
+// The process-wide library object: character cell, application name and the resource database.
+class Corekit {
+public:
+    static Corekit& Get();
+    static BResource* GetResource() { return Get().m_resource; }
+
+    virtual ~Corekit();
+
+    int m_xpix = 8;
+    int m_ypix = 16;
+    int m_scale = 1000;
+    wxString m_appName;
+    BResource* m_resource = nullptr;  // owned
+    bool m_enterEscape = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include <functional>
+#include <wx/string.h>
+
+// When set, message boxes and questions answer through this hook instead of showing a dialog
+// (tests script their answers here). Answers are the message box results: 2 Yes, 4 OK, 8 No, 16 Cancel.
+using MessageBoxHook = std::function<int(const wxString& message, const wxString& caption, int style)>;
+void SetMessageBoxHook(MessageBoxHook hook);
+const MessageBoxHook& GetMessageBoxHook();

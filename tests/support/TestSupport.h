@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include <wx/string.h>
+
+// Every test starts with no recorded failures, an empty log and the clock fixed at kTestNowMs.
+namespace testsupport {
+constexpr int64_t kTestNowMs = 1700000000000;  // 14 November 2023, 22:13:20 UTC
+
+struct Recorded {
+    std::vector<wxString> assertions;
+    std::vector<wxString> errors;
+    std::vector<wxString> log;
+    void Clear() {
+        assertions.clear();
+        errors.clear();
+        log.clear();
+    }
+};
+Recorded& Failures();
+
+void SetNowMs(int64_t ms);
+}  // namespace testsupport
