@@ -1,6 +1,8 @@
 #pragma once
 #include <wx/string.h>
 
+#include "corekit/data/BData.h"
+
 class BResource;
 
 // The process-wide library object: character cell, application name and the resource database.
@@ -8,6 +10,8 @@ class Corekit {
 public:
     static Corekit& Get();
     static BResource* GetResource() { return Get().m_resource; }
+    // The options record: every option is read and written through it by option id.
+    static BData& GetOptions() { return Get().m_options; }
 
     virtual ~Corekit();
 
@@ -17,4 +21,5 @@ public:
     wxString m_appName;
     BResource* m_resource = nullptr;  // owned
     bool m_enterEscape = false;
+    BData m_options;  // a handle on the options record; invalid until the options are built
 };
