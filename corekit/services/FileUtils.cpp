@@ -4,6 +4,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 namespace {
 wxString WithSeparator(const wxString& path) {
@@ -20,6 +21,7 @@ void CopyFileKeepingTimes(const wxString& from, const wxString& to) {
 
 bool CopyDirectory(const wxString& source, const wxString& target) {
     if (!wxDirExists(source)) return false;
+    wxLogNull quiet;  // the refusal is told by the result
     if (!wxDirExists(target) && !wxMkdir(target, 0755)) return false;
     const wxString from = WithSeparator(source);
     const wxString to = WithSeparator(target);
