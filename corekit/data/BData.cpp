@@ -27,6 +27,7 @@ void BData::AllocRecord(BDb* db, BSchema* schema) {
     m_db = db;
     m_schema = schema;
     m_record = block;
+    m_handle = handle;
     for (int i = BSchema::kReservedFieldCount; i < schema->GetFieldCount(); ++i) {
         const BField* f = schema->FieldAt(i);
         if (f->IsVirtual() || f->type != FieldLink) continue;
@@ -58,14 +59,16 @@ void BData::Attach(BDb* db, int handle) {
     m_db = db;
     m_schema = schema;
     m_record = block;
+    m_handle = handle;
 }
 
 void BData::Detach() {
     if (!IsValid()) return;
-    m_db->Unlock(GetId());
+    m_db->Unlock(m_handle);
     m_db = nullptr;
     m_schema = nullptr;
     m_record = nullptr;
+    m_handle = 0;
 }
 
 void BData::Delete() {
@@ -78,6 +81,7 @@ void BData::Delete() {
     m_db = nullptr;
     m_schema = nullptr;
     m_record = nullptr;
+    m_handle = 0;
 }
 
 int BData::GetSubtypeField() const {

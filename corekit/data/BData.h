@@ -123,6 +123,8 @@ private:
     BDb* m_db = nullptr;
     BSchema* m_schema = nullptr;
     unsigned char* m_record = nullptr;
+    // Kept so that detaching never reads the record, which may be gone by then.
+    int m_handle = 0;
 };
 
 // Tx record fields (record type 3580).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include "corekit/services/Clock.h"
 #include "corekit/services/Failure.h"
@@ -17,6 +18,14 @@ int64_t g_now = kTestNowMs;
 
 void SetNowMs(int64_t ms) { g_now = ms; }
 
+void InstallRecordingSinks() {
+    SetFailureSink([](const FailureReport& report) {
+        auto& sink = report.isAssertion ? Failures().assertions : Failures().errors;
+        sink.push_back(report.message);
+    });
+    SetLogSink([](const wxString& line) { Failures().log.push_back(line); });
+}
+
 class ResetSeams : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         Failures().Clear();
@@ -28,11 +37,8 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     wxInitializer wx;
     ::testing::InitGoogleTest(&argc, argv);
-    SetFailureSink([](const FailureReport& report) {
-        auto& sink = report.isAssertion ? testsupport::Failures().assertions : testsupport::Failures().errors;
-        sink.push_back(report.message);
-    });
-    SetLogSink([](const wxString& line) { testsupport::Failures().log.push_back(line); });
+    testsupport::InstallRecordingSinks();
+    wxLog::SetLogLevel(wxLOG_Warning);  // assertions also go to the debug log; keep test output readable
     SetClock([] { return testsupport::g_now; });
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::ResetSeams);
     return RUN_ALL_TESTS();

@@ -21,4 +21,6 @@ struct Recorded {
 Recorded& Failures();
 
 void SetNowMs(int64_t ms);
+// Routes assertions, errors and log lines into Failures(); main() installs it for every test.
+void InstallRecordingSinks();
 }  // namespace testsupport
