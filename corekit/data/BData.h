@@ -7,6 +7,17 @@
 #include "corekit/data/BDb.h"
 #include "corekit/data/FieldIds.h"
 
+class BFilter;
+class BStream;
+
+// Flags of the value text (ToString, FromString).
+constexpr int kTextWithUnits = 0x1;
+constexpr int kTextStored = 0x2;
+constexpr int kTextNoUnits = 0x80;
+constexpr int kTextInStoredUnit = 0x10000;
+constexpr int kTextAltChoices = 0x1000000;
+constexpr int kTextWithTime = 0x40000000;
+
 // The toolkit's invalid date-time value: "no date" at the accessors.
 constexpr int64_t kInvalidDateMs = INT64_MIN;
 
@@ -102,6 +113,49 @@ public:
     int Duplicate() const;
 
     static void FormatDateTime(wxString& out, int64_t milliseconds, wchar_t separator);
+    static void FormatTime(wxString& out, int64_t milliseconds);
+
+    // Value text (flags: kTextWithUnits, kTextStored, ...).
+    bool ToString(int id, wxString& out, int flags) const;
+    bool FromString(int id, const wxString& text, int flags);
+    wxString GetName() const;
+    bool SetName(const wxString& name);
+    void GetTipText(wxString& out) const;
+    bool IsBoolean(int id) const;
+
+    // Record XML.
+    void GetXmlTag(int id, wxString& out) const;
+    bool HasFieldNamed(const wxString& name) const;
+    const BField* FieldByName(const wxString& name) const;
+    int GetFieldCount() const;
+    bool WriteRecordXml(BStream& stream, bool wrap, bool progress);
+    bool WriteItemsXml(BStream& stream, bool progress);
+    bool ReadRecordXml(BStream& stream, const wxString& tag);
+    bool ReadDataXml(BStream& stream);
+    bool LoadXmlFile(const wxString& path, const wxString& tag);
+    bool SaveXmlFile(const wxString& path, const wxString& tag);
+    bool AppendXmlFile(const wxString& path, const wxString& tag);
+
+    // JSON.
+    void RecordToJson(BDb* db, wxString& out) const;
+    void LinkToJson(int id, wxString& out) const;
+    static void JsonEscape(const wxString& text, wxString& out);
+
+    // Comparing, sorting and finding.
+    int CompareField(const BData& other, int id) const;
+    int CompareByFields(const BData& other, const std::vector<int>& fields) const;
+    bool IsEqual(const BData& other) const;
+    void SortTable(const std::vector<int>& fields);
+    int TableIndexOf(int handle) const;
+    bool TableDeleteItem(int handle);
+    bool TableFreeItem(int handle);
+    bool TableRemoveItem(int handle);
+    int FindItemByInt(int id, int value) const;
+    static int FindParentTable(BDb* db, int table, int item);
+    static bool GetFolderPath(std::vector<int>& out, BDb* db, int root, int item);
+    int CopyFiltered(const BData& source, const BFilter* filter, void* user);
+    bool IsTxLogged() const;
+    wxString TGetXMLName() const;
 
 private:
     const BField* StoredField(int id) const { return m_schema->FieldById(id); }
@@ -119,6 +173,14 @@ private:
     int TableCapacity() const;
     void TableWrite(int index, int handle);
     void SetTableSize(int size);
+    bool ReadRecordXml(BStream& stream, const wxString& tag, int nesting);
+    void ReadDataItems(BStream& stream, int nesting);
+    const BField* ForeignField(const wxString& name) const;
+    bool IsIgnoredOnRead(const BField* f) const;
+    void StoreReadValue(const BField* f, const wxString& text);
+    bool WriteXmlFile(const wxString& path, const wxString& tag, bool append);
+    int CompareDisplayTexts(const BData& other, int id) const;
+    int SortOrder(const BData& other, const std::vector<int>& fields) const;
 
     BDb* m_db = nullptr;
     BSchema* m_schema = nullptr;
