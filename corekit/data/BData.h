@@ -10,13 +10,6 @@
 class BFilter;
 class BStream;
 
-// Flags of the value text (ToString, FromString).
-constexpr int kTextWithUnits = 0x1;
-constexpr int kTextStored = 0x2;
-constexpr int kTextNoUnits = 0x80;
-constexpr int kTextInStoredUnit = 0x10000;
-constexpr int kTextAltChoices = 0x1000000;
-constexpr int kTextWithTime = 0x40000000;
 
 // The toolkit's invalid date-time value: "no date" at the accessors.
 constexpr int64_t kInvalidDateMs = INT64_MIN;
@@ -125,9 +118,6 @@ public:
     static void FormatDateTime(wxString& out, int64_t milliseconds, wchar_t separator);
     static void FormatTime(wxString& out, int64_t milliseconds);
 
-    // Value text (flags: kTextWithUnits, kTextStored, ...).
-    bool ToString(int id, wxString& out, int flags) const;
-    bool FromString(int id, const wxString& text, int flags);
     wxString GetName() const;
     bool SetName(const wxString& name);
     void GetTipText(wxString& out) const;

@@ -29,7 +29,7 @@ void BData::RecordToJson(BDb*, wxString& out) const {
                 name = "F_MH_STEPS";
             } else {
                 GetXmlTag(f->id, name);
-                ToString(f->id, value, kTextStored);
+                ToString(f->id, value, TextStored);
                 if (f->type == FieldString || f->type == FieldText) {
                     JsonEscape(escaper.Escape(value), escaped);
                     value = escaped;

@@ -85,7 +85,7 @@ bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress) {
             if (linked.IsValid()) linked.WriteRecordXml(stream, false, false);
             stream.CloseTag(tag);
         } else {
-            ToString(f->id, text, kTextStored);
+            ToString(f->id, text, TextStored);
             stream.OpenTag(tag);
             stream.WriteEscaped(text);
             stream.CloseTag(tag);
@@ -178,7 +178,7 @@ void BData::StoreReadValue(const BField* f, const wxString& text) {
         return;
     }
     if (!IsWrittenField(f) || f->type == FieldLink) return;
-    FromString(f->id, text, kTextStored);
+    FromString(f->id, text, TextStored);
 }
 
 bool BData::ReadDataXml(BStream& stream) {

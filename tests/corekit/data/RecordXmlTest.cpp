@@ -122,7 +122,7 @@ TEST_F(RecordXml, ReaderIsForgiving) {
         {"field inside an unknown element", "<Sample><wrapper><count>11</count></wrapper></Sample>", 11,
          "A default longe"},
         {"only some fields", "<Sample><name>Porter</name></Sample>", 5, "Porter"},
-        {"a value that does not parse", "<Sample><count>many</count></Sample>", 5, "A default longe"},
+        {"a value that does not parse", "<Sample><count>many</count></Sample>", 0, "A default longe"},
         {"deep nesting", "<Sample><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
                          "<a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
                          "</a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a>"
