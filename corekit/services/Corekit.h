@@ -2,6 +2,7 @@
 #include <wx/string.h>
 
 #include "corekit/data/BData.h"
+#include "corekit/services/NumberFormat.h"
 
 class BResource;
 
@@ -22,4 +23,5 @@ public:
     BResource* m_resource = nullptr;  // owned
     bool m_enterEscape = false;
     BData m_options;  // a handle on the options record; invalid until the options are built
+    NumberFormat m_numberFormat;
 };
