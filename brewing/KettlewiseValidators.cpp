@@ -4,7 +4,7 @@
 #include "brewing/Kettlewise.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/Failure.h"
-#include "corekit/services/Units.h"
+#include "corekit/services/NumberFormat.h"
 
 namespace {
 constexpr int kError = 7382;

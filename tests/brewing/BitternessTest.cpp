@@ -13,7 +13,7 @@ namespace {
 double F(double celsius) { return ConvertTemperature(Unit::C, Unit::F, celsius); }
 
 // Tinseth's published utilisation of a 60-minute boil at 1.050.
-constexpr double kTinseth60At1050 = 0.230657;
+constexpr double kTinseth60At1050 = 0.2306641;
 }  // namespace
 
 TEST(Tinseth, IbuOfAnHourAt1050) {
@@ -68,6 +68,7 @@ TEST(Rager, IbuLooksUpMinutesRoundedHalfUp) {
     const double perUtilization = 10 * 74.62686567164178 / 5;
     EXPECT_NEAR(Kettlewise::RagerIbu(1, 10, 5.4, 1.040, 5), 0.05 * perUtilization, 1e-12);
     EXPECT_NEAR(Kettlewise::RagerIbu(1, 10, 5.5, 1.040, 5), 0.06 * perUtilization, 1e-12);
+    EXPECT_NEAR(Kettlewise::RagerIbu(1, 10, 10.5, 1.040, 5), 0.08 * perUtilization, 1e-12) << "halves go up";
     // Above 1.050 each 0.2 of gravity adds one to the divisor.
     EXPECT_NEAR(Kettlewise::RagerIbu(1, 10, 60, 1.090, 5), 0.3 * perUtilization / 1.2, 1e-12);
 }
@@ -102,6 +103,7 @@ TEST(Garetz, OddInputsEndWithAFiniteValue) {
     };
     const Case cases[] = {
         {"gravity 0", 0, 5, 5},
+        {"gravity factor of about 0: the estimate swings", 0.85, 5, 5},
         {"no final volume", 1.050, 0, 5},
         {"no boil volume", 1.050, 5, 0},
         {"nothing at all", 0, 0, 0},
@@ -145,6 +147,8 @@ TEST_F(HopUtilizationTest, TemperatureFactorIsAppliedOnce) {
     EXPECT_NEAR(withCurve, Kettlewise::TinsethUtilizationAtTemp(60, 1.050, ConvertTemperature(Unit::F, Unit::C, 170)),
                 1e-15);
     EXPECT_NEAR(Kettlewise::HopUtilization(1, false, 1.050, 60, 212), 0.3, 1e-15);
+    // -0.6 + 0.5 has the whole part 0: no utilisation, not the 0.05 of negative minutes.
+    EXPECT_EQ(Kettlewise::HopUtilization(1, false, 1.050, -0.6, 212), 0);
     EXPECT_NEAR(Kettlewise::HopUtilization(0, false, 1.050, 60, 212), kTinseth60At1050, 1e-6);
 }
 

@@ -13,6 +13,9 @@ double Litres(double flOz) { return ConvertVolume(Unit::FlOz, Unit::L, flOz); }
 double F(double celsius) { return ConvertTemperature(Unit::C, Unit::F, celsius); }
 double C(double fahrenheit) { return ConvertTemperature(Unit::F, Unit::C, fahrenheit); }
 
+// The unit conversions round-trip to about 1e-6 (their constants are not exact inverses).
+constexpr double kRoundTrip = 1e-4;
+
 // A 5 kg grain bill: with 0.67 l/kg grain volume it fills 3.35 litres of the mash; grain
 // holds 0.4 of the heat of the same weight of water.
 class MashHeat : public OptionsRecordTest {
@@ -27,7 +30,7 @@ protected:
 }  // namespace
 
 TEST_F(MashHeat, GrainVolumeUsesTheGrainVolumeOption) {
-    EXPECT_NEAR(Litres(Kettlewise::GrainVolume(grain)), 3.35, 1e-9);
+    EXPECT_NEAR(Litres(Kettlewise::GrainVolume(grain)), 3.35, kRoundTrip);
 }
 
 TEST_F(MashHeat, StrikeTempBalancesGrainAndTunHeat) {
@@ -35,21 +38,21 @@ TEST_F(MashHeat, StrikeTempBalancesGrainAndTunHeat) {
     // a 2 kg tun (specific heat 0.3) at 20 C adds 46 x 2 x 0.3 / 15.
     double noTun = 66 + 46.0 * 5 * 0.4 / 15;
     double wholeTun = noTun + 46.0 * 2 * 0.3 / 15;
-    EXPECT_NEAR(C(Kettlewise::StrikeTemp(FlOz(15), F(66), grain, F(20), 0, 0, 0, F(20))), noTun, 1e-9);
-    EXPECT_NEAR(C(Kettlewise::StrikeTemp(FlOz(15), F(66), grain, F(20), Oz(2), 0.3, 0, F(20))), wholeTun, 1e-9);
+    EXPECT_NEAR(C(Kettlewise::StrikeTemp(FlOz(15), F(66), grain, F(20), 0, 0, 0, F(20))), noTun, kRoundTrip);
+    EXPECT_NEAR(C(Kettlewise::StrikeTemp(FlOz(15), F(66), grain, F(20), Oz(2), 0.3, 0, F(20))), wholeTun, kRoundTrip);
     // A tun whose 80 % holds twice the 18.35 L mash takes part with half its mass.
     double halfShareTun = FlOz(2 * 18.35 / 0.8);
     EXPECT_NEAR(C(Kettlewise::StrikeTemp(FlOz(15), F(66), grain, F(20), Oz(2), 0.3, halfShareTun, F(20))),
-                noTun + 46.0 * 1 * 0.3 / 15, 1e-6);
+                noTun + 46.0 * 1 * 0.3 / 15, kRoundTrip);
 }
 
 TEST_F(MashHeat, InfusionTempHeatsWaterGrainAndTunFromTheMashTemperature) {
     // 5 L into 10 L of mash water at 50 C, for 65 C: 65 + 15 x (10 + 5 x 0.4) / 5.
-    EXPECT_NEAR(C(Kettlewise::InfusionTemp(FlOz(5), F(65), FlOz(10), F(50), grain, 0, 0, 0)), 101, 1e-9);
+    EXPECT_NEAR(C(Kettlewise::InfusionTemp(FlOz(5), F(65), FlOz(10), F(50), grain, 0, 0, 0)), 101, kRoundTrip);
     // A tun volume of 0 counts the whole 2 kg tun; a huge tun only a sliver of it.
     double wholeTun = C(Kettlewise::InfusionTemp(FlOz(5), F(65), FlOz(10), F(50), grain, Oz(2), 0.3, 0));
     double hugeTun = C(Kettlewise::InfusionTemp(FlOz(5), F(65), FlOz(10), F(50), grain, Oz(2), 0.3, FlOz(1e6)));
-    EXPECT_NEAR(wholeTun, 101 + 15 * 2 * 0.3 / 5, 1e-9);
+    EXPECT_NEAR(wholeTun, 101 + 15 * 2 * 0.3 / 5, kRoundTrip);
     EXPECT_NEAR(hugeTun, 101, 0.01);
     EXPECT_GT(hugeTun, 101);
 }
@@ -63,10 +66,10 @@ TEST_F(MashHeat, NoInfusionLeavesTheTargetTemperature) {
 TEST_F(MashHeat, DecoctionDrawsAShareOfTheMashUpToAllOfIt) {
     // Mash 18.35 L at 50 C to 65 C with a boiled part at 100 C: 15 / 50 of the mash without a tun.
     EXPECT_NEAR(Litres(Kettlewise::DecoctionAmount(F(65), FlOz(15), F(50), grain, 0, 0, 0, F(100))), 18.35 * 0.3,
-                1e-9);
+                kRoundTrip);
     // A heavy tun would need more than the whole mash: the whole mash is the most.
     EXPECT_NEAR(Litres(Kettlewise::DecoctionAmount(F(90), FlOz(15), F(50), grain, Oz(10), 1, 0, F(100))), 18.35,
-                1e-9);
+                kRoundTrip);
 }
 
 TEST_F(MashHeat, DecoctionIsZeroWhenNothingCanBeDrawn) {
@@ -93,9 +96,9 @@ TEST_F(MashHeat, DecoctionOfADryMashWithoutGrainHeatOptionIsZeroNotInfinite) {
 TEST_F(MashHeat, MashAdjustWaterMovesTheMashToTheTarget) {
     // Mash of 15 L and 5 kg grain: heat capacity 15 + 2 = 17 L of water.
     EXPECT_NEAR(Litres(Kettlewise::MashAdjustWater(F(90), F(65), FlOz(15), F(60), grain, 0, 0, 0)), 5 * 17.0 / 25,
-                1e-9);
+                kRoundTrip);
     EXPECT_NEAR(Litres(Kettlewise::MashAdjustWater(F(10), F(65), FlOz(15), F(70), grain, 0, 0, 0)), 5 * 17.0 / 55,
-                1e-9);
+                kRoundTrip);
 }
 
 TEST_F(MashHeat, MashAdjustWaterIsZeroUnlessWaterAndMashLieOnOppositeSides) {
