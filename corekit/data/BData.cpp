@@ -5,6 +5,7 @@
 
 #include "corekit/services/Clock.h"
 #include "corekit/services/Failure.h"
+#include "corekit/services/IsoDate.h"
 
 namespace {
 constexpr const char* kFile = "Corekit/BData.cpp";
@@ -374,6 +375,6 @@ void BData::Reset() {
 }
 
 void BData::FormatDateTime(wxString& out, int64_t milliseconds, wchar_t separator) {
-    wxDateTime when{wxLongLong(milliseconds)};
-    out = when.Format("%Y-%m-%d") + wxString(separator) + when.Format("%H:%M:%S");
+    FormatIsoDate(out, milliseconds);
+    out << separator << wxDateTime(wxLongLong(milliseconds)).Format("%H:%M:%S");
 }

@@ -10,6 +10,16 @@
 // The toolkit's invalid date-time value: "no date" at the accessors.
 constexpr int64_t kInvalidDateMs = INT64_MIN;
 
+// Flags of BData::ToString and BData::FromString; callers combine them.
+enum : int {
+    TextWithUnits = 0x1,        // units text, money or pounds and ounces after the value
+    TextStored = 0x2,           // the stored form: plain ints, doubles in the stored unit with '.', ISO dates
+    TextNoUnits = 0x80,         // doubles: no units even with TextWithUnits
+    TextInStoredUnit = 0x10000,  // parsing doubles: the text is already in the stored unit
+    TextAlt = 0x1000000,        // alternative choice texts; doubles with '.'
+    TextWithTime = 0x40000000,  // dates: the time of day follows the date
+};
+
 // A small non-owning handle on one record of a database: typed reads and writes by field id.
 // Computed fields answer through their getters, aliases through their source and indirect
 // fields through the record their link points to. Every operation on an invalid handle is
@@ -103,6 +113,23 @@ public:
 
     static void FormatDateTime(wxString& out, int64_t milliseconds, wchar_t separator);
 
+    // Values as text. ToString answers false for an invalid handle or a link, FromString also for
+    // a computed field; bad text never fails, it leaves 0, the old choice or the current time.
+    bool ToString(int id, wxString& out, int flags) const;
+    bool FromString(int id, const wxString& text, int flags);
+    void GetChoiceText(int id, int index, wxString& out) const;
+    void GetChoiceAltText(int id, int index, wxString& out) const;
+
+    // Units of double fields: the display unit, the stored unit and the decimals shown.
+    void GetUnitsText(int id, wxString& out) const;
+    int GetUnitType(int id) const;
+    int GetStoredUnit(int id) const;
+    int GetDecimals(int id) const;
+    bool IsCostPerUnit(int id) const;
+    bool IsCurrency(int id) const;
+    double ConvertUnit(int id, int fromUnit, int toUnit, double value) const;
+    double GetDisplayValue(int id) const;
+
 private:
     const BField* StoredField(int id) const { return m_schema->FieldById(id); }
     unsigned char* At(const BField* field) const { return m_record + field->offset; }
@@ -117,6 +144,15 @@ private:
     void SetVarText(const BField* field, const wxString& text);
     void StoreDate(const BField* field, const int64_t* milliseconds);
     int TableCapacity() const;
+    const BField* DoubleField(int id, int assertLine) const;
+    int UnitOfOption(const BField* field) const;
+    double ToDisplayUnit(const BField* field, int displayUnit, double value) const;
+    double FromDisplayUnit(const BField* field, int displayUnit, double value) const;
+    void FormatDoubleText(const BField* field, wxString& out, int flags) const;
+    void FormatDateText(const BField* field, wxString& out, int flags) const;
+    void ParseIntText(const BField* field, const wxString& text, int flags);
+    void ParseDoubleText(const BField* field, const wxString& text, int flags);
+    void ParseDateText(const BField* field, const wxString& text);
     void TableWrite(int index, int handle);
     void SetTableSize(int size);
 

@@ -1,0 +1,621 @@
+#include "corekit/data/BStream.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <wx/convauto.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/stream.h>
+
+#include "corekit/data/BEntityTables.h"
+#include "corekit/services/Failure.h"
+#include "corekit/services/TextUtils.h"
+
+namespace {
+constexpr const char* kFile = "BStream";
+constexpr int kMaxCodePoint = 0x10FFFF;
+// A reference is '&', at most eight characters and ';'.
+constexpr int kMaxReferenceChars = 9;
+constexpr int kMaxCellPadding = 118;
+
+bool InSet(const wxString& set, int c) { return set.find(static_cast<wchar_t>(c)) != wxString::npos; }
+
+void AppendUtf8(const wxString& text, std::string& out) {
+    const wchar_t* chars = text.wc_str();
+    const size_t n = text.length();
+    const size_t start = out.size();
+    out.resize(start + 4 * n);
+    char* p = out.data() + start;
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t c = static_cast<uint32_t>(chars[i]);
+        if (c < 0x80) {
+            *p++ = static_cast<char>(c);
+            continue;
+        }
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > kMaxCodePoint) c = 0xFFFD;  // no UTF-8 form
+        if (c < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            *p++ = static_cast<char>(0xE0 | (c >> 12));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            *p++ = static_cast<char>(0xF0 | (c >> 18));
+            *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        *p++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    out.resize(p - out.data());
+}
+
+// Characters that XML and HTML text carry as they are.
+bool IsPlain(int c) { return c >= 0 && c < 128 && c != '"' && c != '&' && c != '\'' && c != '<' && c != '>' && c != '\r' && c != '\n'; }
+
+void AppendChar(wxString& out, int c) { out.append(1, static_cast<wchar_t>(c)); }
+
+// The character a complete reference ("&...;") stands for, or -1 when it stays text.
+int DecodeReference(std::wstring_view entity) {
+    const BTransToCharMap& names = TransToCharMap();
+    if (auto it = names.find(entity); it != names.end()) return it->second;
+    if (entity.size() <= 3 || entity.substr(0, 2) != L"&#" || entity.back() != L';') return -1;
+    int code = 0;
+    size_t digits = 0;
+    for (size_t i = 2; i < entity.size() && entity[i] >= L'0' && entity[i] <= L'9'; ++i, ++digits) {
+        code = code * 10 + (entity[i] - L'0');
+        if (code > kMaxCodePoint) return -1;  // no such character; also keeps the sum from overflowing
+    }
+    return digits > 0 ? code : -1;
+}
+
+wxString StripOneQuote(const wxString& piece) {
+    size_t begin = !piece.empty() && piece[0] == '"' ? 1 : 0;
+    size_t end = piece.length();
+    if (end > begin && piece[end - 1] == '"') --end;
+    return piece.substr(begin, end - begin);
+}
+}  // namespace
+
+BStream::~BStream() {
+    if (m_open) Close();
+}
+
+bool BStream::Open(const wxString& path, int mode, int format) {
+    if (m_open) Close();
+    m_mode = mode;
+    m_format = format;
+    if (!path.empty()) m_path = path;
+    m_kind = KindFile;
+    m_writeFailed = false;
+    m_pending.clear();
+    const bool binary = format == FormatBytes;
+    const char* how = nullptr;
+    switch (mode) {
+        case ModeRead:
+            if (!wxFileExists(m_path)) return false;
+            how = binary ? "rb" : "r";
+            break;
+        case ModeWrite: how = binary ? "wb" : "w"; break;
+        case ModeAppend: how = binary ? "ab" : "a"; break;
+        default: return false;
+    }
+    {
+        wxLogNull quiet;  // failure is told by the result alone
+        if (!m_file.Open(m_path, how)) return false;
+    }
+    m_open = true;
+    if (mode == ModeRead) {
+        m_fileLength = m_file.Length();
+        ResetBuffer();
+    }
+    return true;
+}
+
+void BStream::OpenString(int format) {
+    if (m_open) Close();
+    m_kind = KindString;
+    m_mode = ModeWrite;
+    m_format = format;
+    m_text.clear();
+    m_open = true;
+}
+
+void BStream::AttachInput(wxInputStream* input, int format) {
+    if (m_open) Close();
+    m_kind = KindInput;
+    m_mode = ModeRead;
+    m_format = format;
+    m_input = input;
+    ResetBuffer();
+    m_open = input != nullptr;
+}
+
+void BStream::AttachOutput(wxOutputStream* output, int format, bool urlEncode) {
+    if (m_open) Close();
+    m_kind = KindOutput;
+    m_mode = ModeWrite;
+    m_format = format;
+    m_output = output;
+    m_urlEncode = urlEncode;
+    m_writeFailed = false;
+    m_open = output != nullptr;
+}
+
+void BStream::Close() {
+    if (!m_open) {
+        SAssert(false, kFile, 647, __DATE__);
+        return;
+    }
+    if (m_kind == KindFile) {
+        Flush();
+        wxLogNull quiet;  // a failed close of written output is told by WriteFailed
+        if (!m_file.Close() && IsWriting()) m_writeFailed = true;
+    }
+    m_input = nullptr;
+    m_output = nullptr;
+    m_urlEncode = false;
+    m_open = false;
+    m_length = 0;
+    m_position = 0;
+}
+
+void BStream::ResetBuffer() {
+    // A fresh pass over new input: an end met by an earlier file must not cut this one short.
+    m_length = 0;
+    m_position = 0;
+    m_endOfInput = false;
+    m_lastPercent = 0;
+}
+
+void BStream::SetProgress(ProgressReporter reporter) {
+    m_progress = std::move(reporter);
+    m_lastPercent = 0;
+}
+
+void BStream::UpdateProgress(int64_t position, int64_t total) {
+    if (!m_progress) return;
+    const int percent = total == 0 ? 100 : static_cast<int>(position * 100 / total);
+    if (percent == m_lastPercent) return;
+    m_lastPercent = percent;
+    m_progress(percent);
+}
+
+// ---- Writing ----
+
+void BStream::WriteBytes(const void* data, size_t length) {
+    if (!IsWriting()) {
+        SAssert(false, kFile, 561, __DATE__);
+        return;
+    }
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    switch (m_kind) {
+        case KindFile:
+            // Collected here and handed to the file a buffer at a time.
+            m_pending.append(reinterpret_cast<const char*>(bytes), length);
+            if (m_pending.size() >= static_cast<size_t>(kBufferSize)) WritePending();
+            break;
+        case KindString:
+            for (size_t i = 0; i < length; ++i) AppendChar(m_text, bytes[i]);
+            break;
+        case KindOutput:
+            if (m_urlEncode)
+                UrlEncodeToStream(bytes, length, *m_output);
+            else
+                m_output->Write(bytes, length);
+            if (!m_output->IsOk()) m_writeFailed = true;
+            break;
+        default: break;
+    }
+}
+
+void BStream::WriteAscii(const char* text) { WriteBytes(text, std::strlen(text)); }
+
+void BStream::WriteText(const wxString& text) {
+    if (m_kind == KindString && IsWriting()) {
+        m_text += text;
+        return;
+    }
+    m_utf8.clear();
+    AppendUtf8(text, m_utf8);
+    WriteBytes(m_utf8.data(), m_utf8.size());
+}
+
+void BStream::EncodeChar(int c, wxString& out) const {
+    c = FromCp1252(c);
+    const bool escaped = c == '"' || c == '&' || c == '\'' || c == '<' || c == '>' || c >= 160;
+    if (!escaped) {
+        AppendChar(out, c);
+        return;
+    }
+    if (!(IsWriting() && m_foreignXml)) {
+        const BCharToTransMap& names = CharToTransMap();
+        if (auto it = names.find(c); it != names.end()) {
+            out.append(it->second.data(), it->second.size());
+            return;
+        }
+    }
+    char reference[16];
+    std::snprintf(reference, sizeof reference, "&#%d;", c);
+    out.append(reference);
+}
+
+void BStream::EscapeString(const wxString& in, wxString& out) const {
+    out.clear();
+    const wchar_t* chars = in.wc_str();
+    for (size_t i = 0, n = in.length(); i < n; ++i) EncodeChar(chars[i], out);
+}
+
+const wxString& BStream::Escape(const wxString& text) {
+    static wxString escaped;
+    escaped.clear();
+    const wchar_t* chars = text.wc_str();
+    const size_t n = text.length();
+    switch (m_format) {
+        case FormatHtml:
+        case FormatXml:
+            for (size_t i = 0; i < n; ++i) {
+                size_t run = i;
+                while (run < n && IsPlain(chars[run])) ++run;
+                if (run > i) {
+                    escaped.append(chars + i, run - i);
+                    if (run == n) break;
+                    i = run;
+                }
+                const int c = chars[i];
+                if (c == '\r') continue;
+                if (c == '\n')
+                    escaped.append(m_format == FormatHtml ? L"<br>" : L"\n");
+                else
+                    EncodeChar(c, escaped);
+            }
+            break;
+        case FormatText:
+            for (size_t i = 0; i < n; ++i) {
+                const int mapped = ToCp1252(chars[i]);
+                if (mapped <= 256)
+                    AppendChar(escaped, mapped);
+                else
+                    EncodeChar(chars[i], escaped);
+            }
+            break;
+        default: escaped.append(chars, n); break;
+    }
+    return escaped;
+}
+
+void BStream::WriteEscaped(const wxString& text) {
+    if (!m_raw) {
+        WriteText(Escape(text));
+        return;
+    }
+    m_utf8.clear();
+    AppendUtf8(text, m_utf8);
+    WriteBytes(m_utf8.data(), m_utf8.size());
+}
+
+void BStream::OpenTag(const wxString& tag) {
+    WriteAscii("<");
+    WriteText(tag);
+    WriteAscii(">");
+}
+
+void BStream::CloseTag(const wxString& tag) {
+    WriteAscii("</");
+    WriteText(tag);
+    WriteAscii(">\n");
+}
+
+void BStream::WriteElement(const wxString& tag, const wxString& value) {
+    if (tag.empty()) return;
+    OpenTag(tag);
+    WriteEscaped(value);
+    CloseTag(tag);
+}
+
+void BStream::WriteInt(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d,", n);
+    WriteAscii(text);
+}
+
+void BStream::WritePending() {
+    if (std::fwrite(m_pending.data(), 1, m_pending.size(), m_file.fp()) != m_pending.size()) m_writeFailed = true;
+    m_pending.clear();
+}
+
+void BStream::Flush() {
+    if (m_kind != KindFile || !IsWriting()) return;
+    WritePending();
+    if (std::fflush(m_file.fp()) != 0) m_writeFailed = true;
+}
+
+void BStream::BeginTable(const wxString& caption) {
+    if (m_format != FormatHtml) return;
+    WriteAscii("<table class=\"KettlewiseTable\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">\n");
+    if (caption.empty()) return;
+    WriteAscii("<caption>");
+    WriteEscaped(caption);
+    WriteAscii("</caption>\n");
+}
+
+void BStream::BeginRow() {
+    if (m_format == FormatHtml) WriteAscii("<tr>\n");
+}
+
+void BStream::WriteCell(const wxString& text, int width, int align) {
+    if (m_format == FormatHtml) {
+        WriteAscii(align == 1 ? "<td align=\"right\">\n" : "<td align=\"left\">\n");
+        WriteEscaped(text);
+        WriteAscii("</td>\n");
+        return;
+    }
+    if (m_format != FormatText) return;
+    const int length = static_cast<int>(text.length());
+    if (width <= 0) {
+        WriteEscaped(text);
+    } else if (length >= width) {
+        WriteEscaped(text.Left(width));
+    } else {
+        static const std::string blanks(kMaxCellPadding, ' ');
+        const int padding = std::min(width - length, kMaxCellPadding);
+        if (align == 1) WriteBytes(blanks.data(), padding);
+        WriteEscaped(text);
+        if (align != 1) WriteBytes(blanks.data(), padding);
+    }
+    WriteAscii(" ");
+}
+
+void BStream::EndRow() {
+    if (m_format == FormatHtml)
+        WriteAscii("</tr>\n");
+    else if (m_format == FormatText)
+        WriteAscii("\n");
+}
+
+void BStream::EndTable() {
+    if (m_format == FormatHtml) WriteAscii("</table>\n");
+}
+
+// ---- Reading ----
+
+bool BStream::Fill() {
+    if (m_endOfInput || !IsReading()) return false;
+    size_t count = 0;
+    if (m_kind == KindFile) {
+        count = std::fread(m_buffer, 1, kBufferSize, m_file.fp());
+    } else if (m_kind == KindInput) {
+        m_input->Read(m_buffer, kBufferSize);
+        count = m_input->LastRead();
+    }
+    m_length = static_cast<int>(count);
+    m_position = 0;
+    if (count < static_cast<size_t>(kBufferSize)) m_endOfInput = true;
+    if (m_kind == KindFile) UpdateProgress(m_file.Tell(), m_fileLength);
+    return count > 0;
+}
+
+int BStream::SkipChars(const wxString& set) {
+    int c = GetChar();
+    while (c != kEndOfInput && InSet(set, c)) c = GetChar();
+    return c;
+}
+
+// Collects a reference after its '&'. Answers 0 when a ';' completed it (the decoded character,
+// or the reference itself when unknown, is appended to out); otherwise the '&' and what was
+// collected go to out as text and the character that ended the collection is answered.
+int BStream::CollectReference(wxString& out, bool lineEndsReference) {
+    wchar_t reference[kMaxReferenceChars + 1];
+    int length = 0;
+    reference[length++] = '&';
+    for (int i = 1;; ++i) {
+        const int c = GetChar();
+        if (c == ';') {
+            reference[length++] = ';';
+            const int code = DecodeReference(std::wstring_view(reference, length));
+            if (code >= 0)
+                AppendChar(out, code);
+            else
+                out.append(reference, length);
+            return 0;
+        }
+        const bool ends = c == ' ' || c == '<' || c == kEndOfInput || i == kMaxReferenceChars ||
+                          (lineEndsReference && (c == '\n' || c == '\r'));
+        if (ends) {
+            out.append(reference, length);
+            return c;
+        }
+        reference[length++] = static_cast<wchar_t>(c);
+    }
+}
+
+// Reads a tag after its '<'. Answers the token, or 0 when the tag produces nothing.
+int BStream::ReadTag(wxString& name) {
+    name.clear();
+    int c = GetChar();
+    while (c == ' ' || c == '\t' || c == '\r' || c == '\n') c = GetChar();
+    bool empty = false;
+    bool closing = false;
+    int nameChars = 0;
+    while (c != ' ' && c != '\t' && c != '\n' && c != '>' && c != kEndOfInput) {
+        if (c == '/' && nameChars > 0) {
+            empty = true;
+            break;
+        }
+        if (nameChars == 0 && c == '/')
+            closing = true;
+        else
+            AppendChar(name, c);
+        ++nameChars;
+        c = GetChar();
+    }
+    // Attributes are never read; a '/' anywhere in them marks the tag empty.
+    while (c != '>' && c != kEndOfInput) {
+        c = GetChar();
+        if (c == '/') empty = true;
+    }
+    if (closing && !empty && !name.empty()) return TokenClose;
+    if (!closing && !empty && !name.empty() && name[0] != '?' && name[0] != '!') return TokenOpen;
+    name.clear();  // a skipped tag leaves no name behind
+    return 0;
+}
+
+int BStream::ReadToken(wxString& name, wxString& value) {
+    name.clear();
+    value.clear();
+    for (;;) {
+        const int c = GetChar();
+        switch (c) {
+            case '\r': break;
+            case '&': {
+                const int ended = CollectReference(value, false);
+                if (ended == kEndOfInput) return TokenEnd;
+                if (ended != 0) AppendChar(value, ended);
+                break;
+            }
+            case '<': {
+                const int token = ReadTag(name);
+                if (token != 0) return token;
+                break;
+            }
+            case kEndOfInput: return TokenEnd;
+            default: AppendChar(value, FromCp1252(c)); break;
+        }
+    }
+}
+
+bool BStream::ReadLine(wxString& out, bool decode) {
+    out.clear();
+    for (;;) {
+        int c = GetChar();
+        if (decode && c == '&') {
+            c = CollectReference(out, true);
+            if (c == 0) continue;
+        }
+        if (c == kEndOfInput || c == '\n') break;
+        if (c != '\r') AppendChar(out, c);
+    }
+    return !out.empty();
+}
+
+bool BStream::ReadCsvLine(std::vector<wxString>& values) {
+    wxString line;
+    if (!ReadLine(line, true)) return false;
+    values.clear();
+    // A field that starts with a double quote keeps its commas up to the quote that closes it
+    // (one followed by a separator or the line's end); empty fields keep their column.
+    const auto isSeparator = [](wchar_t c) { return c == ',' || c == '\r' || c == '\n'; };
+    wxString piece;
+    bool quoted = false;
+    const wchar_t* chars = line.wc_str();
+    for (size_t i = 0, n = line.length(); i < n; ++i) {
+        const wchar_t c = chars[i];
+        if (c == '"') {
+            if (piece.empty())
+                quoted = true;
+            else if (quoted && (i + 1 == n || isSeparator(chars[i + 1])))
+                quoted = false;
+        }
+        if (!quoted && isSeparator(c)) {
+            values.push_back(StripOneQuote(piece));
+            piece.clear();
+        } else {
+            piece.append(1, c);
+        }
+    }
+    values.push_back(StripOneQuote(piece));
+    while (!values.empty() && values.back().empty()) values.pop_back();
+    return true;
+}
+
+bool BStream::ReadInt(int& out, const wxString& delimiters) {
+    int c = SkipChars(delimiters);
+    if (c == kEndOfInput) return false;
+    // Only the leading digits count; the value saturates at the int range.
+    constexpr int64_t kLimit = 2147483648LL;
+    int64_t magnitude = 0;
+    bool negative = false;
+    bool inNumber = true;
+    for (int index = 0; c != kEndOfInput && !InSet(delimiters, c); ++index, c = GetChar()) {
+        if (!inNumber) continue;
+        if (index == 0 && (c == '-' || c == '+'))
+            negative = c == '-';
+        else if (c >= '0' && c <= '9')
+            magnitude = std::min(magnitude * 10 + (c - '0'), kLimit);
+        else
+            inNumber = false;
+    }
+    const int64_t value = negative ? -magnitude : std::min(magnitude, kLimit - 1);
+    out = static_cast<int>(value);
+    return true;
+}
+
+size_t BStream::Read(void* buffer, size_t length) {
+    if (!buffer || !IsReading()) {
+        SAssert(false, kFile, 717, __DATE__);
+        return 0;
+    }
+    auto* target = static_cast<unsigned char*>(buffer);
+    size_t copied = 0;
+    while (copied < length) {
+        if (m_position >= m_length && !Fill()) break;
+        const size_t count = std::min(length - copied, static_cast<size_t>(m_length - m_position));
+        std::memcpy(target + copied, m_buffer + m_position, count);
+        m_position += static_cast<int>(count);
+        copied += count;
+    }
+    return copied;
+}
+
+bool BStream::ReadAll(wxString& out) {
+    if (!IsReading()) return false;
+    std::string bytes;
+    do {
+        bytes.append(reinterpret_cast<const char*>(m_buffer) + m_position, m_length - m_position);
+        m_position = m_length;
+    } while (Fill());
+    if (m_kind == KindInput) {
+        out = wxString::FromUTF8(bytes.data(), bytes.size());
+        // Text that is not UTF-8 converts to nothing: say so rather than hand back an empty text.
+        return bytes.empty() || !out.empty();
+    }
+    out = wxString(bytes.data(), wxConvAuto(), bytes.size());
+    return true;
+}
+
+bool BStream::Rewind() {
+    if (m_kind != KindFile || !IsReading()) return false;
+    if (std::fseek(m_file.fp(), 0, SEEK_SET) != 0) return false;
+    ResetBuffer();
+    return true;
+}
+
+wxString BStream::DecodeEntity(const wxString& entity) {
+    const int code = DecodeReference(std::wstring_view(entity.wc_str(), entity.length()));
+    return code >= 0 ? wxString(1, static_cast<wchar_t>(code)) : entity;
+}
+
+wxString BStream::DecodeEntities(const wxString& text) {
+    wxString decoded;
+    const wchar_t* chars = text.wc_str();
+    const size_t n = text.length();
+    for (size_t i = 0; i < n;) {
+        if (chars[i] != '&') {
+            decoded.append(1, chars[i++]);
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < n) {
+            const wchar_t c = chars[end++];
+            if (c == ';' || c == '\n' || c == '<' || c == ' ' || c == 0) break;
+        }
+        const std::wstring_view reference(chars + i, end - i);
+        const int code = reference.back() == ';' ? DecodeReference(reference) : -1;
+        if (code >= 0)
+            decoded.append(1, static_cast<wchar_t>(code));
+        else
+            decoded.append(reference.data(), reference.size());
+        i = end;
+    }
+    return decoded;
+}

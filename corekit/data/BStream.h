@@ -1,0 +1,128 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+#include <wx/ffile.h>
+#include <wx/string.h>
+
+#include "corekit/data/BObject.h"
+
+class wxInputStream;
+class wxOutputStream;
+
+// The one text stream of the record store: writes text, HTML and XML with the store's own
+// escaping, and reads XML as a flat run of open tags, close tags and text, byte by byte from
+// an 8192-byte buffer. Bytes are never decoded as UTF-8 on reading; files are written as
+// UTF-8, and escaped HTML and XML are 7-bit.
+class BStream : public BObject {
+public:
+    static constexpr int kBufferSize = 8192;
+    static constexpr int kEndOfInput = 127;
+
+    enum Kind { KindFile = 0, KindInput = 2, KindOutput = 4, KindString = 8 };
+    enum Mode { ModeRead = 0, ModeWrite = 1, ModeAppend = 2 };
+    enum Format { FormatText = 0, FormatHtml = 1, FormatXml = 2, FormatBytes = 4 };
+    enum Token { TokenOpen = 1, TokenClose = 2, TokenEnd = 8 };
+
+    // Receives the percentage read so far; the window side (gauge or progress dialog) lives in the UI.
+    using ProgressReporter = std::function<void(int percent)>;
+
+    BStream() = default;
+    BStream(const BStream&) = delete;
+    BStream& operator=(const BStream&) = delete;
+    ~BStream() override;
+
+    // Opening and closing.
+    bool Open(const wxString& path, int mode, int format);
+    void OpenString(int format);
+    void AttachInput(wxInputStream* input, int format);
+    // Writes into a toolkit stream; with urlEncode every byte is percent-encoded on the way.
+    void AttachOutput(wxOutputStream* output, int format, bool urlEncode);
+    void Close();
+    bool IsOpen() const { return m_open; }
+    int GetMode() const { return m_mode; }
+    int GetFormat() const { return m_format; }
+    const wxString& GetString() const { return m_text; }  // what a string stream has written
+    void SetForeignXml(bool on) { m_foreignXml = on; }
+    bool IsForeignXml() const { return m_foreignXml; }
+    void SetRaw(bool on) { m_raw = on; }
+    // True once a write or the closing flush of the last output failed: the output is incomplete.
+    bool WriteFailed() const { return m_writeFailed; }
+    void SetProgress(ProgressReporter reporter);
+    void UpdateProgress(int64_t position, int64_t total);
+
+    // Writing.
+    void WriteBytes(const void* data, size_t length);
+    void WriteText(const wxString& text);
+    // Valid until the next call: one buffer serves the whole process.
+    const wxString& Escape(const wxString& text);
+    void WriteEscaped(const wxString& text);
+    void EncodeChar(int c, wxString& out) const;  // appends the escaped form of c
+    void EscapeString(const wxString& in, wxString& out) const;
+    void OpenTag(const wxString& tag);
+    void CloseTag(const wxString& tag);
+    void WriteElement(const wxString& tag, const wxString& value);
+    void WriteInt(int n);
+    void Flush();
+
+    // Report tables: HTML or fixed-width text; other formats write nothing.
+    void BeginTable(const wxString& caption);
+    void BeginRow();
+    void WriteCell(const wxString& text, int width, int align);
+    void EndRow();
+    void EndTable();
+
+    // Reading.
+    int GetChar() {
+        if (m_position < m_length) {
+            const unsigned char byte = m_buffer[m_position++];
+            return byte == kEndOfInput ? ' ' : byte;
+        }
+        return Fill() ? GetChar() : kEndOfInput;
+    }
+    int SkipChars(const wxString& set);
+    int ReadToken(wxString& name, wxString& value);
+    bool ReadLine(wxString& out, bool decode = false);
+    bool ReadCsvLine(std::vector<wxString>& values);
+    bool ReadInt(int& out, const wxString& delimiters);
+    size_t Read(void* buffer, size_t length);
+    bool ReadAll(wxString& out);
+    bool Rewind();
+
+    static wxString DecodeEntity(const wxString& entity);
+    static wxString DecodeEntities(const wxString& text);
+
+private:
+    bool IsWriting() const { return m_open && (m_mode == ModeWrite || m_mode == ModeAppend); }
+    bool IsReading() const { return m_open && m_mode == ModeRead; }
+    bool Fill();
+    void ResetBuffer();
+    void WriteAscii(const char* text);
+    void WritePending();
+    int CollectReference(wxString& out, bool lineEndsReference);
+    int ReadTag(wxString& name);
+
+    bool m_open = false;
+    int m_kind = KindFile;
+    int m_mode = ModeRead;
+    int m_format = FormatText;
+    wxString m_path;
+    wxFFile m_file;
+    unsigned char m_buffer[kBufferSize];
+    int m_length = 0;
+    int m_position = 0;
+    bool m_endOfInput = false;
+    int64_t m_fileLength = 0;
+    wxString m_text;
+    wxInputStream* m_input = nullptr;
+    wxOutputStream* m_output = nullptr;
+    bool m_urlEncode = false;
+    bool m_foreignXml = false;
+    bool m_raw = false;
+    bool m_writeFailed = false;
+    ProgressReporter m_progress;
+    int m_lastPercent = 0;
+    std::string m_utf8;     // reused for every text written
+    std::string m_pending;  // written bytes not yet handed to the file
+};
