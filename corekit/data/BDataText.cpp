@@ -71,7 +71,7 @@ const BField* BData::DoubleField(int id, int assertLine) const {
 
 // A unit option below 50 is the unit itself; above, the options record holds the unit.
 int BData::UnitOfOption(const BField* f) const {
-    return f->unitOption <= Unit::LastOptionlessNumber ? f->unitOption : Corekit::GetOptions().GetInt(f->unitOption);
+    return f->unitOption < Unit::FirstOptionId ? f->unitOption : Corekit::GetOptions().GetInt(f->unitOption);
 }
 
 int BData::GetUnitType(int id) const {

@@ -152,17 +152,19 @@ TEST_F(ValueText, UserFormatsOnlyTheDisplayForm) {
 TEST_F(ValueText, DatesAsText) {
     m_record.SetDate(kBrewed, LocalMs(28, wxDateTime::May, 2021, 10));
     m_record.SetDate(kStarted, LocalMs(28, wxDateTime::May, 2021, 10));
+    // The month name is the user's language: "May" in English, "Mai" under de_DE.
+    const wxString longForm = "28 " + wxDateTime(28, wxDateTime::May, 2021).Format("%b") + " 2021";
     const struct {
         int id;
         int dateFormat;
         int flags;
-        const char* text;
+        wxString text;
     } cases[] = {
         {kBrewed, 2, 0, "28/05/21"},
         {kBrewed, 1, 0, "05/28/21"},
         {kBrewed, 3, 0, "2021-05-28"},
-        {kBrewed, 0, 0, "28 May 2021"},
-        {kBrewed, 9, 0, "28 May 2021"},
+        {kBrewed, 0, 0, longForm},
+        {kBrewed, 9, 0, longForm},
         {kBrewed, 2, TextStored, "2021-05-28"},
         {kBrewed, 2, TextStored | TextWithTime, "2021-05-28 10:00:00"},
         {kStarted, 2, TextStored, "2021-05-28 10:00:00"},
