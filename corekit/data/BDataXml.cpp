@@ -10,17 +10,18 @@ constexpr const char* kFile = "Corekit/BData.cpp";
 // hostile file cannot exhaust the stack.
 constexpr int kMaxNesting = 64;
 
-wxString ElementName(const wxString& name) {
-    wxString tag = name;
-    tag.Replace(" ", "-");
-    return tag;
+// Element names stand for names with blanks written as '-'. Most names have none, so the
+// common case copies nothing.
+wxString Swapped(const wxString& text, wchar_t from, wchar_t to) {
+    if (text.find(from) == wxString::npos) return text;
+    wxString swapped = text;
+    for (auto it = swapped.begin(); it != swapped.end(); ++it)
+        if (*it == from) *it = to;
+    return swapped;
 }
 
-wxString NameFromElement(const wxString& tag) {
-    wxString name = tag;
-    name.Replace("-", " ");
-    return name;
-}
+wxString ElementName(const wxString& name) { return Swapped(name, L' ', L'-'); }
+wxString NameFromElement(const wxString& tag) { return Swapped(tag, L'-', L' '); }
 
 bool IsWritable(const BStream& stream) {
     return stream.IsOpen() && (stream.GetMode() == BStream::ModeWrite || stream.GetMode() == BStream::ModeAppend);
@@ -192,11 +193,11 @@ void BData::ReadDataItems(BStream& stream, int nesting) {
         const int token = stream.ReadToken(name, value);
         if (token == BStream::TokenEnd) return;
         if (token == BStream::TokenClose) {
-            if (name == "Data") return;
+            if (name == L"Data") return;
             continue;
         }
         if (nesting > kMaxNesting) continue;
-        if (name == "Table" && IsTable()) {
+        if (name == L"Table" && IsTable()) {
             BData table(m_db, m_db->NewTable(1, 1, L"Table", true, 16));
             table.ReadRecordXml(stream, name, nesting + 1);
             TableAppend(table.GetId());

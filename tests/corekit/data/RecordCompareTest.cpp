@@ -177,8 +177,9 @@ TEST_F(RecordCompare, FindingAndFilteringItems) {
     EXPECT_TRUE(table.TableRemoveItem(weak.GetId()));
     EXPECT_TRUE(db.Exists(weak.GetId()));
     EXPECT_FALSE(table.TableRemoveItem(weak.GetId()));
-    EXPECT_TRUE(table.TableDeleteItem(strong.GetId()));
-    EXPECT_FALSE(db.Exists(strong.GetId()));
+    const int strongId = strong.GetId();
+    EXPECT_TRUE(table.TableDeleteItem(strongId));
+    EXPECT_FALSE(db.Exists(strongId));
     weak.Delete();
 }
 

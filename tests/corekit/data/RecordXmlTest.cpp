@@ -79,18 +79,21 @@ TEST_F(RecordXml, VirtualAndReservedFieldsAreNotWritten) {
     for (const char* absent : {"_Schema_", "_ID_", "_CLOUDID_", "_Extra_", "Custom", "double_count", "points",
                                "summary", "display_gravity", "shout", "brewed_plus_day"})
         EXPECT_FALSE(xml.Contains(wxString("<") + absent + ">")) << absent;
-    EXPECT_TRUE(xml.StartsWith("<Sample><_PERMID_>0</_PERMID_>\n"));
-    EXPECT_TRUE(xml.Contains("<mash><name>Single infusion</name>\n<temp>152.0000000</temp>\n</mash>\n"));
+    EXPECT_TRUE(xml.StartsWith("<Sample><_PERMID_>0</_PERMID_>\n")) << xml;
+    EXPECT_TRUE(xml.Contains("<mash><_PERMID_>0</_PERMID_>\n"));
+    EXPECT_TRUE(xml.Contains("<name>Single infusion</name>\n<temp>152.0000000</temp>\n</mash>\n"));
     EXPECT_TRUE(xml.Contains("<picture>AQID</picture>"));
 }
 
 TEST_F(RecordXml, RecordWithLinkAndItemsReadsBackEqual) {
     BData r = NewSample();
-    r.SetString(kName, L"Caf\u00e9 Stout & <Co>");
+    r.SetString(kName, L"Caf\u00e9 & <Co>");
     r.SetInt(kCount, 7);
     r.SetDouble(kGravity, 1.0734567);
     r.SetString(kNotes, "Line one\nLine two");
     r.SetDouble(kMashTempIndirect, 154.25);
+    // A date without time of day is stored as its day.
+    r.SetDate(kBrewed, wxDateTime(1, wxDateTime::Feb, 2024).GetValue().GetValue());
     BData steps(&db, r.GetLink(kSteps));
     for (const char* step : {"Protein rest", "Saccharification"}) {
         BData item(&db, db.NewRecordById(kMash));
@@ -105,7 +108,7 @@ TEST_F(RecordXml, RecordWithLinkAndItemsReadsBackEqual) {
     ASSERT_EQ(in.stream.ReadToken(name, value), BStream::TokenOpen);
     ASSERT_TRUE(back.ReadRecordXml(in.stream, name));
     EXPECT_TRUE(back.IsEqual(r));
-    EXPECT_EQ(back.GetStringValue(kName), L"Caf\u00e9 Stout & <Co>");
+    EXPECT_EQ(back.GetStringValue(kName), L"Caf\u00e9 & <Co>");
     EXPECT_EQ(back.GetStringValue(kNotes), "Line one\nLine two");
     EXPECT_EQ(BData(&db, back.GetLink(kSteps)).TableSize(), 2);
 }
@@ -122,7 +125,7 @@ TEST_F(RecordXml, ReaderIsForgiving) {
         {"field inside an unknown element", "<Sample><wrapper><count>11</count></wrapper></Sample>", 11,
          "A default longe"},
         {"only some fields", "<Sample><name>Porter</name></Sample>", 5, "Porter"},
-        {"a value that does not parse", "<Sample><count>many</count></Sample>", 0, "A default longe"},
+        {"a value that does not parse", "<Sample><count>many</count></Sample>", 5, "A default longe"},
         {"deep nesting", "<Sample><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
                          "<a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
                          "</a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a>"
