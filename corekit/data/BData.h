@@ -7,6 +7,10 @@
 #include "corekit/data/BDb.h"
 #include "corekit/data/FieldIds.h"
 
+class BFilter;
+class BStream;
+
+
 // The toolkit's invalid date-time value: "no date" at the accessors.
 constexpr int64_t kInvalidDateMs = INT64_MIN;
 
@@ -112,6 +116,46 @@ public:
     int Duplicate() const;
 
     static void FormatDateTime(wxString& out, int64_t milliseconds, wchar_t separator);
+    static void FormatTime(wxString& out, int64_t milliseconds);
+
+    wxString GetName() const;
+    bool SetName(const wxString& name);
+    void GetTipText(wxString& out) const;
+    bool IsBoolean(int id) const;
+
+    // Record XML.
+    void GetXmlTag(int id, wxString& out) const;
+    bool HasFieldNamed(const wxString& name) const;
+    const BField* FieldByName(const wxString& name) const;
+    int GetFieldCount() const;
+    bool WriteRecordXml(BStream& stream, bool wrap, bool progress);
+    bool WriteItemsXml(BStream& stream, bool progress);
+    bool ReadRecordXml(BStream& stream, const wxString& tag);
+    bool ReadDataXml(BStream& stream);
+    bool LoadXmlFile(const wxString& path, const wxString& tag);
+    bool SaveXmlFile(const wxString& path, const wxString& tag);
+    bool AppendXmlFile(const wxString& path, const wxString& tag);
+
+    // JSON.
+    void RecordToJson(BDb* db, wxString& out) const;
+    void LinkToJson(int id, wxString& out) const;
+    static void JsonEscape(const wxString& text, wxString& out);
+
+    // Comparing, sorting and finding.
+    int CompareField(const BData& other, int id) const;
+    int CompareByFields(const BData& other, const std::vector<int>& fields) const;
+    bool IsEqual(const BData& other) const;
+    void SortTable(const std::vector<int>& fields);
+    int TableIndexOf(int handle) const;
+    bool TableDeleteItem(int handle);
+    bool TableFreeItem(int handle);
+    bool TableRemoveItem(int handle);
+    int FindItemByInt(int id, int value) const;
+    static int FindParentTable(BDb* db, int table, int item);
+    static bool GetFolderPath(std::vector<int>& out, BDb* db, int root, int item);
+    int CopyFiltered(const BData& source, const BFilter* filter, void* user);
+    bool IsTxLogged() const;
+    wxString TGetXMLName() const;
 
     // Values as text. ToString answers false for an invalid handle or a link, FromString also for
     // a computed field; bad text never fails, it leaves 0, the old choice or the current time.
@@ -155,6 +199,14 @@ private:
     void ParseDateText(const BField* field, const wxString& text);
     void TableWrite(int index, int handle);
     void SetTableSize(int size);
+    bool ReadRecordXml(BStream& stream, const wxString& tag, int nesting);
+    void ReadDataItems(BStream& stream, int nesting);
+    const BField* ForeignField(const wxString& name) const;
+    bool IsIgnoredOnRead(const BField* f) const;
+    void StoreReadValue(const BField* f, const wxString& text);
+    bool WriteXmlFile(const wxString& path, const wxString& tag, bool append);
+    int CompareDisplayTexts(const BData& other, int id) const;
+    int SortOrder(const BData& other, const std::vector<int>& fields) const;
 
     BDb* m_db = nullptr;
     BSchema* m_schema = nullptr;
