@@ -37,9 +37,9 @@ TEST_F(DatabaseFile, ReadsRegisteredTablesAndTheBaseKey) {
     EXPECT_EQ(BData(&db, strings.TableGetAt(1)).GetStringValue(9001), "Hop");
     ASSERT_EQ(shortNames.TableSize(), 1);  // '-' in the element stands for the blank of the name
     EXPECT_EQ(BData(&db, shortNames.TableGetAt(0)).GetSchemaId(), 9100);
-    EXPECT_EQ(db.GetRecordCounter(), 5000);
-    const int next = db.NewRecordById(9000);
-    EXPECT_GE(next, 5001);
+    // The key is read before the tables, so every record read counts on from it.
+    EXPECT_EQ(strings.TableGetAt(0), 5001);
+    EXPECT_EQ(db.NewRecordById(9000), 5004);
 }
 
 TEST_F(DatabaseFile, MissingOrUnreadableFilesLoadNothing) {
