@@ -10,6 +10,7 @@
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Failure.h"
 #include "corekit/services/Translate.h"
+#include "corekit/services/Units.h"
 
 namespace {
 constexpr const char* kFile = "Corekit/BSchema.cpp";
@@ -18,6 +19,23 @@ int Chars(int count) { return count * Corekit::Get().m_xpix; }
 
 void CustomOrAddon(BData& record, wxString& out) {
     out = Translate(record.GetInt(Fid::CloudId) != 0 ? "Custom" : "Addon");
+}
+// The unit names offered per unit class, built on first use. Refraction also offers Brix and
+// SG, the units a refractometer reading is usually turned into.
+const std::vector<wxString>* UnitNameList(int unitClass) {
+    static std::map<int, std::vector<wxString>> lists;
+    if (lists.empty()) {
+        using namespace UnitClass;
+        for (int c : {Temperature, Pressure, Gravity, Colour, Weight, Volume, Refraction, Length}) lists[c];
+        for (int code = 0; code < Unit::Count; ++code) {
+            auto it = lists.find(GetUnitClass(code));
+            if (it != lists.end()) it->second.push_back(GetUnitName(code));
+            if (code == Unit::Brix) lists[Refraction].push_back(GetUnitName(code));
+        }
+        lists[Refraction].push_back(GetUnitName(Unit::SG));
+    }
+    auto it = lists.find(unitClass);
+    return it == lists.end() ? nullptr : &it->second;
 }
 }  // namespace
 
@@ -120,6 +138,11 @@ BField* BSchema::AddChoice(int id, const wxString& name, const std::vector<wxStr
     for (const wxString& c : choices) longest = std::max(longest, c.length());
     f->displayWidth = Chars(static_cast<int>(longest) + 2);
     return f;
+}
+
+BField* BSchema::AddUnitChoice(int id, int unitClass) {
+    const std::vector<wxString>* names = UnitNameList(unitClass);
+    return names ? AddChoice(id, ResourceName(id), *names, 0) : nullptr;
 }
 
 BField* BSchema::AddDouble(int id, const wxString& name, BFieldFlags flags, double defaultValue) {

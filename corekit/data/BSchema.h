@@ -59,6 +59,9 @@ public:
     BField* AddIntRid(int id, int defaultValue);
     BField* AddBooleanRid(int id, int defaultValue);
     BField* AddChoice(int id, const wxString& name, const std::vector<wxString>& choices, int defaultValue);
+    // A choice of the unit names of one unit class; the value is the position in that list,
+    // not the unit code. A class without a list adds nothing.
+    BField* AddUnitChoice(int id, int unitClass);
     BField* AddDouble(int id, const wxString& name, BFieldFlags flags, double defaultValue);
     BField* AddDoubleRid(int id, BFieldFlags flags, double defaultValue);
     BField* AddString(int id, const wxString& name, int characters, const wxString& defaultValue);

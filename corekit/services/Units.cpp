@@ -353,7 +353,7 @@ int GetUnitDecimalsOption(int unitOptionId) {
 }
 
 int GetUnitDecimals(int id) {
-    if (id > Unit::LastOptionlessNumber) {
+    if (id >= Unit::FirstOptionId) {
         const BData& options = Corekit::GetOptions();
         SAssert(options.IsValid(), "Corekit/Corekit.cpp", __LINE__, __DATE__);
         if (const int decimalsOption = GetUnitDecimalsOption(id)) return options.GetInt(decimalsOption);

@@ -53,8 +53,8 @@ constexpr int Bottle750Ml = 44;
 constexpr int Ft = 45;
 constexpr int M = 46;
 constexpr int Count = 47;
-// Numbers above this are unit-choice option ids, not unit codes.
-constexpr int LastOptionlessNumber = 49;
+// Numbers from here up are unit-choice option ids, not unit codes.
+constexpr int FirstOptionId = 50;
 }  // namespace Unit
 
 // Unit classes are single bits.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <clocale>
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -35,6 +36,7 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
 }  // namespace testsupport
 
 int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");  // the environment's locale, so that a comma-decimal run means something
     wxInitializer wx;
     ::testing::InitGoogleTest(&argc, argv);
     testsupport::InstallRecordingSinks();

@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 #include "NumberFormatFixture.h"
@@ -157,5 +158,14 @@ TEST(NumberFormatIsZero, ToleranceEdges) {
     EXPECT_TRUE(IsZero(-0.00009));
     EXPECT_FALSE(IsZero(0.0001));
     EXPECT_FALSE(IsZero(-0.0001));
+}
+}  // namespace
+
+namespace {
+// Guards the comma-decimal run of the suite: it must really run under the locale it names.
+TEST(CommaLocaleRun, TheEnvironmentLocaleIsInEffect) {
+    const char* wanted = std::getenv("LC_ALL");
+    if (!wanted || !*wanted) GTEST_SKIP() << "no LC_ALL in the environment";
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), wanted);
 }
 }  // namespace
