@@ -258,6 +258,7 @@ private:
     bool RecoverMainFile(const wxString& mainPath);
     bool WriteTableAtomically(const wxString& path, const BStream::ProgressReporter& progress);
     void ClearTreeChanges();
+    void StartLogAfresh();
     bool TreeHasUnloggedChange() const;
 
     BDb* m_db = nullptr;

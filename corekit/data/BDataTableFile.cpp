@@ -132,6 +132,15 @@ void BData::ClearTreeChanges() {
     }
 }
 
+// After a full write the file holds everything: no change is pending and the log starts afresh.
+void BData::StartLogAfresh() {
+    ClearTreeChanges();
+    if (BData list = TxList(); list.IsTable()) {
+        BDb::CoveredChange covered(m_db);
+        list.ClearTable(true);
+    }
+}
+
 bool BData::IsCoveredByLog() const { return IsTxLogged() && AllItemsLogged(GetId()) && !TreeHasUnloggedChange(); }
 
 bool BData::SaveTable(const wxString& path, const BStream::ProgressReporter& progress) {
@@ -145,14 +154,7 @@ bool BData::SaveTable(const wxString& path, const BStream::ProgressReporter& pro
         return true;
     }
     const bool saved = exists ? WriteTableAtomically(path, progress) : WriteTableFile(path, progress);
-    if (saved) {
-        // The file now holds everything: the log starts afresh after it.
-        ClearTreeChanges();
-        if (BData list = TxList(); list.IsTable()) {
-            BDb::CoveredChange covered(m_db);
-            list.ClearTable(true);
-        }
-    }
+    if (saved) StartLogAfresh();
     return saved;
 }
 
@@ -248,15 +250,10 @@ bool BData::RecoverMainFile(const wxString& mainPath) {
     }
     if (IsTxLogged()) SetString(Fid::TxPath, mainPath);
     const bool written = wxFileExists(mainPath) ? WriteTableAtomically(mainPath, {}) : WriteTableFile(mainPath, {});
-    if (written) {
-        ClearTreeChanges();
-        if (BData list = TxList(); list.IsTable()) {
-            BDb::CoveredChange covered(m_db);
-            list.ClearTable(true);
-        }
-    } else {
+    if (written)
+        StartLogAfresh();
+    else
         m_db->NoteTableChange(GetId());  // the next save writes it
-    }
     return written;
 }
 
@@ -343,10 +340,6 @@ bool BData::Defragment(const wxString& path) {
         m_db->NoteTableChange(GetId());
         return false;
     }
-    ClearTreeChanges();
-    if (BData list = TxList(); list.IsTable()) {
-        BDb::CoveredChange covered(m_db);
-        list.ClearTable(true);
-    }
+    StartLogAfresh();
     return true;
 }
