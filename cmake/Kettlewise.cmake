@@ -23,5 +23,8 @@ function(kw_test name folder)
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "KW_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources")
+  # Every folder the program would take from the user's home points into the build tree.
+  set(home ${CMAKE_BINARY_DIR}/test-home)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "KW_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources;KW_APPDATA_DIR=${home}/appdata;KW_DOCUMENTS_DIR=${home}/Documents;KW_TEMP_DIR=${home}/tmp")
 endfunction()

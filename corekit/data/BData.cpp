@@ -75,6 +75,7 @@ void BData::Delete() {
     if (!IsValid()) return;
     if (IsTable()) Reset();
     int handle = GetId();
+    m_db->ClearUnloggedChange(handle);
     FreeLinks();
     FreeVarFields();
     m_db->Free(handle);

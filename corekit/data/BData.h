@@ -5,10 +5,10 @@
 #include <wx/string.h>
 
 #include "corekit/data/BDb.h"
+#include "corekit/data/BStream.h"
 #include "corekit/data/FieldIds.h"
 
 class BFilter;
-class BStream;
 
 
 // The toolkit's invalid date-time value: "no date" at the accessors.
@@ -103,9 +103,48 @@ public:
     void Touch();
     wxString TGetName() const;
 
-    // Transaction log.
+    // Transaction log of logged tables: each change is appended to the table file at once.
     static void InitTxSchema(BDb* db);
+    void SetTxLogged(bool logged);
+    int GetPermCount() const;
+    int NextPermId();
+    int AssignPermIds(int root);
+    int IndexPermIds(int root) { return AssignPermIds(root); }
+    int GetFolderRoot(int folder) const;
+    bool TLogInsert(int item, int subFolder);
+    bool TLogEdit(int oldItem, int newRecord, int subFolder);
+    bool TLogRename(int item, const wxString& newName, int subFolder);
     bool TLogDelete(int item, int subFolder);
+    bool EditItem(int item, int source);
+    int TableAddItem(int handle);
+    int AddTx(int type, int permId, int record, int subFolderPermId, const wxString& name);
+    int AppendTxToTable(int tx);
+    bool AppendTxToFile(int tx);
+    void WriteTx(int tx, BStream& stream);
+    bool ReadTxData(BStream& stream);
+    int ApplyTransactions();
+    bool TDoTransaction(int tx);
+
+    // Table files: the table element, then the transactions appended since the last full write.
+    static wxString BuildTablePath(const wxString& dir, const wxString& name, int n, const wxString& ext);
+    wxString TableFileName() const;
+    bool WriteTable(BStream& stream);
+    bool WriteTableFile(const wxString& path, const BStream::ProgressReporter& progress = {});
+    bool SaveTable(const wxString& path, const BStream::ProgressReporter& progress = {});
+    bool SaveTableFile(const wxString& dir, const wxString& backupDir, const wxString& ext, int backupCount,
+                       const BStream::ProgressReporter& progress = {});
+    bool ReadTable(BStream& stream, wxString& tag);
+    bool LoadTable(const wxString& path, const BStream::ProgressReporter& progress = {});
+    bool LoadAndApply(const wxString& path, const BStream::ProgressReporter& progress = {});
+    bool LoadTableWithBackup(const wxString& dir, const wxString& backupDir, const wxString& ext, int backupCount,
+                             const BStream::ProgressReporter& progress = {});
+    bool RotateBackups(const wxString& dir, const wxString& backupDir, const wxString& ext, int backupCount);
+    static bool CopyFileKeepTimes(const wxString& source, const wxString& target, bool copy);
+    double GetFragmentPct() const;
+    bool Defragment(const wxString& path);
+    bool AllItemsLogged(int root) const;
+    // True when a logged table's file may stay as it is: the file and its log hold every change.
+    bool IsCoveredByLog() const;
 
     // Copies.
     void CopyField(const BData& source, int id);
@@ -199,7 +238,7 @@ private:
     void ParseDateText(const BField* field, const wxString& text);
     void TableWrite(int index, int handle);
     void SetTableSize(int size);
-    bool ReadRecordXml(BStream& stream, const wxString& tag, int nesting);
+    bool ReadRecordXml(BStream& stream, const wxString& tag, int nesting, bool* closed = nullptr);
     void ReadDataItems(BStream& stream, int nesting);
     const BField* ForeignField(const wxString& name) const;
     bool IsIgnoredOnRead(const BField* f) const;
@@ -207,6 +246,20 @@ private:
     bool WriteXmlFile(const wxString& path, const wxString& tag, bool append);
     int CompareDisplayTexts(const BData& other, int id) const;
     int SortOrder(const BData& other, const std::vector<int>& fields) const;
+    BData TxList() const;
+    BData LogTarget(int& subFolder);
+    int NewFolderRecord(int itemType) const;
+    bool LoadTable(const wxString& path, const BStream::ProgressReporter& progress, bool& cleanLog);
+    bool LoadAndApply(const wxString& path, const BStream::ProgressReporter& progress, bool& cleanLog);
+    bool ReadTxData(BStream& stream, bool& cleanLog);
+    enum class TxCopy { None, Read, Skipped, Truncated };
+    TxCopy ReadTxCopy(BStream& stream, BData& tx);
+    void ResetForLoad();
+    bool RecoverMainFile(const wxString& mainPath);
+    bool WriteTableAtomically(const wxString& path, const BStream::ProgressReporter& progress);
+    void ClearTreeChanges();
+    void StartLogAfresh();
+    bool TreeHasUnloggedChange() const;
 
     BDb* m_db = nullptr;
     BSchema* m_schema = nullptr;
@@ -225,3 +278,5 @@ constexpr int ObjType = 3585;
 constexpr int SubFolder = 3586;
 constexpr int Name = 3587;
 }  // namespace TxField
+
+enum TxType { TxAdd = 1, TxDelete = 2, TxEdit = 3, TxRename = 4, TxAddFolder = 5 };

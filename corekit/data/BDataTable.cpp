@@ -1,5 +1,6 @@
 // Tables are records of type 3530 whose Data blob lists the item handles.
 #include <cstring>
+#include <optional>
 
 #include "corekit/data/BData.h"
 #include "corekit/services/Clock.h"
@@ -108,16 +109,20 @@ bool BData::TableFreeAt(int index) {
 void BData::TableRemove(int index) {
     const int item = TableGetAt(index);
     if (!item) return;
-    TLogDelete(item, 0);
+    const bool logged = TLogDelete(item, 0);
     Touch();
+    std::optional<BDb::CoveredChange> covered;
+    if (logged) covered.emplace(m_db);
     TableRemoveAt(index);
 }
 
 void BData::TableDelete(int index) {
     const int item = TableGetAt(index);
     if (!item) return;
-    TLogDelete(item, 0);
+    const bool logged = TLogDelete(item, 0);
     Touch();
+    std::optional<BDb::CoveredChange> covered;
+    if (logged) covered.emplace(m_db);
     TableFreeAt(index);
 }
 
@@ -131,7 +136,11 @@ void BData::ClearTable(bool detachOnly) {
     }
 }
 
-void BData::SetDirty(bool dirty) { SetInt(Fid::Dirty, dirty ? 1 : 0); }
+void BData::SetDirty(bool dirty) {
+    if (!IsTable()) return;
+    SetInt(Fid::Dirty, dirty ? 1 : 0);
+    if (dirty) m_db->NoteTableChange(GetId());
+}
 void BData::SetOwnData(bool owns) { SetInt(Fid::OwnData, owns ? 1 : 0); }
 
 void BData::Touch() {

@@ -108,7 +108,8 @@ bool BData::WriteItemsXml(BStream& stream, bool progress) {
 
 bool BData::ReadRecordXml(BStream& stream, const wxString& tag) { return ReadRecordXml(stream, tag, 0); }
 
-bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting) {
+bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting, bool* closed) {
+    if (closed) *closed = false;
     if (!IsValid() || !stream.IsOpen() || stream.GetMode() != BStream::ModeRead) {
         SAssert(false, kFile, 3319, __DATE__);
         return false;
@@ -148,7 +149,10 @@ bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting) {
             ++depth;
             continue;
         }
-        if (depth == 1 && name == ownTag) return true;
+        if (depth == 1 && name == ownTag) {
+            if (closed) *closed = true;
+            return true;
+        }
         const int depthBefore = depth--;
         if (foreign && m_schema->xmlTagHook && m_schema->xmlTagHook(*this, name.Lower(), value, depthBefore == 1))
             continue;
@@ -156,7 +160,10 @@ bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting) {
         if (!f && foreign) f = ForeignField(name);
         if (f && IsIgnoredOnRead(f)) continue;
         if (f) StoreReadValue(f, value);
-        if (depthBefore <= 0) return true;
+        if (depthBefore <= 0) {
+            if (closed) *closed = true;
+            return true;
+        }
     }
 }
 
@@ -169,7 +176,10 @@ const BField* BData::ForeignField(const wxString& name) const {
 
 bool BData::IsIgnoredOnRead(const BField* f) const {
     if (f->id == Fid::Id) return true;
-    return IsTable() && f->id >= Fid::TID && f->id <= Fid::Data;
+    if (!IsTable()) return false;
+    // A file never chooses where a table's transactions go: the log fields are the program's own.
+    if (f->id == Fid::TxLog || f->id == Fid::TxPath || f->id == Fid::TxTable) return true;
+    return f->id >= Fid::TID && f->id <= Fid::Data;
 }
 
 void BData::StoreReadValue(const BField* f, const wxString& text) {

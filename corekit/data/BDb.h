@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 #include <wx/hashmap.h>
 #include <wx/string.h>
@@ -67,6 +68,26 @@ public:
 
     void FreeAllRecords() { ReleaseAllBlocks(); }
 
+    // Changes to tables that no transaction log entry covers. A logged table file is only left
+    // as it is at a save when nothing in the table's tree changed this way, so no change is lost.
+    void NoteTableChange(int table) {
+        if (m_coveredChanges == 0) m_unloggedTables.insert(table);
+    }
+    bool HasUnloggedChange(int table) const { return m_unloggedTables.count(table) != 0; }
+    void ClearUnloggedChange(int table) { m_unloggedTables.erase(table); }
+    bool InCoveredChange() const { return m_coveredChanges > 0; }
+    // While one lives, table changes are covered by a log entry (written or being replayed).
+    class CoveredChange {
+    public:
+        explicit CoveredChange(BDb* db) : m_db(db) { ++m_db->m_coveredChanges; }
+        ~CoveredChange() { --m_db->m_coveredChanges; }
+        CoveredChange(const CoveredChange&) = delete;
+        CoveredChange& operator=(const CoveredChange&) = delete;
+
+    private:
+        BDb* m_db;
+    };
+
 protected:
     int m_columnAliasFrom = 0;
     int m_columnAliasTo = 0;
@@ -82,4 +103,6 @@ private:
     std::unordered_map<int, int> m_permSlots;
     int m_permSlotCounter = 0;
     std::array<std::unordered_map<int, int>, kPermIdSlots> m_permIds;
+    std::unordered_set<int> m_unloggedTables;
+    int m_coveredChanges = 0;
 };

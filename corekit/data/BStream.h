@@ -43,6 +43,7 @@ public:
     bool IsOpen() const { return m_open; }
     int GetMode() const { return m_mode; }
     int GetFormat() const { return m_format; }
+    const wxString& GetPath() const { return m_path; }
     const wxString& GetString() const { return m_text; }  // what a string stream has written
     void SetForeignXml(bool on) { m_foreignXml = on; }
     bool IsForeignXml() const { return m_foreignXml; }

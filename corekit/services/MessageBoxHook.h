@@ -7,3 +7,7 @@
 using MessageBoxHook = std::function<int(const wxString& message, const wxString& caption, int style)>;
 void SetMessageBoxHook(MessageBoxHook hook);
 const MessageBoxHook& GetMessageBoxHook();
+
+// Asks through the hook when one is set; until the program has its message boxes, the text
+// otherwise goes to CorekitError (caption first) and the answer is OK (4).
+int AskOrReport(const wxString& message, const wxString& caption, int style);
