@@ -78,6 +78,7 @@ public:
                 c = ExpandTokens();
             } else {
                 m_literal.push_back(static_cast<char>(c));
+                if (m_literal.size() >= BStream::kBufferSize) FlushLiteral();
                 c = m_in.GetChar();
             }
         }
