@@ -5,6 +5,11 @@ function(kw_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  # Libraries without window code never see the window classes (wxTheApp is then the console
+  # application), so they build and link against wxBase alone.
+  if(NOT "kw_wxgui" IN_LIST ARG_LINKS)
+    target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
+  endif()
 endfunction()
 
 # kw_test(name folder [LINKS ...] [GUI]): one GoogleTest program for a tests/ folder.

@@ -9,6 +9,7 @@
 #include "corekit/data/FieldIds.h"
 
 class BFilter;
+class SListColumns;
 
 
 // The toolkit's invalid date-time value: "no date" at the accessors.
@@ -195,6 +196,16 @@ public:
     int CopyFiltered(const BData& source, const BFilter* filter, void* user);
     bool IsTxLogged() const;
     wxString TGetXMLName() const;
+
+    // Reports: a template copied from in to out with this record's values in place of its
+    // tokens. False, with nothing written, when in is not open for reading or out not for writing.
+    bool ExpandTemplate(BStream& in, BStream& out, bool allowTables);
+    // The text of one token (without its "$"), which is lower-cased in place; false when the
+    // token names nothing that has a text.
+    bool GetTemplateValue(wxString& token, wxString& out, int flags) const;
+    // The items of a table as report rows with the given columns; the table's own order is kept.
+    static bool WriteHtmlTable(BStream& out, const BData& table, const wxString& caption,
+                               const SListColumns& columns, bool sort);
 
     // Values as text. ToString answers false for an invalid handle or a link, FromString also for
     // a computed field; bad text never fails, it leaves 0, the old choice or the current time.

@@ -1,6 +1,8 @@
 #include "corekit/data/BDb.h"
 
 #include "corekit/data/BData.h"
+#include "corekit/data/BStream.h"
+#include "corekit/data/SListColumns.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Failure.h"
@@ -111,6 +113,40 @@ int BDb::GetTableByName(const wxString& name) const {
     if (it != m_tablesByName.end()) return it->second;
     SAssert(false, kFile, 317, __DATE__);
     return 0;
+}
+
+void BDb::SetColumns(int typeId, SListColumns* columns) {
+    if (columns)
+        m_columns[typeId] = columns;
+    else
+        m_columns.erase(typeId);
+}
+
+SListColumns* BDb::GetColumns(int typeId) const {
+    auto it = m_columns.find(typeId);
+    return it == m_columns.end() ? nullptr : it->second;
+}
+
+SListColumns* BDb::GetColumnsMapped(int typeId) const {
+    return GetColumns(typeId == m_columnAliasFrom ? m_columnAliasTo : typeId);
+}
+
+bool BDb::SerializeColumns(BStream& stream, bool withSortKeys) {
+    if (stream.IsOpen() && stream.GetMode() != BStream::ModeRead) {
+        for (auto& [typeId, columns] : m_columns) {
+            stream.WriteInt(typeId);
+            stream.WriteText("\n");
+            columns->Serialize(stream, withSortKeys);
+        }
+        return true;
+    }
+    int typeId = 0;
+    while (stream.ReadInt(typeId, ", \n\r")) {
+        SListColumns scratch;  // keeps the reading in step past a type that has no set
+        SListColumns* columns = GetColumns(typeId);
+        if (!(columns ? columns : &scratch)->Serialize(stream, withSortKeys)) return false;
+    }
+    return true;
 }
 
 bool BDb::IndexPermId(int table, int permId, int item) {

@@ -12,9 +12,11 @@
 #include "corekit/data/BSchema.h"
 
 class BStream;
+class SListColumns;
 
 using BSchemaMap = std::map<int, BSchema*>;
 using BSchemaNameMap = std::unordered_map<wxString, BSchema*, wxStringHash, wxStringEqual>;
+using BColMap = std::map<int, SListColumns*>;
 
 // A database: a handle pool that also knows its record types, its root tables and the
 // permanent-id index used by the transaction log. It owns every record and type in it.
@@ -53,6 +55,14 @@ public:
         m_columnAliasFrom = from;
         m_columnAliasTo = to;
     }
+    // List-column sets by record-type id; the database does not own them.
+    void SetColumns(int typeId, SListColumns* columns);  // null forgets the type's set
+    SListColumns* GetColumns(int typeId) const;
+    // The set lists of the type use: the alias's from-type uses the to-type's set.
+    SListColumns* GetColumnsMapped(int typeId) const;
+    // Writes every set to a stream open for writing, else reads sets until the input ends;
+    // a set for a type without one is read and dropped. False when a set is malformed.
+    bool SerializeColumns(BStream& stream, bool withSortKeys);
     int GetDateFormat() const { return m_dateFormat; }
     void SetDateFormat(int format) { m_dateFormat = format; }
 
@@ -100,6 +110,7 @@ private:
     std::map<wxString, int> m_tablesByName;
     std::vector<int> m_tableOrder;
     int m_dateFormat = 0;
+    BColMap m_columns;
     std::unordered_map<int, int> m_permSlots;
     int m_permSlotCounter = 0;
     std::array<std::unordered_map<int, int>, kPermIdSlots> m_permIds;
