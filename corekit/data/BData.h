@@ -7,8 +7,22 @@
 #include "corekit/data/BDb.h"
 #include "corekit/data/FieldIds.h"
 
+class BFilter;
+class BStream;
+
+
 // The toolkit's invalid date-time value: "no date" at the accessors.
 constexpr int64_t kInvalidDateMs = INT64_MIN;
+
+// Flags of BData::ToString and BData::FromString; callers combine them.
+enum : int {
+    TextWithUnits = 0x1,        // units text, money or pounds and ounces after the value
+    TextStored = 0x2,           // the stored form: plain ints, doubles in the stored unit with '.', ISO dates
+    TextNoUnits = 0x80,         // doubles: no units even with TextWithUnits
+    TextInStoredUnit = 0x10000,  // parsing doubles: the text is already in the stored unit
+    TextAlt = 0x1000000,        // alternative choice texts; doubles with '.'
+    TextWithTime = 0x40000000,  // dates: the time of day follows the date
+};
 
 // A small non-owning handle on one record of a database: typed reads and writes by field id.
 // Computed fields answer through their getters, aliases through their source and indirect
@@ -102,6 +116,63 @@ public:
     int Duplicate() const;
 
     static void FormatDateTime(wxString& out, int64_t milliseconds, wchar_t separator);
+    static void FormatTime(wxString& out, int64_t milliseconds);
+
+    wxString GetName() const;
+    bool SetName(const wxString& name);
+    void GetTipText(wxString& out) const;
+    bool IsBoolean(int id) const;
+
+    // Record XML.
+    void GetXmlTag(int id, wxString& out) const;
+    bool HasFieldNamed(const wxString& name) const;
+    const BField* FieldByName(const wxString& name) const;
+    int GetFieldCount() const;
+    bool WriteRecordXml(BStream& stream, bool wrap, bool progress);
+    bool WriteItemsXml(BStream& stream, bool progress);
+    bool ReadRecordXml(BStream& stream, const wxString& tag);
+    bool ReadDataXml(BStream& stream);
+    bool LoadXmlFile(const wxString& path, const wxString& tag);
+    bool SaveXmlFile(const wxString& path, const wxString& tag);
+    bool AppendXmlFile(const wxString& path, const wxString& tag);
+
+    // JSON.
+    void RecordToJson(BDb* db, wxString& out) const;
+    void LinkToJson(int id, wxString& out) const;
+    static void JsonEscape(const wxString& text, wxString& out);
+
+    // Comparing, sorting and finding.
+    int CompareField(const BData& other, int id) const;
+    int CompareByFields(const BData& other, const std::vector<int>& fields) const;
+    bool IsEqual(const BData& other) const;
+    void SortTable(const std::vector<int>& fields);
+    int TableIndexOf(int handle) const;
+    bool TableDeleteItem(int handle);
+    bool TableFreeItem(int handle);
+    bool TableRemoveItem(int handle);
+    int FindItemByInt(int id, int value) const;
+    static int FindParentTable(BDb* db, int table, int item);
+    static bool GetFolderPath(std::vector<int>& out, BDb* db, int root, int item);
+    int CopyFiltered(const BData& source, const BFilter* filter, void* user);
+    bool IsTxLogged() const;
+    wxString TGetXMLName() const;
+
+    // Values as text. ToString answers false for an invalid handle or a link, FromString also for
+    // a computed field; bad text never fails, it leaves 0, the old choice or the current time.
+    bool ToString(int id, wxString& out, int flags) const;
+    bool FromString(int id, const wxString& text, int flags);
+    void GetChoiceText(int id, int index, wxString& out) const;
+    void GetChoiceAltText(int id, int index, wxString& out) const;
+
+    // Units of double fields: the display unit, the stored unit and the decimals shown.
+    void GetUnitsText(int id, wxString& out) const;
+    int GetUnitType(int id) const;
+    int GetStoredUnit(int id) const;
+    int GetDecimals(int id) const;
+    bool IsCostPerUnit(int id) const;
+    bool IsCurrency(int id) const;
+    double ConvertUnit(int id, int fromUnit, int toUnit, double value) const;
+    double GetDisplayValue(int id) const;
 
 private:
     const BField* StoredField(int id) const { return m_schema->FieldById(id); }
@@ -117,8 +188,25 @@ private:
     void SetVarText(const BField* field, const wxString& text);
     void StoreDate(const BField* field, const int64_t* milliseconds);
     int TableCapacity() const;
+    const BField* DoubleField(int id, int assertLine) const;
+    int UnitOfOption(const BField* field) const;
+    double ToDisplayUnit(const BField* field, int displayUnit, double value) const;
+    double FromDisplayUnit(const BField* field, int displayUnit, double value) const;
+    void FormatDoubleText(const BField* field, wxString& out, int flags) const;
+    void FormatDateText(const BField* field, wxString& out, int flags) const;
+    void ParseIntText(const BField* field, const wxString& text, int flags);
+    void ParseDoubleText(const BField* field, const wxString& text, int flags);
+    void ParseDateText(const BField* field, const wxString& text);
     void TableWrite(int index, int handle);
     void SetTableSize(int size);
+    bool ReadRecordXml(BStream& stream, const wxString& tag, int nesting);
+    void ReadDataItems(BStream& stream, int nesting);
+    const BField* ForeignField(const wxString& name) const;
+    bool IsIgnoredOnRead(const BField* f) const;
+    void StoreReadValue(const BField* f, const wxString& text);
+    bool WriteXmlFile(const wxString& path, const wxString& tag, bool append);
+    int CompareDisplayTexts(const BData& other, int id) const;
+    int SortOrder(const BData& other, const std::vector<int>& fields) const;
 
     BDb* m_db = nullptr;
     BSchema* m_schema = nullptr;

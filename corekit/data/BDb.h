@@ -10,6 +10,8 @@
 #include "corekit/data/BPool.h"
 #include "corekit/data/BSchema.h"
 
+class BStream;
+
 using BSchemaMap = std::map<int, BSchema*>;
 using BSchemaNameMap = std::unordered_map<wxString, BSchema*, wxStringHash, wxStringEqual>;
 
@@ -57,6 +59,11 @@ public:
     bool IndexPermId(int table, int permId, int item);
     bool RemovePermId(int table, int permId);
     int LookupPermId(int table, int permId) const;
+
+    // Database files: a "Database" element holding "_BaseKey" and one element per root table.
+    bool LoadFromFile(const wxString& path);
+    bool ReadDatabaseStream(BStream& stream);
+    bool ReadDatabase(BStream& stream, const wxString& rootTag);
 
     void FreeAllRecords() { ReleaseAllBlocks(); }
 

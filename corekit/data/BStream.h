@@ -41,10 +41,8 @@ public:
     void AttachOutput(wxOutputStream* output, int format, bool urlEncode);
     void Close();
     bool IsOpen() const { return m_open; }
-    int GetKind() const { return m_kind; }
     int GetMode() const { return m_mode; }
     int GetFormat() const { return m_format; }
-    const wxString& GetPath() const { return m_path; }
     const wxString& GetString() const { return m_text; }  // what a string stream has written
     void SetForeignXml(bool on) { m_foreignXml = on; }
     bool IsForeignXml() const { return m_foreignXml; }

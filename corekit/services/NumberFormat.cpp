@@ -55,7 +55,7 @@ void FormatNumber(wxString& out, int decimals, int flags, double x) {
     // Fixed notation of the largest double with 16 decimals takes 327 characters.
     char text[400];
     const auto result = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, decimals);
-    out = wxString(text, result.ptr - text);
+    out = wxString::FromAscii(text, result.ptr - text);
     if (flags & (kNumberStoredForm | kNumberAltForm)) return;  // already '.'
     if (State().decimalPoint != '.') ReplaceFirst(out, '.', State().decimalPoint);
 }

@@ -119,7 +119,9 @@ TEST(BStreamWrite, EntityTablesKeepTheirSpellings) {
                                           {127, 127},    {160, 160}, {-5, -5}};
     for (auto [code, target] : cp1252) {
         EXPECT_EQ(FromCp1252(code), target) << code;
-        if (code >= 128 && code <= 159 && target >= 256) EXPECT_EQ(ToCp1252(target), code) << code;
+        if (code >= 128 && code <= 159 && target >= 256) {
+            EXPECT_EQ(ToCp1252(target), code) << code;
+        }
     }
     EXPECT_EQ(ToCp1252(233), 233);
     EXPECT_EQ(ToCp1252(945), 945);

@@ -1,0 +1,244 @@
+// Records as XML elements: one element per stored field, linked records nested in their
+// field's element, a table's items inside its Data element. No attributes, no declaration.
+#include "corekit/data/BData.h"
+#include "corekit/data/BStream.h"
+#include "corekit/services/Failure.h"
+
+namespace {
+constexpr const char* kFile = "Corekit/BData.cpp";
+// Tables nested deeper than this in a file are skipped like unknown elements, so that a
+// hostile file cannot exhaust the stack.
+constexpr int kMaxNesting = 64;
+
+// Element names stand for names with blanks written as '-'. Most names have none, so the
+// common case copies nothing.
+wxString Swapped(const wxString& text, wchar_t from, wchar_t to) {
+    if (text.find(from) == wxString::npos) return text;
+    wxString swapped = text;
+    for (auto it = swapped.begin(); it != swapped.end(); ++it)
+        if (*it == from) *it = to;
+    return swapped;
+}
+
+wxString ElementName(const wxString& name) { return Swapped(name, L' ', L'-'); }
+wxString NameFromElement(const wxString& tag) { return Swapped(tag, L'-', L' '); }
+
+bool IsWritable(const BStream& stream) {
+    return stream.IsOpen() && (stream.GetMode() == BStream::ModeWrite || stream.GetMode() == BStream::ModeAppend);
+}
+
+// Fields that record XML carries: the stored ones, plus _PERMID_ and _MOD_.
+bool IsWrittenField(const BField* f) {
+    if (f->id == Fid::PermId) return true;
+    return !f->IsVirtual();
+}
+}  // namespace
+
+void BData::GetXmlTag(int id, wxString& out) const {
+    out.clear();
+    if (HasField(id)) out = ElementName(m_schema->FieldById(id)->name);
+}
+
+bool BData::HasFieldNamed(const wxString& name) const {
+    if (!m_schema) {
+        SAssert(false, kFile, 3507, __DATE__);
+        return false;
+    }
+    return m_schema->HasFieldNamed(name);
+}
+
+const BField* BData::FieldByName(const wxString& name) const {
+    if (!m_schema) {
+        SAssert(false, kFile, 3515, __DATE__);
+        return nullptr;
+    }
+    return m_schema->FieldByName(name);
+}
+
+int BData::GetFieldCount() const {
+    if (!m_schema) {
+        SAssert(false, kFile, 3141, __DATE__);
+        return 0;
+    }
+    return m_schema->GetFieldCount();
+}
+
+bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress) {
+    if (!IsValid() || !IsWritable(stream)) {
+        SAssert(false, kFile, 3232, __DATE__);
+        return false;
+    }
+    if (m_schema->beforeWriteHook) m_schema->beforeWriteHook(*this);
+    const wxString element = ElementName(m_schema->GetName());
+    if (wrap) stream.OpenTag(element);
+    wxString text;
+    for (int i = 0; i < m_schema->GetFieldCount(); ++i) {
+        const BField* f = m_schema->FieldAt(i);
+        if (!IsWrittenField(f)) continue;
+        const wxString tag = ElementName(f->name);
+        if (f->id == Fid::Data && IsTable()) {
+            stream.OpenTag(tag);
+            WriteItemsXml(stream, progress);
+            stream.CloseTag(tag);
+        } else if (f->type == FieldLink) {
+            stream.OpenTag(tag);
+            BData linked(m_db, ReadInt(f));
+            if (linked.IsValid()) linked.WriteRecordXml(stream, false, false);
+            stream.CloseTag(tag);
+        } else {
+            ToString(f->id, text, TextStored);
+            stream.OpenTag(tag);
+            stream.WriteEscaped(text);
+            stream.CloseTag(tag);
+        }
+    }
+    if (wrap) stream.CloseTag(element);
+    return true;
+}
+
+bool BData::WriteItemsXml(BStream& stream, bool progress) {
+    const int size = TableSize();
+    for (int i = 0; i < size; ++i) {
+        BData item(m_db, TableGetAt(i));
+        if (item.IsValid()) item.WriteRecordXml(stream, true, false);
+        if (progress) stream.UpdateProgress(i + 1, size);
+    }
+    return true;
+}
+
+bool BData::ReadRecordXml(BStream& stream, const wxString& tag) { return ReadRecordXml(stream, tag, 0); }
+
+bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting) {
+    if (!IsValid() || !stream.IsOpen() || stream.GetMode() != BStream::ModeRead) {
+        SAssert(false, kFile, 3319, __DATE__);
+        return false;
+    }
+    const wxString ownTag = tag.empty() ? m_schema->GetName() : tag;
+    const bool foreign = stream.IsForeignXml();
+    int depth = 1;
+    wxString name, value;
+    for (;;) {
+        const int token = stream.ReadToken(name, value);
+        if (token == BStream::TokenEnd) return true;
+        name = NameFromElement(name);
+        if (token == BStream::TokenOpen) {
+            if (foreign && IsTable()) {
+                if (BSchema* type = m_db->FindSchemaByName(name)) {
+                    BData item(m_db, m_db->NewRecord(type));
+                    item.ReadRecordXml(stream, name, nesting + 1);
+                    if (type->afterReadHook) type->afterReadHook(item);
+                    TableAppend(item.GetId());
+                }
+                continue;
+            }
+            const BField* f = foreign ? ForeignField(name) : nullptr;
+            if (!f || f->type != FieldLink) f = m_schema->FieldByName(name);
+            if (f && f->type == FieldLink && !f->IsVirtual()) {
+                BData linked(m_db, ReadInt(f));
+                if (linked.IsValid()) {
+                    linked.ReadRecordXml(stream, name, nesting + 1);
+                    if (linked.m_schema->afterReadHook) linked.m_schema->afterReadHook(linked);
+                }
+                continue;
+            }
+            if (f && f->id == Fid::Data && IsTable()) {
+                ReadDataItems(stream, nesting + 1);
+                continue;
+            }
+            ++depth;
+            continue;
+        }
+        if (depth == 1 && name == ownTag) return true;
+        const int depthBefore = depth--;
+        if (foreign && m_schema->xmlTagHook && m_schema->xmlTagHook(*this, name.Lower(), value, depthBefore == 1))
+            continue;
+        const BField* f = m_schema->FieldByName(name);
+        if (!f && foreign) f = ForeignField(name);
+        if (f && IsIgnoredOnRead(f)) continue;
+        if (f) StoreReadValue(f, value);
+        if (depthBefore <= 0) return true;
+    }
+}
+
+const BField* BData::ForeignField(const wxString& name) const {
+    const wxString lower = name.Lower();
+    if (int id = m_schema->FieldIdByXmlName(lower); id && m_schema->HasField(id)) return m_schema->FieldById(id);
+    if (const BField* f = m_schema->FieldByName(name)) return f;
+    return m_schema->FieldByName(lower);
+}
+
+bool BData::IsIgnoredOnRead(const BField* f) const {
+    if (f->id == Fid::Id) return true;
+    return IsTable() && f->id >= Fid::TID && f->id <= Fid::Data;
+}
+
+void BData::StoreReadValue(const BField* f, const wxString& text) {
+    if (f->id == Fid::PermId) {
+        long permId = 0;
+        if (text.Strip(wxString::both).ToLong(&permId)) SetInt(Fid::PermId, static_cast<int>(permId));
+        return;
+    }
+    if (!IsWrittenField(f) || f->type == FieldLink) return;
+    FromString(f->id, text, TextStored);
+}
+
+bool BData::ReadDataXml(BStream& stream) {
+    ReadDataItems(stream, 0);
+    return true;
+}
+
+void BData::ReadDataItems(BStream& stream, int nesting) {
+    wxString name, value;
+    for (;;) {
+        const int token = stream.ReadToken(name, value);
+        if (token == BStream::TokenEnd) return;
+        if (token == BStream::TokenClose) {
+            if (name == L"Data") return;
+            continue;
+        }
+        if (nesting > kMaxNesting) continue;
+        if (name == L"Table" && IsTable()) {
+            BData table(m_db, m_db->NewTable(1, 1, L"Table", true, 16));
+            table.ReadRecordXml(stream, name, nesting + 1);
+            TableAppend(table.GetId());
+        } else if (BSchema* type = m_db->FindSchemaByName(name)) {
+            BData item(m_db, m_db->NewRecord(type));
+            item.ReadRecordXml(stream, name, nesting + 1);
+            if (type->afterReadHook) type->afterReadHook(item);
+            TableAppend(item.GetId());
+        }
+    }
+}
+
+bool BData::LoadXmlFile(const wxString& path, const wxString& tag) {
+    if (!IsValid() || path.empty() || tag.empty()) {
+        SAssert(false, kFile, 3638, __DATE__);
+        return false;
+    }
+    BStream stream;
+    if (!stream.Open(path, BStream::ModeRead, BStream::FormatXml)) return false;
+    wxString name, value;
+    for (;;) {
+        const int token = stream.ReadToken(name, value);
+        if (token == BStream::TokenEnd) return false;
+        if (token == BStream::TokenOpen && name == tag) return ReadRecordXml(stream, tag);
+    }
+}
+
+bool BData::SaveXmlFile(const wxString& path, const wxString& tag) { return WriteXmlFile(path, tag, false); }
+
+bool BData::AppendXmlFile(const wxString& path, const wxString& tag) { return WriteXmlFile(path, tag, true); }
+
+bool BData::WriteXmlFile(const wxString& path, const wxString& tag, bool append) {
+    if (!IsValid() || path.empty() || tag.empty()) {
+        SAssert(false, kFile, 3668, __DATE__);
+        return false;
+    }
+    BStream stream;
+    if (!stream.Open(path, append ? BStream::ModeAppend : BStream::ModeWrite, BStream::FormatXml)) return false;
+    stream.OpenTag(tag);
+    WriteRecordXml(stream, false, false);
+    stream.CloseTag(tag);
+    stream.Close();
+    return !stream.WriteFailed();
+}
