@@ -31,5 +31,5 @@ function(kw_test name folder)
   # Every folder the program would take from the user's home points into the build tree.
   set(home ${CMAKE_BINARY_DIR}/test-home)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "KW_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources;KW_APPDATA_DIR=${home}/appdata;KW_DOCUMENTS_DIR=${home}/Documents;KW_TEMP_DIR=${home}/tmp")
+    "KW_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources;KW_APPDATA_DIR=${home}/appdata;KW_DOCUMENTS_DIR=${home}/Documents;KW_TEMP_DIR=${home}/tmp;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/corekit/ui/toolkit-leaks.supp")
 endfunction()

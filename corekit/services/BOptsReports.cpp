@@ -1,6 +1,4 @@
 // The report formats (which template renders a record type) and each type's default report.
-#include <algorithm>
-
 #include "corekit/services/BOpts.h"
 #include "corekit/services/Failure.h"
 
@@ -13,29 +11,14 @@ int& FormatCounter() {
     return counter;
 }
 
-// System formats first, then by Sort, Name and Type.
-bool FormatBefore(const BData& a, const BData& b) {
-    const int systemA = a.GetInt(BOpts::kFormatSystem), systemB = b.GetInt(BOpts::kFormatSystem);
-    if (systemA != systemB) return systemA > systemB;
-    const int sortA = a.GetInt(BOpts::kFormatSort), sortB = b.GetInt(BOpts::kFormatSort);
-    if (sortA != sortB) return sortA < sortB;
-    const int byName = a.GetStringValue(BOpts::kFormatName).compare(b.GetStringValue(BOpts::kFormatName));
-    if (byName != 0) return byName < 0;
-    return a.GetInt(BOpts::kFormatType) < b.GetInt(BOpts::kFormatType);
-}
-
 bool IsOffered(const BData& format, const wxString& schemaName) {
     return format.GetStringValue(BOpts::kFormatSchemaName) == schemaName && format.GetInt(BOpts::kFormatSubtype) == 0;
 }
 }  // namespace
 
 void BOpts::SortFormats() {
-    BData formats = Formats();
-    std::vector<int> handles;
-    for (int i = 0; i < formats.TableSize(); ++i) handles.push_back(formats.TableGetAt(i));
-    std::sort(handles.begin(), handles.end(),
-              [this](int a, int b) { return FormatBefore(BData(this, a), BData(this, b)); });
-    for (size_t i = 0; i < handles.size(); ++i) formats.TableSetAt(static_cast<int>(i), handles[i]);
+    // System formats first, then by Sort, Name and Type.
+    Formats().SortTable({-kFormatSystem, kFormatSort, kFormatName, kFormatType});
 }
 
 void BOpts::AddReportFormat(const wxString& name, const wxString& schemaName, int type, const wxString& file,

@@ -1,17 +1,10 @@
 #include "corekit/services/BResource.h"
 
-#include <wx/filefn.h>
-
 #include "corekit/data/BData.h"
 #include "corekit/services/Corekit.h"
-#include "corekit/services/Folders.h"
-#include "corekit/services/MessageBoxHook.h"
 #include "corekit/services/PrintfArgs.h"
-#include "corekit/services/Translate.h"
 
 namespace {
-constexpr int kResourceTables[] = {BResource::kStrings, BResource::kFields, BResource::kMenus, BResource::kOptions};
-
 // What a translation may replace: texts people read. Names, short names, option names in
 // files, icon files, help pages, types and defaults stay as the program's own resources say.
 constexpr int kTranslatableTexts[] = {Fid::ResValue,   Fid::ResLabel, Fid::ResColumnName,         Fid::ResUnits,

@@ -53,8 +53,8 @@ wxString TempDir() {
 
 wxString GetApplicationName() {
     const wxString& name = Corekit::Get().m_appName;
-    if (!name.empty() || !wxTheApp) return name;
-    return wxTheApp->GetAppName();
+    if (!name.empty() || !wxAppConsole::GetInstance()) return name;
+    return wxAppConsole::GetInstance()->GetAppName();
 }
 
 void AddTrailingSeparator(wxString& path) {

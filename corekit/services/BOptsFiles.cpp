@@ -1,0 +1,85 @@
+// The options file "opts.xml" in the data folder, with its five rotating backups.
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+
+#include "corekit/services/BOpts.h"
+#include "corekit/services/Clock.h"
+#include "corekit/services/Folders.h"
+#include "corekit/services/PrivateFiles.h"
+
+namespace {
+constexpr int kBackups = 5;
+const char* const kTag = "Opts";
+
+// The reader takes whatever a file holds, so a file cut short by a crash or a full disk would
+// count as read: only a file that closes its "Opts" element is taken.
+bool IsCompleteOptionsFile(const wxString& path) {
+    if (!wxFileExists(path)) return false;
+    wxFFile file(path, "rb");
+    wxString text;
+    if (!file.IsOpened() || !file.ReadAll(&text, wxConvISO8859_1)) return false;
+    text.Trim();
+    return text.Contains("<Opts>") && text.EndsWith("</Opts>");
+}
+
+// Reserves a fresh "T-<n>-Opts.xml" in the folder, readable by the user only.
+wxString CreateTemporaryFile(const wxString& folder) {
+    static std::minstd_rand random(static_cast<unsigned>(NowMs() ^ ::getpid()));
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const wxString path = folder + wxString::Format("T-%d-Opts.xml", static_cast<int>(random() % 10000));
+        if (CreatePrivateFile(path, true)) return path;
+    }
+    return wxString();
+}
+}  // namespace
+
+bool BOpts::LoadOptions() {
+    wxString path;
+    for (int n = 0; n <= kBackups; ++n) {
+        GetOptionsFileName(path, n);
+        if (IsCompleteOptionsFile(path) && m_options.LoadXmlFile(path, kTag)) return true;
+    }
+    GetFilePath(path, true);
+    return IsCompleteOptionsFile(path) && m_options.LoadXmlFile(path, kTag);
+}
+
+// The new options go to a temporary file first; the backups move up one place; the current
+// file is copied (not moved) to opts1.xml, and the new file then takes its name in one rename,
+// so that "opts.xml" exists at every moment. Any step that fails makes the answer false.
+bool BOpts::SaveOptions() {
+    wxString folder;
+    GetDataDir(folder, false);
+    const wxString temporary = CreateTemporaryFile(folder);
+    if (temporary.empty()) return false;
+    if (!m_options.SaveXmlFile(temporary, kTag) || !IsCompleteOptionsFile(temporary)) {
+        wxRemoveFile(temporary);
+        return false;
+    }
+    bool rotated = true;
+    wxString from, to;
+    for (int n = kBackups; n >= 2; --n) {
+        GetOptionsFileName(from, n - 1);
+        GetOptionsFileName(to, n);
+        if (wxFileExists(from) && !wxRenameFile(from, to, true)) rotated = false;
+    }
+    GetOptionsFileName(from, 0);
+    GetOptionsFileName(to, 1);
+    if (wxFileExists(from)) {
+        if (wxCopyFile(from, to, true))
+            ::chmod(to.fn_str(), 0600);
+        else
+            rotated = false;
+    }
+    if (!wxRenameFile(temporary, from, true)) {
+        wxRemoveFile(temporary);
+        return false;
+    }
+    return rotated;
+}
+
+bool BOpts::LoadAll() { return LoadOptions(); }
+
+bool BOpts::SaveAll() { return SaveOptions(); }

@@ -1,0 +1,19 @@
+// The resources the class library asks for by id.
+#include "corekit/services/BResource.h"
+#include "corekit/services/ResourceChecker.h"
+
+const std::vector<ResourceUse>& CorekitResourceUses() {
+    constexpr int S = BResource::kStrings;
+    constexpr int O = BResource::kOptions;
+    static const std::vector<ResourceUse> uses = {
+        // The library's own English texts, translated through these texts at start-up.
+        {8672, S}, {8673, S}, {8674, S}, {8675, S}, {8676, S}, {8677, S}, {8678, S}, {8679, S}, {8680, S},
+        {8681, S, "d"}, {8682, S}, {8683, S}, {8684, S}, {8685, S, "s"}, {8686, S}, {8687, S}, {8688, S},
+        {8689, S}, {8259, S}, {8690, S}, {8691, S}, {8692, S}, {8693, S, "sd"}, {8694, S}, {8695, S},
+        {8696, S, "ss"}, {8697, S}, {8698, S}, {8699, S}, {8700, S}, {7854, S}, {8701, S}, {8702, S},
+        {8703, S, "s"}, {8704, S}, {8723, S}, {8727, S}, {8728, S}, {8751, S}, {8752, S}, {10220, S}, {10221, S},
+        // Options the library reads: Enter and Escape in panes, menu icons, field status, previews by URL.
+        {9307, O}, {10103, O}, {10104, O}, {9475, O},
+    };
+    return uses;
+}

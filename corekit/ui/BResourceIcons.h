@@ -1,0 +1,60 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+#include <wx/bitmap.h>
+#include <wx/iconbndl.h>
+#include <wx/imaglist.h>
+
+class BResource;
+
+// The icons of the Menu resources at 16, 24 and 32 pixels, decoded once and then looked up by
+// RID: an image list (with masks) and a bitmap array (with alpha) per size, sharing one index.
+class BResourceIcons {
+public:
+    explicit BResourceIcons(const BResource& resources);
+
+    // Loads the three sizes of one icon; a missing 24 or 16 pixel file is scaled from the
+    // 32 pixel image. Names with a path in them are refused.
+    void LoadIcon(int rid, const wxString& iconFile);
+    bool LoadMenuIcon(int rid);
+    void LoadMenuIcons();
+
+    int GetIconIndex16(int rid) const { return Find(m_small, rid); }
+    int GetIconIndex24(int rid) const { return Find(m_medium, rid); }
+    int GetIconIndex32(int rid) const { return Find(m_large, rid); }
+    // At the current size (from the display scale).
+    wxImageList* GetImageList();
+    const std::vector<wxBitmap>& GetIconBitmaps() const;
+    int GetIconIndex(int rid) const;
+
+    // 16, 24 or 32 from memory; above 32 the 48 pixel file; any other size: false.
+    bool GetIconBitmap(int rid, int size, wxBitmap& out) const;
+    bool GetIcon(int rid, wxBitmap& out) const;
+    // Read from its file on every call.
+    bool GetLargeIcon(int rid, wxBitmap& out) const;
+    // Every size the RID has, for a window's icons; null when it has none.
+    std::unique_ptr<wxIconBundle> GetIconBundle(int rid) const;
+
+private:
+    struct SizeSet {
+        explicit SizeSet(int pixels) : pixels(pixels), list(pixels, pixels, true) {}
+        int pixels;
+        wxImageList list;
+        std::vector<wxBitmap> bitmaps;
+        std::map<int, int> indexes;
+    };
+    static int Find(const SizeSet& set, int rid);
+    static void Add(SizeSet& set, int rid, wxImage image);
+    const SizeSet& Current() const;
+
+    const BResource& m_resources;
+    SizeSet m_small{16};
+    SizeSet m_medium{24};
+    SizeSet m_large{32};
+};
+
+// The icons of the library's resource database, loaded on first use.
+BResourceIcons& ResourceIcons();
+// Frees them before the toolkit shuts down.
+void ReleaseResourceIcons();

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+#include <wx/utils.h>
+
+#include "ResourceFixture.h"
+#include "corekit/services/BResource.h"
+#include "corekit/services/Folders.h"
+#include "corekit/services/ResourceChecker.h"
+
+namespace {
+using resfixture::Add;
+
+std::string Joined(const std::vector<wxString>& lines) {
+    wxString all;
+    for (const wxString& line : lines) all << line << "\n";
+    return all.ToStdString(wxConvUTF8);
+}
+
+// The shipped resources, read as they are in the file (before any renumbering).
+TEST(ShippedResources, PassEveryCheck) {
+    BResource res;
+    ASSERT_TRUE(res.LoadFromFile(GetResourcesFolder() + "Res.xml"));
+    EXPECT_EQ(Joined(CheckResources(res, CorekitResourceUses())), "");
+    res.FindUpDownMenus();
+    EXPECT_GT(res.GetUpRid(), 0);
+    EXPECT_GT(res.GetDownRid(), 0);
+
+    BResource lang;
+    ASSERT_TRUE(lang.LoadFromFile(GetResourcesFolder() + "Lang.xml"));
+    EXPECT_EQ(Joined(CheckResources(lang, {})), "");
+}
+
+TEST(ResourceChecker, FindsEachKindOfFault) {
+    BResource res;
+    Add(res, BResource::kStrings, 8000, {{Fid::ResValue, L"Saved %d recipes"}});
+    Add(res, BResource::kStrings, 8000, {{Fid::ResValue, L"a second text under one RID"}});
+    Add(res, BResource::kStrings, 0, {{Fid::ResValue, L"no RID"}});
+    Add(res, BResource::kFields, 8001, {{Fid::ResName, L"batch size"}});
+    Add(res, BResource::kFields, 8002, {{Fid::ResName, L"boil-size"}});
+    Add(res, BResource::kOptions, 8003, {{Fid::ResName, L"units"}});
+    Add(res, BResource::kOptions, 8004, {{Fid::ResName, L"units"}});
+    Add(res, BResource::kMenus, 8005, {{Fid::ResShortName, L"Hops"}});
+    const std::vector<ResourceUse> uses = {
+        {8000, BResource::kStrings, "s"},  // the code passes a string
+        {8005, BResource::kStrings},       // a menu, not a text
+        {8006, BResource::kOptions},       // nowhere
+    };
+    const std::vector<wxString> problems = CheckResources(res, uses);
+    const char* expected[] = {
+        "String 8000 (S_): RID already taken",
+        "String 0 (S_): no RID",
+        "Field 8001 (batch size): name is empty or holds '-' or a blank",
+        "Field 8002 (boil-size): name is empty or holds '-' or a blank",
+        "Option 8004 (units): another option has this name",
+        "String 8000: takes arguments \"d\", the program passes \"s\"",
+        "String 8005: used by the program but missing",
+        "Option 8006: used by the program but missing",
+    };
+    EXPECT_EQ(Joined(problems), Joined(std::vector<wxString>(std::begin(expected), std::end(expected))));
+}
+
+TEST(ResourceChecker, RecordTypeNamesAndFieldNames) {
+    BDb db;
+    auto* good = new BSchema(&db, 7000, "Tool.Backsweeten");
+    good->AddDouble(7001, "batch_size", 0, 0.0);
+    auto* bad = new BSchema(&db, 7100, "Mash Step");
+    bad->AddDouble(7101, "step_temp", 0, 0.0);
+    bad->AddDouble(7102, "step_temp", 0, 0.0);
+    bad->AddInt(7103, "rest-time", 0, 0);
+    const char* expected[] = {
+        "record type 7100 \"Mash Step\": '-' or a blank in its name",
+        "Mash Step field 7102: a second field named \"step_temp\"",
+        "Mash Step field 7103 \"rest-time\": not an element name",
+    };
+    EXPECT_EQ(Joined(CheckSchemaNames(db)), Joined(std::vector<wxString>(std::begin(expected), std::end(expected))));
+}
+}  // namespace

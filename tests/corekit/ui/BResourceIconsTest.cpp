@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "corekit/ui/BResourceIcons.h"
+
+namespace {
+using ResourceIconsTest = ScratchResources;
+
+TEST_F(ResourceIconsTest, MissingSizesAreScaledOnlyFromTheLargeImage) {
+    WriteIcon("Hops32.png", 32);
+    WriteIcon("Yeast16.png", 16);
+    BResourceIcons icons(m_res);
+    icons.LoadIcon(7001, "Hops");
+    icons.LoadIcon(7002, "Yeast");
+    icons.LoadIcon(7003, "Nothing");
+
+    struct Case {
+        int rid;
+        int small, medium, large;
+    };
+    const Case cases[] = {{7001, 0, 0, 0}, {7002, 1, -1, -1}, {7003, -1, -1, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(icons.GetIconIndex16(c.rid), c.small) << c.rid;
+        EXPECT_EQ(icons.GetIconIndex24(c.rid), c.medium) << c.rid;
+        EXPECT_EQ(icons.GetIconIndex32(c.rid), c.large) << c.rid;
+    }
+    wxBitmap bitmap;
+    for (int size : {16, 24, 32}) {
+        ASSERT_TRUE(icons.GetIconBitmap(7001, size, bitmap)) << size;
+        EXPECT_EQ(bitmap.GetWidth(), size);
+    }
+    EXPECT_FALSE(icons.GetIconBitmap(7002, 24, bitmap));
+}
+
+TEST_F(ResourceIconsTest, OtherSizesAndTheExtraLargeIcon) {
+    WriteIcon("Hops32.png", 32);
+    Add(BResource::kMenus, 7001, {{Fid::ResIconFile, L"Hops"}});
+    Remap();
+    BResourceIcons icons(m_res);
+    icons.LoadMenuIcons();
+    wxBitmap bitmap;
+    EXPECT_FALSE(icons.GetIconBitmap(7001, 20, bitmap));
+    EXPECT_FALSE(icons.GetIconBitmap(7001, 64, bitmap));  // no 48 pixel file yet
+    WriteIcon("Hops48.png", 48);
+    ASSERT_TRUE(icons.GetIconBitmap(7001, 64, bitmap));
+    EXPECT_EQ(bitmap.GetWidth(), 48);
+    EXPECT_TRUE(icons.GetIcon(7001, bitmap));
+    EXPECT_EQ(bitmap.GetWidth(), 16);
+}
+
+TEST_F(ResourceIconsTest, IconFileNamesWithAPathAreRefused) {
+    wxFileName::Mkdir(m_root + "icons/sub", 0700, wxPATH_MKDIR_FULL);
+    WriteIcon("sub/Hops32.png", 32);
+    WriteIcon("..Hops32.png", 32);
+    Add(BResource::kMenus, 7001, {{Fid::ResIconFile, L"sub/Hops"}});
+    Add(BResource::kMenus, 7002, {{Fid::ResIconFile, L"../icons/sub/Hops"}});
+    Add(BResource::kMenus, 7003, {{Fid::ResIconFile, L"..Hops"}});
+    Remap();
+    BResourceIcons icons(m_res);
+    icons.LoadMenuIcons();
+    for (int rid : {7001, 7002, 7003}) EXPECT_EQ(icons.GetIconIndex32(rid), -1) << rid;
+}
+
+TEST_F(ResourceIconsTest, IconBundleHoldsEverySizeOrIsNull) {
+    WriteIcon("Hops32.png", 32);
+    BResourceIcons icons(m_res);
+    icons.LoadIcon(7001, "Hops");
+    EXPECT_EQ(icons.GetIconBundle(7002), nullptr);
+    auto bundle = icons.GetIconBundle(7001);
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->GetIconCount(), 3u);
+}
+}  // namespace
