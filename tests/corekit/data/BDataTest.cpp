@@ -292,6 +292,18 @@ TEST_F(SampleDb, ChangeTimeTextFieldIsWrittenOnTouch) {
     EXPECT_EQ(expected.length(), 19u);
 }
 
+TEST_F(SampleDb, TouchWithoutAChangeTimeTextSetsOnlyTheModificationTime) {
+    BData r = NewSample();
+    r.SetString(kName, "Kept");
+    testsupport::SetNowMs(kTestNowMs + 60000);
+    r.Touch();
+    int64_t mod = 0;
+    r.GetDate(Fid::Mod, mod);
+    EXPECT_EQ(mod, kTestNowMs + 60000);
+    EXPECT_EQ(r.GetStringValue(kName), "Kept");
+    EXPECT_EQ(r.GetStringValue(kNotes), "");
+}
+
 TEST_F(SampleDb, FieldAccessByIdIsPlainForTypeQueries) {
     BData r = NewSample();
     EXPECT_EQ(r.GetFieldType(kGravity), FieldDouble);
