@@ -197,6 +197,27 @@ public:
     bool IsTxLogged() const;
     wxString TGetXMLName() const;
 
+    // Matching records by weighted fields and merging tables with their folders (add-on
+    // libraries, the previous version's data). Both tables of a merge live in this database.
+    int MatchScore(const BData& other, const std::vector<int>& fields, const std::vector<int>& weights) const;
+    // The best matching item of this table: a score of at least minScore - 1, the later item
+    // at equal scores, an item equal in every stored field at once; 0 for none.
+    int FindBestMatch(const BData& record, const std::vector<int>& fields, const std::vector<int>& weights,
+                      int minScore) const;
+    int FindBestMatch(const BData& record) const;  // with the record type's own match settings
+    std::vector<int> GetMatchFields() const;
+    std::vector<int> GetMatchWeights() const;
+    int GetMatchMinScore() const;
+    // Adds unmatched items (addNew), copies the given fields into matched ones, or without fields
+    // replaces a matched item by a newer one; answers how many records and folders it added or
+    // updated. Logged where the table logs; any other change marks the table for the next save.
+    int MergeTable(const BData& source, const std::vector<int>* fields, bool addNew, bool logEdits);
+    int RemoveMatching(const BData& source);
+    int AppendTable(const BData& source, int flags);
+    int FindItemByName(const wxString& name) const;
+    int FindSubTableByName(const wxString& name) const;
+    int GetAliasSource(int fieldId) const;
+
     // Reports: a template copied from in to out with this record's values in place of its
     // tokens. False, with nothing written, when in is not open for reading or out not for writing.
     bool ExpandTemplate(BStream& in, BStream& out, bool allowTables);

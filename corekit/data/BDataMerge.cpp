@@ -1,0 +1,192 @@
+// Matching records by weighted fields and merging whole tables with their folders: how add-on
+// libraries and the previous version's data come into the user's tables.
+#include <wx/evtloop.h>
+
+#include "corekit/data/BData.h"
+#include "corekit/services/Failure.h"
+
+namespace {
+constexpr const char* kFile = "Corekit/BData.cpp";
+
+// Long merges keep the user interface responsive; without a running loop this does nothing.
+void LetEventsRun() {
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+}
+
+// A folder merges into the folder of the same name, or arrives whole as a new one. Changes
+// inside an existing folder are not counted.
+int MergeFolder(BData& into, const BData& folder, const std::vector<int>* fields, bool addNew, bool logEdits) {
+    BData mine(into.GetDb(), into.FindSubTableByName(folder.GetName()));
+    if (mine.IsValid()) {
+        mine.MergeTable(folder, fields, addNew, logEdits);
+        return 0;
+    }
+    if (!addNew) return 0;
+    const int type = folder.GetInt(Fid::TableType);
+    BDb* db = into.GetDb();
+    BData copy(db, db->NewTable(type, type, folder.GetName().wc_str(), true, 16));
+    copy.CopyFromRecord(folder);
+    into.TableAddItem(copy.GetId());
+    return 1;
+}
+
+bool IsOlder(const BData& stored, const BData& incoming) {
+    int64_t storedMod = 0, incomingMod = 0;
+    stored.GetDate(Fid::Mod, storedMod);
+    incoming.GetDate(Fid::Mod, incomingMod);
+    return storedMod < incomingMod;
+}
+}  // namespace
+
+int BData::MatchScore(const BData& other, const std::vector<int>& fields, const std::vector<int>& weights) const {
+    if (fields.size() != weights.size()) {
+        SAssert(false, kFile, 4870, __DATE__);
+        return 0;
+    }
+    int score = 0;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (CompareField(other, fields[i]) == 0) score += weights[i];
+    return score;
+}
+
+int BData::FindBestMatch(const BData& record, const std::vector<int>& fields, const std::vector<int>& weights,
+                         int minScore) const {
+    if (!IsTable()) {
+        SAssert(false, kFile, 4901, __DATE__);
+        return 0;
+    }
+    // A candidate needs the minimum less one; each candidate raises the bar to its own score,
+    // so the later of two equal scores wins.
+    int threshold = minScore - 1;
+    int best = 0;
+    for (int i = 0; i < TableSize(); ++i) {
+        const BData item(m_db, TableGetAt(i));
+        if (!item.IsValid() || item.GetSchemaId() != record.GetSchemaId()) continue;
+        const int score = record.MatchScore(item, fields, weights);
+        if (score < threshold) continue;
+        if (item.IsEqual(record)) return item.GetId();
+        best = item.GetId();
+        threshold = score;
+    }
+    return best;
+}
+
+int BData::FindBestMatch(const BData& record) const {
+    return FindBestMatch(record, record.GetMatchFields(), record.GetMatchWeights(), record.GetMatchMinScore());
+}
+
+std::vector<int> BData::GetMatchFields() const {
+    SAssert(m_schema != nullptr, kFile, 4940, __DATE__);
+    return m_schema ? m_schema->matchFields : std::vector<int>();
+}
+
+std::vector<int> BData::GetMatchWeights() const {
+    SAssert(m_schema != nullptr, kFile, 4946, __DATE__);
+    return m_schema ? m_schema->matchWeights : std::vector<int>();
+}
+
+int BData::GetMatchMinScore() const {
+    SAssert(m_schema != nullptr, kFile, 4952, __DATE__);
+    return m_schema ? m_schema->matchMinScore : 0;
+}
+
+int BData::MergeTable(const BData& source, const std::vector<int>* fields, bool addNew, bool logEdits) {
+    // Items are moved between the two tables by handle, so both must live in one database.
+    if (!IsTable() || !source.IsTable() || source.GetDb() != m_db ||
+        GetInt(Fid::TableType) != source.GetInt(Fid::TableType)) {
+        SAssert(false, kFile, 4960, __DATE__);
+        return 0;
+    }
+    int count = 0;
+    for (int i = 0; i < source.TableSize(); ++i) {
+        LetEventsRun();
+        const BData item(m_db, source.TableGetAt(i));
+        if (!item.IsValid()) continue;
+        if (item.IsTable()) {
+            count += MergeFolder(*this, item, fields, addNew, logEdits);
+            continue;
+        }
+        BData match(m_db, FindBestMatch(item));
+        if (!match.IsValid()) {
+            if (!addNew) continue;
+            TableAddItem(item.Duplicate());
+            ++count;
+        } else if (fields) {
+            for (int id : *fields)
+                if (match.HasField(id)) match.CopyField(item, id);
+            // Field copies reach no log: the next save writes the table.
+            SetDirty(true);
+            ++count;
+        } else if (IsOlder(match, item)) {
+            if (logEdits) {
+                EditItem(match.GetId(), item.GetId());
+            } else {
+                match.CopyFromRecord(item);
+                SetDirty(true);
+            }
+            ++count;
+        }
+    }
+    return count;
+}
+
+int BData::RemoveMatching(const BData& source) {
+    if (!IsTable() || !source.IsTable() || source.GetDb() != m_db) {
+        SAssert(false, kFile, 5020, __DATE__);
+        return 0;
+    }
+    int removed = 0;
+    for (int i = 0; i < source.TableSize(); ++i) {
+        LetEventsRun();
+        const BData item(m_db, source.TableGetAt(i));
+        if (!item.IsValid()) {
+            SAssert(false, kFile, 5025, __DATE__);
+            continue;
+        }
+        BData match(m_db, FindBestMatch(item));
+        if (!match.IsValid()) continue;
+        // A folder goes only once nothing of its own is left in it.
+        if (match.IsTable() && item.IsTable()) {
+            match.RemoveMatching(item);
+            if (match.TableSize() > 0) continue;
+        }
+        if (TableDeleteItem(match.GetId())) ++removed;
+    }
+    return removed;
+}
+
+int BData::AppendTable(const BData& source, int flags) {
+    if (!IsTable() || !source.IsTable()) {
+        SAssert(false, kFile, 5050, __DATE__);
+        return 0;
+    }
+    const bool duplicate = GetInt(Fid::OwnData) != 0 && (flags & 1) == 0;
+    const int size = source.TableSize();
+    for (int i = 0; i < size; ++i) {
+        const int handle = source.TableGetAt(i);
+        TableAppend(duplicate ? BData(source.GetDb(), handle).Duplicate() : handle);
+    }
+    return size;
+}
+
+int BData::FindItemByName(const wxString& name) const {
+    for (int i = 0; i < TableSize(); ++i) {
+        const BData item(m_db, TableGetAt(i));
+        if (item.IsValid() && item.GetName() == name) return item.GetId();
+    }
+    return 0;
+}
+
+int BData::FindSubTableByName(const wxString& name) const {
+    for (int i = 0; i < TableSize(); ++i) {
+        const BData item(m_db, TableGetAt(i));
+        if (item.IsTable() && item.GetName() == name) return item.GetId();
+    }
+    return 0;
+}
+
+int BData::GetAliasSource(int fieldId) const {
+    if (!HasField(fieldId)) return 0;
+    const BField* field = m_schema->FieldById(fieldId);
+    return (field->flags & FieldAlias) ? field->aliasSourceId : 0;
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include <wx/gdicmn.h>
+
+// Where a command's popup menu of itemCount items opens next to the window that raised it: at
+// its right edge less 26 pixels, level with its top, or ending at its bottom.
+wxPoint PopupMenuPosition(const wxRect& window, int itemCount, bool atTop);

@@ -1,0 +1,35 @@
+#pragma once
+#include <wx/panel.h>
+
+class BCommand;
+class BDb;
+class SDocument;
+class SListCtrl;
+
+// A page of the view notebook bound to the document. The base answers what the document and
+// its commands ask of every view; list, editor, preview and calendar views override their part.
+class SView : public wxPanel {
+public:
+    SView(wxWindow* parent, wxWindowID id, int type) : wxPanel(parent, id), viewType(type) {}
+    ~SView() override;
+
+    virtual bool HasCalendarPane() const { return false; }
+    // The table the view's list pane shows, 0 without a list pane.
+    virtual int GetListTable() const { return 0; }
+    virtual SListCtrl* GetListCtrl() const { return nullptr; }
+    // The record the preview pane shows, 0 without one.
+    virtual int GetPreviewRecord() const { return 0; }
+    // The stored record the editor form edits (not its working copy), 0 without a form.
+    virtual int GetEditorRecord() const { return 0; }
+    // Refreshes the page after a document change; the hint may be null.
+    virtual void Update(BCommand* hint);
+    // false: editor forms read their controls back; true: they show units and values again.
+    virtual void RefreshUnits(bool redisplay);
+    virtual void UpdateFolderPath() {}
+
+    int viewType = 0;              // record type or view id the page was made for
+    int windowId = 0;              // set by SDocument::AddWindow
+    SDocument* document = nullptr;  // set by SDocument::AddWindow
+    BDb* db = nullptr;
+    bool editorFlag = false;       // created as a record editor
+};
