@@ -80,6 +80,37 @@ bool BOpts::SaveOptions() {
     return rotated;
 }
 
-bool BOpts::LoadAll() { return LoadOptions(); }
+// The user's own formats come from "urpts.bxml"; the application registers the system formats
+// afterwards, so those always come first.
+bool BOpts::LoadAll() {
+    const bool options = LoadOptions();
+    wxString path;
+    GetFilePath(path, true, "rpts.bxml");
+    const bool current = BData(this, GetTable(kCurrentReports)).LoadAndApply(path);
+    GetFilePath(path, true, "urpts.bxml");
+    BData userFormats(this, NewTable(1, kFormats, L"Report.Formats", false, 16));
+    const bool formats = userFormats.LoadAndApply(path);
+    Formats().AppendTable(userFormats, 0);
+    SortFormats();
+    // The formats table holds copies: the records read and their table go.
+    for (int i = 0; i < userFormats.TableSize(); ++i) BData(this, userFormats.TableGetAt(i)).Delete();
+    userFormats.Delete();
+    return options || current || formats;
+}
 
-bool BOpts::SaveAll() { return SaveOptions(); }
+bool BOpts::SaveAll() {
+    const bool options = SaveOptions();
+    wxString path;
+    GetFilePath(path, false, "rpts.bxml");
+    const bool current = BData(this, GetTable(kCurrentReports)).SaveTable(path);
+    BData userFormats(this, NewTable(1, kFormats, L"Report.Formats", false, 16));
+    BData formats = Formats();
+    for (int i = 0; i < formats.TableSize(); ++i) {
+        BData format(this, formats.TableGetAt(i));
+        if (format.GetInt(kFormatSystem) == 0) userFormats.TableAddItem(format.GetId());
+    }
+    GetFilePath(path, false, "urpts.bxml");
+    const bool saved = userFormats.SaveTable(path);
+    userFormats.Delete();  // it only refers to the formats
+    return options || current || saved;
+}

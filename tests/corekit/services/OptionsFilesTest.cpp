@@ -4,6 +4,7 @@
 #include "ResourceFixture.h"
 #include "ScratchHome.h"
 #include "corekit/services/BOpts.h"
+#include "support/TestSupport.h"
 
 namespace {
 using resfixture::Add;
@@ -93,5 +94,37 @@ TEST_F(OptionsFiles, ASaveThatCannotWriteChangesNothing) {
     SetSetting("Directory", m_root + "missing");
     EXPECT_FALSE(m_opts->SaveOptions());
     EXPECT_FALSE(wxDirExists(m_root + "missing"));
+}
+}  // namespace
+
+namespace {
+// The report tables travel with the options: the default report of each record type and the
+// user's own formats.
+TEST_F(OptionsFiles, ReportTablesAreSavedAndTheUsersFormatsComeAfterTheSystemOnes) {
+    m_opts->AddReportFormat("My Card", "Recipe", 1, "card.html", 0, 0);
+    m_opts->SetCurrentReport("Recipe", 2);
+    ASSERT_TRUE(m_opts->SaveAll());
+    EXPECT_TRUE(wxFileExists(m_data + "rpts.bxml"));
+    const std::string userFile = ReadFile(m_data + "urpts.bxml").ToStdString();
+    EXPECT_NE(userFile.find("My Card"), std::string::npos);
+
+    // The next run reads the files before it registers its own formats.
+    auto next = std::make_unique<BOpts>(BData(&m_res, m_res.GetTable(BResource::kOptions)));
+    EXPECT_TRUE(next->LoadAll());
+    next->AddReportFormat("Recipe", "Recipe", 1, "recipe.html", 1, 0);
+    next->AddReportFormat("Brew Sheet", "Recipe", 0, "brewsheet.txt", 1, 0);
+    std::vector<wxString> names;
+    next->GetReportNames("Recipe", names);
+    EXPECT_EQ(names, (std::vector<wxString>{"Recipe", "Brew Sheet", "My Card"}));
+    EXPECT_EQ(next->GetCurrentReport("Recipe"), 2);
+}
+
+TEST_F(OptionsFiles, MissingReportFilesLeaveTheTablesEmpty) {
+    WriteFile(m_data + "opts.xml", Options("someone", 30));
+    EXPECT_TRUE(m_opts->LoadAll());
+    std::vector<wxString> names;
+    m_opts->GetReportNames("Recipe", names);
+    EXPECT_TRUE(names.empty());
+    EXPECT_TRUE(testsupport::Failures().errors.empty());
 }
 }  // namespace
