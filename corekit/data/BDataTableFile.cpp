@@ -9,8 +9,10 @@
 #include <wx/filename.h>
 
 #include "corekit/data/BData.h"
+#include "corekit/data/XmlNames.h"
 #include "corekit/services/Failure.h"
 #include "corekit/services/Folders.h"
+#include "corekit/services/PrivateFiles.h"
 
 namespace {
 constexpr const char* kFile = "Corekit/BData.cpp";
@@ -32,14 +34,6 @@ bool SyncFile(const wxString& path) {
     return synced;
 }
 
-// Creates the file exclusively, so a stale or planted file of that name is never written through.
-bool CreateExclusively(const wxString& path) {
-    const int fd = ::open(path.fn_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
-}
-
 int64_t ModifiedSeconds(const wxString& path) {
     return static_cast<int64_t>(wxFileName(path).GetModificationTime().GetTicks());
 }
@@ -53,7 +47,7 @@ wxString BData::BuildTablePath(const wxString& dir, const wxString& name, int n,
         for (;;) {
             wxString candidate = path;
             candidate << "T-" << Random()() << name << ext;
-            if (CreateExclusively(candidate)) return candidate;
+            if (CreatePrivateFile(candidate, true)) return candidate;
             if (!wxDirExists(dir)) return candidate;
         }
     }
@@ -75,8 +69,7 @@ bool BData::WriteTable(BStream& stream) {
         SAssert(false, kFile, 4115, __DATE__);
         return false;
     }
-    wxString element = GetStringValue(Fid::XName);
-    element.Replace(L" ", L"-");
+    const wxString element = XmlElementName(GetStringValue(Fid::XName));
     stream.OpenTag(element);
     WriteRecordXml(stream, false, true);
     stream.CloseTag(element);
@@ -98,7 +91,8 @@ bool BData::WriteTableFile(const wxString& path, const BStream::ProgressReporter
 bool BData::WriteTableAtomically(const wxString& path, const BStream::ProgressReporter& progress) {
     const wxString temporary = path + ".tmp";
     if (wxFileExists(temporary)) wxRemoveFile(temporary);
-    if (!CreateExclusively(temporary)) return false;
+    // Created exclusively, so a stale or planted file of that name is never written through.
+    if (!CreatePrivateFile(temporary, true)) return false;
     if (!WriteTableFile(temporary, progress) || !SyncFile(temporary)) return false;
     return wxRenameFile(temporary, path, true);
 }
@@ -185,8 +179,7 @@ bool BData::ReadTable(BStream& stream, wxString& tag) {
         SLog(L"Problem reading table - starting token not found- possibly incomplete file");
         return false;
     }
-    tag = name;
-    tag.Replace(L"-", L" ");
+    tag = NameFromXmlElement(name);
     BDb::CoveredChange covered(m_db);
     bool closed = false;
     const bool read = ReadRecordXml(stream, tag, 0, &closed);

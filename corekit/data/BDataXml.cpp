@@ -2,6 +2,7 @@
 // field's element, a table's items inside its Data element. No attributes, no declaration.
 #include "corekit/data/BData.h"
 #include "corekit/data/BStream.h"
+#include "corekit/data/XmlNames.h"
 #include "corekit/services/Failure.h"
 
 namespace {
@@ -10,18 +11,6 @@ constexpr const char* kFile = "Corekit/BData.cpp";
 // hostile file cannot exhaust the stack.
 constexpr int kMaxNesting = 64;
 
-// Element names stand for names with blanks written as '-'. Most names have none, so the
-// common case copies nothing.
-wxString Swapped(const wxString& text, wchar_t from, wchar_t to) {
-    if (text.find(from) == wxString::npos) return text;
-    wxString swapped = text;
-    for (auto it = swapped.begin(); it != swapped.end(); ++it)
-        if (*it == from) *it = to;
-    return swapped;
-}
-
-wxString ElementName(const wxString& name) { return Swapped(name, L' ', L'-'); }
-wxString NameFromElement(const wxString& tag) { return Swapped(tag, L'-', L' '); }
 
 bool IsWritable(const BStream& stream) {
     return stream.IsOpen() && (stream.GetMode() == BStream::ModeWrite || stream.GetMode() == BStream::ModeAppend);
@@ -36,7 +25,7 @@ bool IsWrittenField(const BField* f) {
 
 void BData::GetXmlTag(int id, wxString& out) const {
     out.clear();
-    if (HasField(id)) out = ElementName(m_schema->FieldById(id)->name);
+    if (HasField(id)) out = XmlElementName(m_schema->FieldById(id)->name);
 }
 
 bool BData::HasFieldNamed(const wxString& name) const {
@@ -69,13 +58,13 @@ bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress) {
         return false;
     }
     if (m_schema->beforeWriteHook) m_schema->beforeWriteHook(*this);
-    const wxString element = ElementName(m_schema->GetName());
+    const wxString element = XmlElementName(m_schema->GetName());
     if (wrap) stream.OpenTag(element);
     wxString text;
     for (int i = 0; i < m_schema->GetFieldCount(); ++i) {
         const BField* f = m_schema->FieldAt(i);
         if (!IsWrittenField(f)) continue;
-        const wxString tag = ElementName(f->name);
+        const wxString tag = XmlElementName(f->name);
         if (f->id == Fid::Data && IsTable()) {
             stream.OpenTag(tag);
             WriteItemsXml(stream, progress);
@@ -121,7 +110,7 @@ bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting, boo
     for (;;) {
         const int token = stream.ReadToken(name, value);
         if (token == BStream::TokenEnd) return true;
-        name = NameFromElement(name);
+        name = NameFromXmlElement(name);
         if (token == BStream::TokenOpen) {
             if (foreign && IsTable()) {
                 if (BSchema* type = m_db->FindSchemaByName(name)) {

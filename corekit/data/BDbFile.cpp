@@ -1,15 +1,8 @@
 // Reading database files: the resources, the language overlays and the options.
 #include "corekit/data/BData.h"
 #include "corekit/data/BStream.h"
+#include "corekit/data/XmlNames.h"
 #include "corekit/services/Failure.h"
-
-namespace {
-wxString NameFromElement(const wxString& tag) {
-    wxString name = tag;
-    name.Replace(L"-", L" ");
-    return name;
-}
-}  // namespace
 
 bool BDb::LoadFromFile(const wxString& path) {
     if (path.empty()) return false;
@@ -36,7 +29,7 @@ bool BDb::ReadDatabase(BStream& stream, const wxString& rootTag) {
     for (;;) {
         const int token = stream.ReadToken(tag, value);
         if (token == BStream::TokenEnd) return true;
-        const wxString name = NameFromElement(tag);
+        const wxString name = NameFromXmlElement(tag);
         if (token == BStream::TokenOpen) {
             auto it = m_tablesByName.find(name);
             if (it != m_tablesByName.end()) BData(this, it->second).ReadRecordXml(stream, name);
