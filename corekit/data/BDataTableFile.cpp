@@ -279,7 +279,8 @@ bool BData::LoadTableWithBackup(const wxString& dir, const wxString& backupDir, 
         }
     }
     ResetForLoad();
-    if (LoadAndApply(BuildTablePath(GetResourcesFolder(), name, 0, ext), progress, cleanLog)) {
+    const wxString shipped = GetResourcesFolder();
+    if (!shipped.empty() && LoadAndApply(BuildTablePath(shipped, name, 0, ext), progress, cleanLog)) {
         RecoverMainFile(mainPath);
         return true;
     }
