@@ -17,8 +17,9 @@ bool KWApp::OnInit() {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(frame, wxID_ANY,
                                 "Kettlewise 3 - brewing recipes and calculations.\n\n"
-                                "This build holds the record store only; recipes, libraries and the\n"
-                                "main window arrive in later builds."),
+                                "This build holds the record store, its files and services, and the\n"
+                                "brewing formulas; recipes, libraries and the main window arrive in\n"
+                                "later builds."),
                1, wxALL, 24);
     frame->SetSizer(sizer);
     frame->Show();
