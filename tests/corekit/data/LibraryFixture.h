@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 
 #include "corekit/data/BData.h"
+#include "support/ScratchFolder.h"
 
 namespace library {
 constexpr int kHops = 9000;
@@ -18,24 +19,7 @@ constexpr int kAlpha = 9002;
 constexpr int kRecipe = 7372;
 constexpr int kRecipeName = 7373;
 
-// A temporary folder removed again with the object.
-class TempDir {
-public:
-    TempDir() {
-        wxString base = wxFileName::CreateTempFileName("kwlib");
-        wxRemoveFile(base);
-        wxFileName::Mkdir(base, 0700, wxPATH_MKDIR_FULL);
-        m_path = base + "/";
-    }
-    ~TempDir() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const wxString& Path() const { return m_path; }
-    wxString operator/(const wxString& name) const { return m_path + name; }
-
-private:
-    wxString m_path;
-};
+using TempDir = testsupport::ScratchFolder;
 
 // One run of the program: a database with the two root tables, nothing loaded yet.
 struct Library {
@@ -93,20 +77,8 @@ inline bool Load(Library& lib, BData& table, const TempDir& data, const TempDir&
     return table.LoadTableWithBackup(data.Path(), backups.Path(), ".kwmx", count);
 }
 
-inline std::string ReadFile(const wxString& path) {
-    std::string bytes;
-    if (FILE* f = std::fopen(path.utf8_str(), "rb")) {
-        for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<char>(c));
-        std::fclose(f);
-    }
-    return bytes;
-}
-
-inline void WriteFile(const wxString& path, const std::string& bytes) {
-    FILE* f = std::fopen(path.utf8_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 inline ino_t Inode(const wxString& path) {
     struct stat info {};

@@ -47,7 +47,7 @@ TEST_F(TableFiles, FirstSaveWritesDirectlyLaterSavesReplaceTheFile) {
     lib.hops.TableAppend(lib.NewHop("Cascade"));
     ASSERT_TRUE(lib.hops.SaveTable(HopsFile()));
     const ino_t first = Inode(HopsFile());
-    EXPECT_EQ(ReadFile(HopsFile()).rfind("<Hops><_PERMID_>", 0), 0u);
+    EXPECT_EQ(ReadBytes(HopsFile()).rfind("<Hops><_PERMID_>", 0), 0u);
 
     lib.hops.TableAppend(lib.NewHop("Saaz"));
     ASSERT_TRUE(lib.hops.SaveTable(HopsFile()));
@@ -59,7 +59,7 @@ TEST_F(TableFiles, FirstSaveWritesDirectlyLaterSavesReplaceTheFile) {
 
 TEST_F(TableFiles, AStaleTemporaryFileDoesNotStopASave) {
     SaveHops({"Cascade"}, HopsFile());
-    WriteFile(HopsFile() + ".tmp", "left over");
+    WriteBytes(HopsFile() + ".tmp", "left over");
     Library lib;
     lib.hops.SetTxLogged(false);
     lib.hops.TableAppend(lib.NewHop("Fuggle"));
@@ -79,11 +79,11 @@ TEST_F(TableFiles, LoggedTableCoveredByItsLogIsNotRewritten) {
     }
     Library lib;
     ASSERT_TRUE(Load(lib, lib.hops, data, backups));
-    const std::string before = ReadFile(HopsFile());
+    const std::string before = ReadBytes(HopsFile());
     const ino_t inode = Inode(HopsFile());
     EXPECT_TRUE(lib.hops.SaveTable(HopsFile()));
     EXPECT_EQ(Inode(HopsFile()), inode);
-    EXPECT_EQ(ReadFile(HopsFile()), before);
+    EXPECT_EQ(ReadBytes(HopsFile()), before);
     EXPECT_TRUE(testsupport::Failures().log.back().Contains("SKIPPING save of TXLOGGED table"));
 }
 
@@ -105,7 +105,7 @@ TEST_F(TableFiles, FailedLoadsFallBackToBackupsThenTheShippedCopy) {
         SCOPED_TRACE(c.what);
         wxRemoveFile(Backup(1));
         if (c.backup) SaveHops({"Backup"}, Backup(1));
-        WriteFile(HopsFile(), c.main);
+        WriteBytes(HopsFile(), c.main);
         EXPECT_EQ(LoadHops(), c.loaded);
     }
 }
@@ -113,7 +113,7 @@ TEST_F(TableFiles, FailedLoadsFallBackToBackupsThenTheShippedCopy) {
 TEST_F(TableFiles, DamagedMainFileIsKeptAsideAndReplacedBySoundOne) {
     SaveHops({"Backup"}, Backup(1));
     const std::string damaged = "<Hops><_PERMID_>0</_PERMID_>\n<Data><Hops><name>Half";
-    WriteFile(HopsFile(), damaged);
+    WriteBytes(HopsFile(), damaged);
     SetModified(Backup(1), 1600000000);
     {
         Library lib;
@@ -122,15 +122,15 @@ TEST_F(TableFiles, DamagedMainFileIsKeptAsideAndReplacedBySoundOne) {
         // A change now goes to a sound main file.
         lib.hops.TableAddItem(lib.NewHop("After"));
     }
-    EXPECT_EQ(ReadFile(HopsFile() + ".damaged"), damaged);
-    EXPECT_EQ(ReadFile(Backup(1)).find("Half"), std::string::npos);  // the damaged file never became a backup
+    EXPECT_EQ(ReadBytes(HopsFile() + ".damaged"), damaged);
+    EXPECT_EQ(ReadBytes(Backup(1)).find("Half"), std::string::npos);  // the damaged file never became a backup
     EXPECT_EQ(LoadHops(), "Backup@5.0000000;After@5.0000000;");
 
     // A second damage is kept too, under its own name.
-    WriteFile(HopsFile(), "broken again");
+    WriteBytes(HopsFile(), "broken again");
     LoadHops();
-    EXPECT_EQ(ReadFile(HopsFile() + ".damaged1"), "broken again");
-    EXPECT_EQ(ReadFile(HopsFile() + ".damaged"), damaged);
+    EXPECT_EQ(ReadBytes(HopsFile() + ".damaged1"), "broken again");
+    EXPECT_EQ(ReadBytes(HopsFile() + ".damaged"), damaged);
 }
 
 TEST_F(TableFiles, TheShippedCopyIsTheLastResort) {
@@ -174,9 +174,9 @@ TEST_F(TableFiles, BackupsRotateByAge) {
         }
         Library lib;
         ASSERT_TRUE(Load(lib, lib.hops, data, backups, 2));
-        EXPECT_NE(ReadFile(Backup(1)).find(c.slot1), std::string::npos);
+        EXPECT_NE(ReadBytes(Backup(1)).find(c.slot1), std::string::npos);
         if (c.slot2)
-            EXPECT_NE(ReadFile(Backup(2)).find(c.slot2), std::string::npos);
+            EXPECT_NE(ReadBytes(Backup(2)).find(c.slot2), std::string::npos);
         else
             EXPECT_FALSE(wxFileExists(Backup(2)));
     }
@@ -224,7 +224,7 @@ TEST_F(TableFiles, LongLogsAreWrittenOutAtLoad) {
         Library again;
         ASSERT_TRUE(Load(again, again.hops, data, backups));
         EXPECT_EQ(Inode(HopsFile()) != inode, c.rewritten);
-        EXPECT_EQ(Count(ReadFile(HopsFile()), "<Tx>"), c.rewritten ? 0u : static_cast<size_t>(c.transactions));
+        EXPECT_EQ(Count(ReadBytes(HopsFile()), "<Tx>"), c.rewritten ? 0u : static_cast<size_t>(c.transactions));
     }
 }
 

@@ -28,7 +28,7 @@ protected:
     }
     // The log appended after the table element of a file.
     std::string LogOf(const wxString& path) {
-        const std::string text = ReadFile(path);
+        const std::string text = ReadBytes(path);
         const size_t at = text.find("<Tx>");
         return at == std::string::npos ? std::string() : text.substr(at);
     }
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(TxLog, ChangesAreAppendedAtOnceAndReplayedInOrder) {
     StartWith({"Cascade", "Saaz", "Fuggle"});
-    const std::string tableElement = ReadFile(HopsFile());
+    const std::string tableElement = ReadBytes(HopsFile());
     {
         auto lib = Open();
         BData hops = lib->hops;
@@ -55,7 +55,7 @@ TEST_F(TxLog, ChangesAreAppendedAtOnceAndReplayedInOrder) {
         hops.EditItem(hops.TableGetAt(1), edited.GetId());
         hops.TableDelete(2);
         // No save: the file already holds every change.
-        EXPECT_EQ(ReadFile(HopsFile()).substr(0, tableElement.size()), tableElement);
+        EXPECT_EQ(ReadBytes(HopsFile()).substr(0, tableElement.size()), tableElement);
     }
     const std::string log = LogOf(HopsFile());
     EXPECT_EQ(Count(log, "<Tx>"), 4u);
@@ -164,11 +164,11 @@ TEST_F(TxLog, ReplayGoesOnPastATransactionThatFindsNothing) {
         lib->hops.TableAddItem(lib->NewHop("Citra"));
     }
     // The same delete once more, as a log copied twice would hold it.
-    std::string text = ReadFile(HopsFile());
+    std::string text = ReadBytes(HopsFile());
     const size_t del = text.find("<Tx>");
     const size_t end = text.find("<Tx>", del + 1);
     text.insert(end, text.substr(del, end - del));
-    WriteFile(HopsFile(), text);
+    WriteBytes(HopsFile(), text);
     Library lib;
     ASSERT_TRUE(lib.hops.LoadTable(HopsFile()));
     lib.hops.AssignPermIds(lib.hops.GetId());
@@ -187,7 +187,7 @@ TEST_F(TxLog, ALogCutShortDropsTheLastTransactionAndIsWrittenOut) {
         lib->hops.TableAddItem(lib->NewHop("Saaz"));
         lib->hops.TableAddItem(lib->NewHop("Citra"));
     }
-    const std::string full = ReadFile(HopsFile());
+    const std::string full = ReadBytes(HopsFile());
     struct Case {
         const char* what;
         size_t keep;  // bytes of the file kept
@@ -201,7 +201,7 @@ TEST_F(TxLog, ALogCutShortDropsTheLastTransactionAndIsWrittenOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteFile(HopsFile(), full.substr(0, c.keep));
+        WriteBytes(HopsFile(), full.substr(0, c.keep));
         {
             auto lib = Open();
             EXPECT_EQ(lib->Dump(lib->hops), "Cascade@5.0000000;Saaz@5.0000000;");
@@ -219,18 +219,18 @@ TEST_F(TxLog, ATransactionOfAnUnknownTypeIsSkippedWhole) {
         auto lib = Open();
         lib->hops.TableAddItem(lib->NewHop("Saaz"));
     }
-    std::string text = ReadFile(HopsFile());
+    std::string text = ReadBytes(HopsFile());
     const size_t tx = text.find("<Tx>");
     text.insert(tx, "<Tx><Type>1</Type>\n<PermId>9</PermId>\n<ObjType>4242</ObjType>\n</Tx>\n"
                     "<Gadget><name>x</name><inner><name>y</name></inner></Gadget>\n");
-    WriteFile(HopsFile(), text);
+    WriteBytes(HopsFile(), text);
     auto lib = Open();
     EXPECT_EQ(lib->Dump(lib->hops), "Cascade@5.0000000;Saaz@5.0000000;");
 }
 
 TEST_F(TxLog, AFileCannotChooseWhereTransactionsGo) {
     const wxString elsewhere = data / "elsewhere.kwmx";
-    WriteFile(HopsFile(),
+    WriteBytes(HopsFile(),
               "<Hops><TxLog>0</TxLog><TxPath>" + std::string(elsewhere.utf8_str()) +
                   "</TxPath><TxTable>77</TxTable><Data>"
                   "<Table><Name>Folder</Name><Type>9000</Type><TxLog>1</TxLog><TxPath>" +

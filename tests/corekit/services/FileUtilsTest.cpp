@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <wx/datetime.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -6,6 +8,7 @@
 #include <wx/filename.h>
 
 #include "corekit/services/FileUtils.h"
+#include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -13,12 +16,10 @@ namespace {
 class TempFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = wxFileName::CreateTempFileName("kwfiles");
-        wxRemoveFile(m_root);
-        ASSERT_TRUE(wxMkdir(m_root));
-        m_root += wxFILE_SEP_PATH;
+        m_folder = std::make_unique<testsupport::ScratchFolder>("kwfiles");
+        m_root = m_folder->Path();
     }
-    void TearDown() override { wxFileName::Rmdir(m_root, wxPATH_RMDIR_RECURSIVE); }
+    void TearDown() override { m_folder.reset(); }
 
     void WriteFile(const wxString& path, const wxString& text) {
         wxFFile f(m_root + path, "w");
@@ -30,6 +31,7 @@ protected:
         f.ReadAll(&text);
         return text;
     }
+    std::unique_ptr<testsupport::ScratchFolder> m_folder;
     wxString m_root;
 };
 

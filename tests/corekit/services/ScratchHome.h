@@ -4,6 +4,8 @@
 // is put back afterwards.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <memory>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -12,14 +14,13 @@
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Folders.h"
 #include "corekit/services/Settings.h"
+#include "support/ScratchFolder.h"
 
 class ScratchHome : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = wxFileName::CreateTempFileName("kwhome");
-        wxRemoveFile(m_root);
-        ASSERT_TRUE(wxMkdir(m_root));
-        m_root += '/';
+        m_folder = std::make_unique<testsupport::ScratchFolder>("kwhome");
+        m_root = m_folder->Path();
         Redirect("KW_APPDATA_DIR", m_root + "appdata");
         Redirect("KW_DOCUMENTS_DIR", m_root + "Documents");
         Redirect("KW_TEMP_DIR", m_root + "tmp");
@@ -40,7 +41,7 @@ protected:
             else
                 wxSetEnv(name, value);
         }
-        wxFileName::Rmdir(m_root, wxPATH_RMDIR_RECURSIVE);
+        m_folder.reset();
     }
 
     void Redirect(const wxString& variable, const wxString& path) {
@@ -68,6 +69,7 @@ protected:
         return ::stat(path.fn_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
     }
 
+    std::unique_ptr<testsupport::ScratchFolder> m_folder;
     wxString m_root;
     wxString m_savedName;
     std::vector<std::pair<wxString, wxString>> m_savedEnv;

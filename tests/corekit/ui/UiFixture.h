@@ -2,6 +2,8 @@
 // A scratch resources folder with generated icon files, and a resource database installed as
 // the library's for one test.
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -10,13 +12,13 @@
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
+#include "support/ScratchFolder.h"
 
 class ScratchResources : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_root = wxFileName::CreateTempFileName("kwres");
-        wxRemoveFile(m_root);
-        m_root += '/';
+        m_folder = std::make_unique<testsupport::ScratchFolder>("kwres");
+        m_root = m_folder->Path();
         wxFileName::Mkdir(m_root + "icons", 0700, wxPATH_MKDIR_FULL);
         wxGetEnv("KW_RESOURCES_DIR", &m_savedResources);
         wxSetEnv("KW_RESOURCES_DIR", m_root);
@@ -27,7 +29,7 @@ protected:
     void TearDown() override {
         Corekit::Get().m_resource = m_savedDb;
         wxSetEnv("KW_RESOURCES_DIR", m_savedResources);
-        wxFileName::Rmdir(m_root, wxPATH_RMDIR_RECURSIVE);
+        m_folder.reset();
     }
 
     // A square PNG with an alpha channel, named the way the resources name icons.
@@ -51,6 +53,7 @@ protected:
             m_res.RemapIds(table);
     }
 
+    std::unique_ptr<testsupport::ScratchFolder> m_folder;
     wxString m_root;
     wxString m_savedResources;
     BResource m_res;

@@ -1,0 +1,47 @@
+#pragma once
+// Scratch files for tests: a fresh folder under the temporary folder, removed with all it holds,
+// and whole-file reads and writes of raw bytes.
+#include <cstdio>
+#include <string>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+namespace testsupport {
+
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const char* prefix = "kwtest") {
+        m_path = wxFileName::CreateTempFileName(prefix);
+        wxRemoveFile(m_path);
+        wxFileName::Mkdir(m_path, 0700, wxPATH_MKDIR_FULL);
+        m_path += '/';
+    }
+    ~ScratchFolder() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // The folder, ending in '/'.
+    const wxString& Path() const { return m_path; }
+    wxString operator/(const wxString& name) const { return m_path + name; }
+
+private:
+    wxString m_path;
+};
+
+inline std::string ReadBytes(const wxString& path) {
+    std::string bytes;
+    if (FILE* f = std::fopen(path.utf8_str(), "rb")) {
+        for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<char>(c));
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+inline void WriteBytes(const wxString& path, const std::string& bytes) {
+    if (FILE* f = std::fopen(path.utf8_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+}
+
+}  // namespace testsupport
