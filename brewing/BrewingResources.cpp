@@ -1,0 +1,17 @@
+#include "brewing/BrewingResources.h"
+
+#include "corekit/services/BResource.h"
+
+const std::vector<ResourceUse>& BrewingResourceUses() {
+    constexpr int S = BResource::kStrings;
+    constexpr int O = BResource::kOptions;
+    static const std::vector<ResourceUse> uses = {
+        // Options of the brewing formulas.
+        {7519, O}, {7520, O}, {7521, O}, {7535, O}, {7544, O}, {7681, O}, {7708, O}, {9459, O},
+        // Messages the validators set.
+        {6514, S}, {6515, S}, {6516, S}, {6517, S}, {6518, S}, {6519, S}, {6520, S}, {6521, S}, {6522, S},
+        {6523, S}, {6524, S}, {6525, S}, {6526, S}, {6532, S}, {6533, S}, {6534, S}, {6535, S}, {6536, S},
+        {6537, S}, {6538, S}, {6539, S}, {6540, S}, {6541, S}, {6542, S}, {6557, S}, {6582, S},
+    };
+    return uses;
+}
