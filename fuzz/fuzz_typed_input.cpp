@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first byte picks the field's unit and the user's decimal point.
     const int unit = data[0] % (Unit::Count + 3);
     NumberFormat& format = Corekit::Get().m_numberFormat;
-    InitLocaleFormat();
     format.decimalPoint = (data[0] & 0x80) ? ',' : '.';
     format.thousandsSeparator = (data[0] & 0x80) ? '.' : ',';
 

@@ -139,17 +139,15 @@ private:
         return f && f->type == FieldInt ? f : nullptr;
     }
 
-    // Drops a block whose field is 0, up to its own "$endif" and that token's terminator:
-    // blocks opened inside it are skipped with it, however deep.
+    // Drops a block whose field is 0 up to the first "$endif" and that token's terminator.
+    // Tokens inside are not evaluated, so blocks do not nest: templates are written that way.
     int SkipBlock(int c) {
-        int depth = 1;
         for (;;) {
             while (c != '$' && c != kEnd) c = m_in.GetChar();
             if (c == kEnd) return kEnd;
             wxString token;
             c = ReadToken(token);
-            if (token == "endif" && --depth == 0) return AfterSwallowed(c);
-            if (token.StartsWith("if_") && BlockField(token.Mid(3))) ++depth;
+            if (token == "endif") return AfterSwallowed(c);
         }
     }
 

@@ -41,9 +41,6 @@ NumberFormat NumberFormatFromConventions(const lconv& c) {
 }
 
 void InitLocaleFormat() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     NumberFormat f = NumberFormatFromConventions(*std::localeconv());
     f.lbsOzDisplay = State().lbsOzDisplay;
     State() = f;

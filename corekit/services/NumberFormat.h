@@ -20,8 +20,9 @@ struct NumberFormat {
 constexpr int kNumberStoredForm = 0x2;
 constexpr int kNumberAltForm = 0x1000000;
 
-// Fills the format from the locale's conventions, once per process; what the locale leaves
-// empty keeps its initial value.
+// Fills the format from the locale's conventions; what the locale leaves empty keeps its
+// initial value. Start-up calls it once, before any option is applied, and nothing else may:
+// it would throw away what the program set since.
 void InitLocaleFormat();
 NumberFormat NumberFormatFromConventions(const lconv& conventions);
 

@@ -12,8 +12,9 @@ const std::vector<ResourceUse>& CorekitResourceUses() {
         {8689, S}, {8259, S}, {8690, S}, {8691, S}, {8692, S}, {8693, S, "sd"}, {8694, S}, {8695, S},
         {8696, S, "ss"}, {8697, S}, {8698, S}, {8699, S}, {8700, S}, {7854, S}, {8701, S}, {8702, S},
         {8703, S, "s"}, {8704, S}, {8723, S}, {8727, S}, {8728, S}, {8751, S}, {8752, S}, {10220, S}, {10221, S},
-        // Options the library reads: Enter and Escape in panes, menu icons, field status, previews by URL.
-        {9307, O}, {10103, O}, {10104, O}, {9475, O},
+        // Options the library reads: Enter and Escape in panes, menu icons, field status, previews by
+        // URL, the zoom that report templates show.
+        {9307, O}, {10103, O}, {10104, O}, {9475, O}, {9459, O},
     };
     return uses;
 }

@@ -142,7 +142,6 @@ double EvaluateWithUnits(const wxString& text, int unit) {
 }
 
 double EvaluateExpression(const wxString& text) {
-    InitLocaleFormat();
     wxString currency;
     GetCurrencySymbol(currency);
     wxString arithmetic = text;

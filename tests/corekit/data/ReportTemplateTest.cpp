@@ -165,16 +165,19 @@ TEST_F(ReportTemplate, ConditionalBlocksKeepOrDropTheirText) {
         {"$if_x\nmiddle\n$endif\n", 0, 0, 0, ""},
         {"$if_twice_x yes$endif", 1, 0, 0, "yes"},
         {"$if_twice_x yes$endif", 0, 0, 0, ""},
-        // A dropped block ends at its own $endif, whatever blocks it holds.
-        {"$if_a A $if_b B $endif C $endif D", 0, 0, 0, "D"},
-        {"$if_a A $if_b B $endif C $endif D", 0, 0, 1, "D"},
+        // A dropped block ends at the first $endif whatever stands inside it; a later $endif is
+        // dropped, and inside a kept block each $if_ is judged on its own.
+        {"$if_a A $if_b B $endif C $endif D", 0, 0, 0, "C D"},
+        {"$if_a A $if_b B $endif C $endif D", 0, 0, 1, "C D"},
         {"$if_a A $if_b B $endif C $endif D", 0, 1, 0, "A C D"},
         {"$if_a A $if_b B $endif C $endif D", 0, 1, 1, "A B C D"},
+        {"$if_a A $if_b B $endif C $if_b E $endif F", 0, 0, 0, "C F"},
         // Names that are no integer field open no block, inside a dropped one too.
         {"$if_x $if_name $endif after", 0, 0, 0, "after"},
         // A "$" that ends a token starts the next one, so this $endif closes the block.
         {"$if_x $y$endif after", 0, 0, 0, "after"},
         {"before $if_x never closed", 0, 0, 0, "before "},
+        {"before $if_a A $if_x never closed", 0, 1, 0, "before A "},
     };
     for (const Case& c : cases) {
         recipe.SetInt(kX, c.x);

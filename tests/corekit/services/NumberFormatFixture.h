@@ -9,7 +9,6 @@
 class NumberFormatTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitLocaleFormat();  // its once-flag must not fire in the middle of a test
         m_saved = Format();
         Format() = NumberFormat{};
     }

@@ -1,8 +1,11 @@
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "NumberFormatFixture.h"
+#include "corekit/services/TypedInput.h"
 
 namespace {
 TEST_F(NumberFormatTest, FormatNumber) {
@@ -118,6 +121,29 @@ TEST_F(NumberFormatTest, IgnoresTheCLocale) {
     EXPECT_EQ(out, "1.50");
     EXPECT_TRUE(parsed.ok);
     EXPECT_DOUBLE_EQ(parsed.value, 2.25);
+}
+
+// What the program sets stays set: the first evaluation of a fresh process under a comma
+// locale must not refill the format from the locale. The death-test machinery re-runs this
+// test alone in a new process, so nothing before it has evaluated anything.
+TEST(NumberFormatFreshProcess, TheFirstEvaluationKeepsWhatTheProgramSet) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    std::setlocale(LC_ALL, previous.c_str());
+    const auto firstUseInFreshProcess = [] {
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+        NumberFormat& format = Corekit::Get().m_numberFormat;
+        format.decimalPoint = '.';
+        format.currencySymbol = "$";
+        format.symbolBeforePositive = true;
+        const double product = EvaluateExpression("2.5*2");
+        wxString money;
+        FormatCurrency(money, 12.5);
+        std::fprintf(stderr, "product %g money %s\n", product, static_cast<const char*>(money.utf8_str()));
+        std::exit(product == 5 && money == "$12.50" ? 0 : 1);
+    };
+    EXPECT_EXIT(firstUseInFreshProcess(), ::testing::ExitedWithCode(0), "product 5 money \\$12\\.50");
 }
 
 TEST(NumberFormatConventions, LocaleValuesAndUnsetOnes) {
