@@ -5,22 +5,19 @@
 #include "brewing/MashThickness.h"
 #include "brewing/StarterModel.h"
 #include "corekit/services/BResource.h"
+#include "support/TestSupport.h"
 #include "corekit/services/Folders.h"
 #include "support/ShippedOptions.h"
 
 namespace {
 using testsupport::ShippedOptionsTest;
 
-std::string Joined(const std::vector<wxString>& lines) {
-    wxString all;
-    for (const wxString& line : lines) all << line << "\n";
-    return all.ToStdString(wxConvUTF8);
-}
+using testsupport::JoinedLines;
 
 TEST(BrewingResources, EveryUseIsInTheShippedFiles) {
     BResource res;
     ASSERT_TRUE(res.LoadFromFile(GetResourcesFolder() + "Res.xml"));
-    EXPECT_EQ(Joined(CheckResources(res, BrewingResourceUses())), "");
+    EXPECT_EQ(JoinedLines(CheckResources(res, BrewingResourceUses())), "");
 }
 
 // The figures a brewer gets from a fresh install: the formulas read the options that start-up

@@ -21,6 +21,13 @@ struct Recorded {
 Recorded& Failures();
 
 void SetNowMs(int64_t ms);
+
+// Lines of problems as one text, so a failing check prints every line at once.
+inline std::string JoinedLines(const std::vector<wxString>& lines) {
+    wxString all;
+    for (const wxString& line : lines) all << line << "\n";
+    return all.ToStdString(wxConvUTF8);
+}
 // Routes assertions, errors and log lines into Failures(); main() installs it for every test.
 void InstallRecordingSinks();
 }  // namespace testsupport

@@ -3,30 +3,27 @@
 
 #include "ResourceFixture.h"
 #include "corekit/services/BResource.h"
+#include "support/TestSupport.h"
 #include "corekit/services/Folders.h"
 #include "corekit/services/ResourceChecker.h"
 
 namespace {
 using resfixture::Add;
 
-std::string Joined(const std::vector<wxString>& lines) {
-    wxString all;
-    for (const wxString& line : lines) all << line << "\n";
-    return all.ToStdString(wxConvUTF8);
-}
+using testsupport::JoinedLines;
 
 // The shipped resources, read as they are in the file (before any renumbering).
 TEST(ShippedResources, PassEveryCheck) {
     BResource res;
     ASSERT_TRUE(res.LoadFromFile(GetResourcesFolder() + "Res.xml"));
-    EXPECT_EQ(Joined(CheckResources(res, CorekitResourceUses())), "");
+    EXPECT_EQ(JoinedLines(CheckResources(res, CorekitResourceUses())), "");
     res.FindUpDownMenus();
     EXPECT_GT(res.GetUpRid(), 0);
     EXPECT_GT(res.GetDownRid(), 0);
 
     BResource lang;
     ASSERT_TRUE(lang.LoadFromFile(GetResourcesFolder() + "Lang.xml"));
-    EXPECT_EQ(Joined(CheckResources(lang, {})), "");
+    EXPECT_EQ(JoinedLines(CheckResources(lang, {})), "");
 }
 
 TEST(ResourceChecker, FindsEachKindOfFault) {
@@ -55,7 +52,7 @@ TEST(ResourceChecker, FindsEachKindOfFault) {
         "String 8005: used by the program but missing",
         "Option 8006: used by the program but missing",
     };
-    EXPECT_EQ(Joined(problems), Joined(std::vector<wxString>(std::begin(expected), std::end(expected))));
+    EXPECT_EQ(JoinedLines(problems), JoinedLines(std::vector<wxString>(std::begin(expected), std::end(expected))));
 }
 
 TEST(ResourceChecker, RecordTypeNamesAndFieldNames) {
@@ -71,6 +68,6 @@ TEST(ResourceChecker, RecordTypeNamesAndFieldNames) {
         "Mash Step field 7102: a second field named \"step_temp\"",
         "Mash Step field 7103 \"rest-time\": not an element name",
     };
-    EXPECT_EQ(Joined(CheckSchemaNames(db)), Joined(std::vector<wxString>(std::begin(expected), std::end(expected))));
+    EXPECT_EQ(JoinedLines(CheckSchemaNames(db)), JoinedLines(std::vector<wxString>(std::begin(expected), std::end(expected))));
 }
 }  // namespace
