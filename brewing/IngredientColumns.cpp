@@ -18,5 +18,7 @@ int PhaseTextId(int phaseKey) {
 }
 
 void GetPhaseString(BData& record, wxString& out) {
-    GetResourceText(PhaseTextId(record.GetInt(GenericId::Phase)), Fid::ResValue, out);
+    // A type without the key reads as key 0 (a foreign id would read the type's own id).
+    const int key = record.HasField(GenericId::Phase) ? record.GetInt(GenericId::Phase) : 0;
+    GetResourceText(PhaseTextId(key), Fid::ResValue, out);
 }

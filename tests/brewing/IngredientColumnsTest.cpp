@@ -49,8 +49,12 @@ TEST(PhaseString, ReadsThePhaseTextsOfTheShippedResources) {
             }
             record.SetInt(GenericId::Phase, 5010);
             wxString boil;
+            wxString noKey;
             GetPhaseString(record, boil);
-            std::exit(ok && boil == "Boil" ? 0 : 1);
+            auto* keyless = new BSchema(&db, 9002, "NoPhase");  // its id read as a key: third stage
+            BData other(&db, db.NewRecord(keyless));
+            GetPhaseString(other, noKey);
+            std::exit(ok && boil == "Boil" && noKey == "Water" ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
