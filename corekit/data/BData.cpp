@@ -111,6 +111,14 @@ int BData::GetFieldIdAt(int index) const {
     return m_schema->FieldAt(index)->id;
 }
 
+SDialogTemplate* BData::GetDialogTemplate(int templateId) const {
+    if (!IsValid()) {
+        SAssert(false, kFile, 3153, __DATE__);
+        return nullptr;
+    }
+    return m_schema->GetDialogTemplate(templateId);
+}
+
 int BData::ReadInt(const BField* f) const {
     int value;
     std::memcpy(&value, At(f), sizeof value);

@@ -9,6 +9,7 @@
 #include "corekit/data/FieldIds.h"
 
 class BFilter;
+class SDialogTemplate;
 class SListColumns;
 
 
@@ -54,6 +55,12 @@ public:
     bool IsTextField(int id) const;
     int GetNameFieldId() const;
     int GetFieldIdAt(int index) const;
+    // The template of that id registered on the record's type; null when none. An invalid
+    // handle asserts.
+    SDialogTemplate* GetDialogTemplate(int templateId) const;
+    // The boolean companion that records that the user typed over a computed estimate; 0 when
+    // the field has none.
+    int GetOverrideFieldId(int fieldId) const;
 
     // Typed access.
     int GetInt(int id) const;
@@ -299,6 +306,11 @@ private:
     // Kept so that detaching never reads the record, which may be gone by then.
     int m_handle = 0;
 };
+
+// Sets (on) or clears the override companion of a field; nothing when the field has none.
+// The pane calls it while the user types a measured value, the editor's copy-estimate
+// commands to clear it.
+void SetFieldOverride(BData* record, int fieldId, bool on);
 
 // Tx record fields (record type 3580).
 namespace TxField {

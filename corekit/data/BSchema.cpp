@@ -11,6 +11,7 @@
 #include "corekit/services/Failure.h"
 #include "corekit/services/Translate.h"
 #include "corekit/services/Units.h"
+#include "corekit/ui/SDialogTemplate.h"
 
 namespace {
 constexpr const char* kFile = "Corekit/BSchema.cpp";
@@ -47,10 +48,11 @@ BSchema::BSchema(BDb* db, int id, const wxString& name) : m_db(db), m_id(id), m_
     AddInt(Fid::CloudId, "_CLOUDID_", 0, FieldSystem);
     AddInt(Fid::Extra, "_Extra_", 0, FieldSystem);
     AddComputedString(Fid::Custom, "Custom", CustomOrAddon, 0);
+    NoteAlive(true);
     if (db) db->RegisterSchema(this);
 }
 
-BSchema::~BSchema() = default;
+BSchema::~BSchema() { NoteAlive(false); }
 
 wxString BSchema::ResourceName(int id) {
     wxString name;
@@ -76,6 +78,14 @@ int BSchema::FieldIdByXmlName(const wxString& name) const {
 SDialogTemplate* BSchema::GetDialogTemplate(int id) const {
     auto it = m_templates.find(id);
     return it == m_templates.end() ? nullptr : it->second;
+}
+
+void BSchema::AddDialogTemplate(SDialogTemplate* dialogTemplate) {
+    if (!dialogTemplate) {
+        SAssert(false, kFile, 557, __DATE__);
+        return;
+    }
+    m_templates[dialogTemplate->id] = dialogTemplate;
 }
 
 void BSchema::GetCompareFields(std::vector<int>& out) const {
@@ -217,14 +227,14 @@ BField* BSchema::AddComputedInt(int id, const wxString& name, BFieldIntGetter ge
     SAssert(id != 0 && !name.empty(), kFile, 434, __DATE__);
     BField* f = NewField(id, name, FieldInt, 0, flags | FieldComputed, 7);
     f->intGetter = getter;
-    return f;
+    return WithAttachedGetter(f);
 }
 
 BField* BSchema::AddComputedDouble(int id, const wxString& name, BFieldDoubleGetter getter, BFieldFlags flags) {
     SAssert(id != 0 && !name.empty(), kFile, 498, __DATE__);
     BField* f = NewField(id, name, FieldDouble, 0, flags | FieldComputed, 7);
     f->doubleGetter = getter;
-    return f;
+    return WithAttachedGetter(f);
 }
 
 BField* BSchema::AddComputedDoubleRid(int id, BFieldDoubleGetter getter, BFieldFlags flags) {
@@ -237,7 +247,7 @@ BField* BSchema::AddComputedDoubleById(int id, BFieldDoubleGetterById getter, BF
     SAssert(id != 0 && !fieldName.empty(), kFile, 469, __DATE__);
     BField* f = NewField(id, fieldName, FieldDouble, 0, flags | FieldComputed, 7);
     f->doubleGetterById = getter;
-    return f;
+    return WithAttachedGetter(f);
 }
 
 BField* BSchema::AddComputedDate(int id, const wxString& name, BFieldDateGetter getter, BFieldFlags flags) {
@@ -245,7 +255,7 @@ BField* BSchema::AddComputedDate(int id, const wxString& name, BFieldDateGetter 
     BField* f = NewField(id, name, FieldDate, 0, flags | FieldComputed | FieldSystem, 11);
     f->dateGetter = getter;
     f->defaultDate = NowSeconds();
-    return f;
+    return WithAttachedGetter(f);
 }
 
 BField* BSchema::AddComputedDateRid(int id, BFieldDateGetter getter, BFieldFlags flags) {
@@ -256,7 +266,7 @@ BField* BSchema::AddComputedString(int id, const wxString& name, BFieldStringGet
     SAssert(id != 0 && !name.empty(), kFile, 751, __DATE__);
     BField* f = NewField(id, name, FieldString, 0, flags | FieldComputed, 15);
     f->stringGetter = getter;
-    return f;
+    return WithAttachedGetter(f);
 }
 
 BField* BSchema::AddCustomString(int id, const wxString& name, BFieldStringAccessor accessor, BFieldFlags flags) {

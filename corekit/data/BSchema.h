@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 #include <wx/hashmap.h>
 #include <wx/string.h>
@@ -17,6 +18,9 @@ using BSchemaIconHook = int (*)(BData& record);
 using BSchemaXmlTagHook = bool (*)(BData& record, const wxString& tag, const wxString& value, bool topLevel);
 using BSchemaAfterReadHook = void (*)(BData& record);
 using BSchemaBeforeWriteHook = void (*)(BData& record);
+// The getter of a computed field, of the kind that fits the field's type.
+using BFieldGetter = std::variant<BFieldIntGetter, BFieldDoubleGetter, BFieldDoubleGetterById, BFieldDateGetter,
+                                  BFieldStringGetter>;
 
 using BFieldMap = std::unordered_map<int, BField*>;
 using BFieldNameMap = std::unordered_map<wxString, BField*, wxStringHash, wxStringEqual>;
@@ -52,6 +56,9 @@ public:
     BField* FieldByName(const wxString& name) const;
     int FieldIdByXmlName(const wxString& name) const;
     SDialogTemplate* GetDialogTemplate(int id) const;
+    // Keys the template by its id (a later one of the same id replaces the earlier); the type
+    // refers to it without owning it. A null template asserts and adds nothing.
+    void AddDialogTemplate(SDialogTemplate* dialogTemplate);
     void GetCompareFields(std::vector<int>& out) const;
 
     // Adders.
@@ -106,6 +113,10 @@ public:
     void SetButton2(int id, int command);
     // Milliseconds; the invalid date means now (taken when called), negative or out of range -1.
     void SetDefaultDate(int id, int64_t milliseconds);
+    // Replaces the getter of a computed field. A field that is not computed, or a getter of a
+    // kind that does not fit the field's type, asserts and changes nothing. Attachers of higher
+    // layers use AttachComputedGetter (BAttach.h), which reaches every database.
+    bool SetComputedGetter(int id, BFieldGetter getter);
 
     // Type-level settings.
     void MapFieldId(int extraId, int fieldId);
@@ -132,6 +143,9 @@ protected:
     SDialogTemplateMap m_templates;
 
 private:
+    // Gives a computed field the getter a higher layer attached to it, if any (BAttach.cpp).
+    BField* WithAttachedGetter(BField* field);
+    void NoteAlive(bool alive);
     BField* NewField(int id, const wxString& name, BFieldType type, int width, BFieldFlags flags, int displayChars);
     BField* Guarded(int id, int line);
     static wxString ResourceName(int id);

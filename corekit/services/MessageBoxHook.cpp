@@ -1,11 +1,22 @@
 #include "corekit/services/MessageBoxHook.h"
 
 #include "corekit/services/Failure.h"
+#include "corekit/services/MessageBox.h"
 
 namespace {
 MessageBoxHook& Hook() {
     static MessageBoxHook hook;
     return hook;
+}
+
+// What nobody can be asked answers: OK to a notice; a question is declined (Cancel when
+// offered, else No), so that no unseen question goes ahead.
+int UnaskedAnswer(int style) {
+    using namespace MessageBoxStyle;
+    if (!(style & (Yes | No | Cancel))) return Ok;
+    if (style & Cancel) return Cancel;
+    if (style & No) return No;
+    return (style & Ok) ? Ok : Yes;
 }
 }  // namespace
 
@@ -15,5 +26,5 @@ const MessageBoxHook& GetMessageBoxHook() { return Hook(); }
 int AskOrReport(const wxString& message, const wxString& caption, int style) {
     if (Hook()) return Hook()(message, caption, style);
     CorekitError(caption.wc_str(), message.wc_str());
-    return 4;
+    return UnaskedAnswer(style);
 }

@@ -8,6 +8,6 @@ using MessageBoxHook = std::function<int(const wxString& message, const wxString
 void SetMessageBoxHook(MessageBoxHook hook);
 const MessageBoxHook& GetMessageBoxHook();
 
-// Asks through the hook when one is set; until the program has its message boxes, the text
-// otherwise goes to CorekitError (caption first) and the answer is OK (4).
+// Asks through the hook when one is set. Without one the text goes to CorekitError (caption
+// first) and the answer is OK to a notice; a question is declined (Cancel when offered, else No).
 int AskOrReport(const wxString& message, const wxString& caption, int style);

@@ -5,6 +5,7 @@
 
 #include "corekit/services/Clock.h"
 #include "corekit/services/Failure.h"
+#include "corekit/services/Sound.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -13,9 +14,19 @@ Recorded& Failures() {
     return recorded;
 }
 
+SoundLog& Sounds() {
+    static SoundLog sounds;
+    return sounds;
+}
+
 namespace {
 int64_t g_now = kTestNowMs;
-}
+
+class CountingSoundPlayer : public SoundPlayer {
+    void Play(const wxString& path) override { Sounds().played.push_back(path); }
+    bool IsPlaying() const override { return Sounds().playing; }
+};
+}  // namespace
 
 void SetNowMs(int64_t ms) { g_now = ms; }
 
@@ -30,6 +41,7 @@ void InstallRecordingSinks() {
 class ResetSeams : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         Failures().Clear();
+        Sounds() = SoundLog();
         g_now = kTestNowMs;
     }
 };
@@ -42,6 +54,7 @@ int main(int argc, char** argv) {
     testsupport::InstallRecordingSinks();
     wxLog::SetLogLevel(wxLOG_Warning);  // assertions also go to the debug log; keep test output readable
     SetClock([] { return testsupport::g_now; });
+    SetSoundPlayer(std::make_unique<testsupport::CountingSoundPlayer>());
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::ResetSeams);
     return RUN_ALL_TESTS();
 }

@@ -4,7 +4,8 @@
 #include <vector>
 #include <wx/string.h>
 
-// Every test starts with no recorded failures, an empty log and the clock fixed at kTestNowMs.
+// Every test starts with no recorded failures, an empty log, no sounds played and the clock
+// fixed at kTestNowMs.
 namespace testsupport {
 constexpr int64_t kTestNowMs = 1700000000000;  // 14 November 2023, 22:13:20 UTC
 
@@ -19,6 +20,13 @@ struct Recorded {
     }
 };
 Recorded& Failures();
+
+// What the sound seam was asked to play during the test; `playing` is what IsSoundPlaying answers.
+struct SoundLog {
+    std::vector<wxString> played;
+    bool playing = false;
+};
+SoundLog& Sounds();
 
 void SetNowMs(int64_t ms);
 
