@@ -74,11 +74,13 @@ void SSlider::DrawMarker(wxDC& dc, const wxRect& bar) const {
     dc.DrawPolygon(3, triangle, 0, 0, wxODDEVEN_RULE);
 }
 
-void SSlider::DrawBar(wxDC& dc, const wxRect& rect) const {
+void SSlider::DrawBar(wxDC& dc, const wxRect& rect) const { DrawBar(dc, rect, IsPrinter(dc)); }
+
+void SSlider::DrawBar(wxDC& dc, const wxRect& rect, bool flatColours) const {
     const int t = rect.height / 3;
     const wxRect bar(rect.x + t, rect.y + t, rect.width - 2 * t, t);
     const wxRect green(bar.x + bar.width / 4, bar.y, bar.width / 2, bar.height);
-    if (IsPrinter(dc)) {
+    if (flatColours) {
         FlatRect(dc, bar, *wxRED_BRUSH, *wxRED_PEN);
         FlatRect(dc, green, *wxGREEN_BRUSH, *wxGREEN_PEN);
     } else {

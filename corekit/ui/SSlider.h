@@ -17,6 +17,8 @@ public:
     void UpdateFromRecord();
     // The bar into any DC within the rectangle; a printer DC gets flat stock colours.
     void DrawBar(wxDC& dc, const wxRect& rect) const;
+    // The same with flat stock colours (paper) or gradients (screen).
+    void DrawBar(wxDC& dc, const wxRect& rect, bool flatColours) const;
     // Where the marker of a value stands on a bar; none when low equals high.
     static bool MarkerX(double low, double high, double value, const wxRect& bar, int& x);
 
