@@ -369,8 +369,8 @@ void SButton::Draw(wxDC& dc) {
             renderer.DrawItemSelectionRect(this, dc, whole, wxCONTROL_SELECTED | wxCONTROL_FOCUSED);
         }
     } else if (hover && enabled) {
-        renderer.DrawItemSelectionRect(this, dc, whole, wxCONTROL_CURRENT);
-        if (splitFace) renderer.DrawItemSelectionRect(this, dc, mainPart, wxCONTROL_CURRENT);
+        renderer.DrawItemSelectionRect(this, dc, whole, wxCONTROL_CURRENT | wxCONTROL_FOCUSED);
+        if (splitFace) renderer.DrawItemSelectionRect(this, dc, mainPart, wxCONTROL_CURRENT | wxCONTROL_FOCUSED);
     } else if (!flat) {
         renderer.DrawItemSelectionRect(this, dc, whole, 0);
     }

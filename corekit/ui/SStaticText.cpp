@@ -6,7 +6,6 @@
 #include "corekit/ui/SThemed.h"
 
 wxBEGIN_EVENT_TABLE(SStaticText, wxGenericStaticText)
-    EVT_PAINT(SStaticText::OnPaint)
     EVT_ERASE_BACKGROUND(SStaticText::DontEraseBackground)
     EVT_MOUSEWHEEL(SStaticText::OnMouseWheel)
 wxEND_EVENT_TABLE()
@@ -17,7 +16,10 @@ constexpr long kAlignmentBits = 0xb00;  // centre horizontally, right, centre ve
 
 SStaticText::SStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                          const wxSize& size, long style, const wxString& name)
-    : wxGenericStaticText(parent, id, label, pos, size, style, name) {}
+    : wxGenericStaticText(parent, id, label, pos, size, style, name) {
+    // The base binds its own paint handler, which would be found before an event-table entry.
+    Bind(wxEVT_PAINT, &SStaticText::OnPaint, this);
+}
 
 void SStaticText::SetLabel(const wxString& text) {
     wxGenericStaticText::SetLabel(text);

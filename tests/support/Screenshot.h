@@ -2,6 +2,7 @@
 // Saves what a window shows as a PNG, for looking at windows made under Xvfb. The window is
 // shown on the (virtual) screen once the pending events have run.
 #include <wx/app.h>
+#include <wx/utils.h>
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
 #include <wx/dcmemory.h>
@@ -12,8 +13,11 @@
 namespace testsupport {
 inline bool SaveScreenshot(wxWindow* window, const wxString& path) {
     if (!window) return false;
+    window->Raise();
     window->Refresh();
     window->Update();
+    if (wxTheApp) wxTheApp->Yield(true);
+    wxMilliSleep(100);  // the X server finishes drawing before the screen is read
     if (wxTheApp) wxTheApp->Yield(true);
     const wxSize size = window->GetClientSize();
     if (size.x <= 0 || size.y <= 0) return false;

@@ -3,6 +3,7 @@
 // pixel reads from memory DCs.
 #include <gtest/gtest.h>
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -17,6 +18,12 @@ public:
     ThemedPane(wxWindow* parent, int style, long windowStyle = 0)
         : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(200, 100), windowStyle) {
         themeStyle = style;
+        // Panes paint their surface through the theme, as the application's do.
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            DoPrepareDC(dc);
+            Theme().PaintBackground(this, dc, themeStyle);
+        });
     }
 };
 
