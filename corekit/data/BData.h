@@ -52,6 +52,7 @@ public:
     BFieldFlags GetFieldFlags(int id) const { return HasField(id) ? m_schema->FieldById(id)->flags : 0; }
     int GetFieldType(int id) const { return HasField(id) ? m_schema->FieldById(id)->type : 0; }
     int GetSubtypeField() const;
+    int GetIconIndex() const;  // in corekit_ui: the record's icon in the current image list, -1 none
     bool IsTextField(int id) const;
     int GetNameFieldId() const;
     int GetFieldIdAt(int index) const;

@@ -5,7 +5,9 @@
 
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
+#include "corekit/services/IconFiles.h"
 #include "corekit/services/PrintfArgs.h"
+#include <wx/filefn.h>
 
 namespace {
 constexpr int kTables[] = {BResource::kStrings, BResource::kFields, BResource::kMenus, BResource::kOptions};
@@ -24,6 +26,20 @@ wxString TableName(int table) {
 
 // Reserved and library-made fields carry names of their own; only user fields are checked.
 bool IsUserField(const BField& f) { return !f.name.StartsWith("_") && !(f.flags & (FieldComputed | FieldCustom)); }
+// An icon is shipped at every size the program shows: 16, 24 and 32 pixels, and 48 for windows.
+void CheckIconFiles(const BData& menu, const wxString& where, std::vector<wxString>& problems) {
+    const wxString iconFile = menu.GetStringValue(Fid::ResIconFile);
+    if (iconFile.empty()) return;
+    if (!IsSafeIconFileName(iconFile)) {
+        problems.push_back(where + ": icon file \"" + iconFile + "\" is not a plain name");
+        return;
+    }
+    for (int size : {16, 24, 32, 48}) {
+        wxString path;
+        GetIconPath(path, iconFile, size);
+        if (!wxFileExists(path)) problems.push_back(where + ": no icon file " + wxFileNameFromPath(path));
+    }
+}
 }  // namespace
 
 std::vector<wxString> CheckResources(BResource& resources, const std::vector<ResourceUse>& uses) {
@@ -45,6 +61,7 @@ std::vector<wxString> CheckResources(BResource& resources, const std::vector<Res
                 problems.push_back(where + ": name is empty or holds '-' or a blank");
             if (table == BResource::kOptions && !optionNames.insert(name).second)
                 problems.push_back(where + ": another option has this name");
+            if (table == BResource::kMenus) CheckIconFiles(item, where, problems);
         }
     }
     for (const ResourceUse& use : uses) {

@@ -18,7 +18,8 @@ const std::vector<ResourceUse>& CorekitResourceUses();
 
 // Checks of a resource database read from its file and not yet renumbered: every RID is set
 // and unique; field and option names can be element names (no '-' or blank) and no two options
-// share one; every use finds its resource, and texts take the arguments their callers pass.
+// share one; every menu's icon file exists at 16, 24, 32 and 48 pixels in the resources
+// folder; every use finds its resource, and texts take the arguments their callers pass.
 // Answers one line per problem.
 std::vector<wxString> CheckResources(BResource& resources, const std::vector<ResourceUse>& uses);
 // Record types whose names or field names would not read back from their XML, or that have

@@ -5,6 +5,7 @@
 const std::vector<ResourceUse>& CorekitResourceUses() {
     constexpr int S = BResource::kStrings;
     constexpr int O = BResource::kOptions;
+    constexpr int M = BResource::kMenus;
     static const std::vector<ResourceUse> uses = {
         // The library's own English texts, translated through these texts at start-up.
         {8672, S}, {8673, S}, {8674, S}, {8675, S}, {8676, S}, {8677, S}, {8678, S}, {8679, S}, {8680, S},
@@ -15,6 +16,19 @@ const std::vector<ResourceUse>& CorekitResourceUses() {
         // Options the library reads: Enter and Escape in panes, menu icons, field status, previews by
         // URL, the zoom that report templates show.
         {9307, O}, {10103, O}, {10104, O}, {9475, O}, {9459, O},
+        // The window layer: the colour scheme at start-up, and the icons it and the record types name:
+        // field status, sort markers, record types, view commands, the locked recipe and the colours.
+        {8005, O},
+        {7382, M}, {7383, M}, {7384, M}, {3597, M}, {3598, M},
+        {7372, M}, {7403, M}, {7406, M}, {7440, M}, {7441, M}, {9482, M}, {9483, M}, {9645, M}, {7421, M},
+        {7423, M}, {7426, M}, {7428, M}, {7430, M}, {7434, M}, {7448, M}, {7455, M}, {7478, M}, {7482, M},
+        {5001, M}, {5100, M}, {5003, M}, {5004, M}, {5101, M}, {5030, M}, {7442, M}, {3571, M}, {7378, M},
+        {7379, M}, {9318, M},
     };
-    return uses;
+    static const std::vector<ResourceUse> withColours = [] {
+        std::vector<ResourceUse> all = uses;
+        for (int rid = 9752; rid <= 9785; ++rid) all.push_back({rid, BResource::kMenus});
+        return all;
+    }();
+    return withColours;
 }

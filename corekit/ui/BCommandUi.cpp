@@ -5,6 +5,7 @@
 #include "corekit/data/BCommand.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/Failure.h"
+#include "corekit/ui/SButton.h"
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SMenu.h"
 #include "corekit/ui/SView.h"
@@ -60,11 +61,18 @@ wxPoint PopupMenuPosition(const wxRect& window, int itemCount, bool atTop) {
     return {x, y};
 }
 
+wxRect PopupAnchorRect(const wxWindow* window) {
+    wxRect rect = window->GetRect();
+    // A button's menu opens beside its label, not its full width.
+    if (const auto* button = dynamic_cast<const SButton*>(window)) rect.width = button->GetLabelSize().x + 73;
+    return rect;
+}
+
 bool BCommand::PopupMenu(const int* menuIds, bool atTop, const wxString& title) {
     if (!frame) return false;
     std::unique_ptr<SMenu> menu = NewMenu(menuIds, title);
     if (!popupWindow) return frame->PopupMenu(menu.get(), 100, 100);
     wxWindow* host = popupWindow->GetParent() ? popupWindow->GetParent() : frame;
     const int items = static_cast<int>(menu->GetMenuItemCount());
-    return host->PopupMenu(menu.get(), PopupMenuPosition(popupWindow->GetRect(), items, atTop));
+    return host->PopupMenu(menu.get(), PopupMenuPosition(PopupAnchorRect(popupWindow), items, atTop));
 }

@@ -55,6 +55,23 @@ TEST(ResourceChecker, FindsEachKindOfFault) {
     EXPECT_EQ(JoinedLines(problems), JoinedLines(std::vector<wxString>(std::begin(expected), std::end(expected))));
 }
 
+// Icon files are looked for in the shipped resources folder, which has SortUp at every size.
+TEST(ResourceChecker, EveryIconFileExistsAtEverySize) {
+    BResource res;
+    Add(res, BResource::kMenus, 8010, {{Fid::ResName, L"M_Up"}, {Fid::ResIconFile, L"SortUp"}});
+    Add(res, BResource::kMenus, 8011, {{Fid::ResName, L"M_None"}});
+    Add(res, BResource::kMenus, 8012, {{Fid::ResName, L"M_Gone"}, {Fid::ResIconFile, L"NoSuchIcon"}});
+    Add(res, BResource::kMenus, 8013, {{Fid::ResName, L"M_Path"}, {Fid::ResIconFile, L"../SortUp"}});
+    const char* expected[] = {
+        "Menu 8012 (M_Gone): no icon file NoSuchIcon16.png",
+        "Menu 8012 (M_Gone): no icon file NoSuchIcon24.png",
+        "Menu 8012 (M_Gone): no icon file NoSuchIcon32.png",
+        "Menu 8012 (M_Gone): no icon file NoSuchIcon48.png",
+        "Menu 8013 (M_Path): icon file \"../SortUp\" is not a plain name",
+    };
+    EXPECT_EQ(JoinedLines(CheckResources(res, {})), JoinedLines(std::vector<wxString>(std::begin(expected), std::end(expected))));
+}
+
 TEST(ResourceChecker, RecordTypeNamesAndFieldNames) {
     BDb db;
     auto* good = new BSchema(&db, 7000, "Tool.Backsweeten");

@@ -1,0 +1,80 @@
+#include "corekit/ui/SStaticText.h"
+
+#include <wx/dcclient.h>
+
+#include "corekit/ui/STheme.h"
+#include "corekit/ui/SThemed.h"
+
+wxBEGIN_EVENT_TABLE(SStaticText, wxGenericStaticText)
+    EVT_ERASE_BACKGROUND(SStaticText::DontEraseBackground)
+    EVT_MOUSEWHEEL(SStaticText::OnMouseWheel)
+wxEND_EVENT_TABLE()
+
+namespace {
+constexpr long kAlignmentBits = 0xb00;  // centre horizontally, right, centre vertically
+}
+
+SStaticText::SStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                         const wxSize& size, long style, const wxString& name)
+    : wxGenericStaticText(parent, id, label, pos, size, style, name) {
+    // The base binds its own paint handler, which would be found before an event-table entry.
+    Bind(wxEVT_PAINT, &SStaticText::OnPaint, this);
+}
+
+void SStaticText::SetLabel(const wxString& text) {
+    wxGenericStaticText::SetLabel(text);
+    Refresh();
+    Update();
+}
+
+bool SStaticText::Enable(bool enable) {
+    wxGenericStaticText::Enable(enable);
+    Refresh();
+    return true;
+}
+
+void SStaticText::PaintBackground(wxWindow* control, wxDC& dc) {
+    wxWindow* parent = control->GetParent();
+    if (!parent) return;
+    const int style = STheme::GetThemeStyle(parent);
+    if (style > 0 && style != 4) {
+        Theme().PaintChildBackground(dc, parent, control);
+        return;
+    }
+    dc.SetBackground(wxBrush(Theme().GetColour(STheme::FormBackground)));
+    dc.Clear();
+}
+
+void SStaticText::Draw(wxDC& dc) {
+    PaintBackground(this, dc);
+    wxFont font = GetFont();
+    if (bold) font.MakeBold();
+    dc.SetFont(font);
+    if (IsEnabled())
+        dc.SetTextForeground(Theme().GetTextColour(highlight ? STheme::TextHighlight : STheme::TextForm));
+    else
+        dc.SetTextForeground(Theme().GetColour(STheme::DimText));
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    const wxRect rect(GetClientAreaOrigin(), GetClientSize());
+    dc.DrawLabel(GetLabelText(), rect, static_cast<int>(GetWindowStyleFlag() & kAlignmentBits));
+    if (underline) {
+        dc.SetPen(*wxMEDIUM_GREY_PEN);
+        dc.DrawLine(rect.GetLeftTop(), rect.GetLeftBottom());
+        dc.DrawLine(rect.GetLeftBottom(), rect.GetRightBottom());
+        dc.SetPen(wxNullPen);
+    }
+}
+
+void SStaticText::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    Draw(dc);
+}
+
+void SStaticText::OnMouseWheel(wxMouseEvent& event) {
+    wxWindow* parent = GetParent();
+    // A pane scrolls while the pointer is over one of its labels.
+    if (event.GetWheelRotation() != 0 && parent && dynamic_cast<SThemed*>(parent)) {
+        event.SetEventObject(parent);
+        parent->GetEventHandler()->ProcessEvent(event);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <wx/generic/stattextg.h>
+
+// The themed label: paints the part of its parent's surface under it, then its text, so that it
+// blends into gradients and forms. Callers name it "BStaticText".
+class SStaticText : public wxGenericStaticText {
+public:
+    SStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "BStaticText");
+
+    void SetLabel(const wxString& text) override;
+    bool Enable(bool enable = true) override;
+
+    // The whole label into any DC of the control's size.
+    void Draw(wxDC& dc);
+    // The parent's surface under the control; shared with the animation.
+    static void PaintBackground(wxWindow* control, wxDC& dc);
+
+    bool highlight = false;  // HighlightText instead of FormText
+    bool bold = false;
+    bool underline = false;  // a medium-grey line along the left and bottom edges
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void DontEraseBackground(wxEraseEvent&) {}
+    void OnMouseWheel(wxMouseEvent& event);
+    wxDECLARE_EVENT_TABLE();
+};
