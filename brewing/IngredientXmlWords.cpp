@@ -1,0 +1,38 @@
+#include "brewing/IngredientXmlWords.h"
+
+#include "corekit/data/BData.h"
+#include "corekit/services/NumberFormat.h"
+#include "corekit/services/TextUtils.h"
+
+namespace {
+wxString Normalized(const wxString& text) { return wxString(text).Strip(wxString::both).Lower(); }
+}  // namespace
+
+int ChoiceOfWord(const wxString& text, std::initializer_list<const char*> words) {
+    const wxString word = Normalized(text);
+    int index = 0;
+    for (const char* candidate : words) {
+        if (word == candidate) return index;
+        ++index;
+    }
+    return -1;
+}
+
+void SetChoiceFromWord(BData& record, int fieldId, const wxString& text, std::initializer_list<const char*> words) {
+    if (const int choice = ChoiceOfWord(text, words); choice >= 0) record.SetInt(fieldId, choice);
+}
+
+bool IsTrueWord(const wxString& text) { return Normalized(text) == "true"; }
+
+double XmlNumber(const wxString& text) {
+    return ParseNumber(wxString(text).Strip(wxString::both), kNumberStoredForm).value;
+}
+
+void IngredientTipText(const BData& record, int nameId, int detailId, int notesId, wxString& out) {
+    wxString name, detail, notes;
+    record.ToString(nameId, name, 0);
+    record.ToString(detailId, detail, TextWithUnits);
+    record.ToString(notesId, notes, 0);
+    HardWrap(notes, 50, 4);
+    out = wxString::Format("%s (%s)\n", name, detail) + notes;
+}
