@@ -1,4 +1,4 @@
-#include "brewing/BeerXmlWords.h"
+#include "brewing/IngredientXmlWords.h"
 #include "brewing/MiscSchema.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/NumberFormat.h"
@@ -22,7 +22,7 @@ bool ReadMiscXmlTag(BData& record, const wxString& tagIn, const wxString& text, 
         record.SetString(MiscField::Name, text);
     } else if (tag == "version") {
     } else if (tag == "amount_is_weight") {
-        record.SetInt(MiscField::ReadAsWeight, ReadXmlBoolean(text) ? 1 : 0);
+        record.SetInt(MiscField::ReadAsWeight, IsTrueWord(text) ? 1 : 0);
     } else if (tag == "display_amount") {
         int unit = 0;
         ParseNumberWithUnit(text, unit);
@@ -30,17 +30,17 @@ bool ReadMiscXmlTag(BData& record, const wxString& tagIn, const wxString& text, 
         return false;  // an alias: the general reader skips it
     } else if (tag == "amount") {
         // Read as a weight; the after-read step turns it into a volume when the file says so.
-        record.SetDouble(MiscField::Amount, ConvertWeight(Unit::Kg, Unit::Oz, ReadXmlNumber(text)));
+        record.SetDouble(MiscField::Amount, ConvertWeight(Unit::Kg, Unit::Oz, XmlNumber(text)));
         record.SetInt(MiscField::Units, MiscUnit::Oz);
     } else if (tag == "time") {
-        const double minutes = ReadXmlNumber(text);
+        const double minutes = XmlNumber(text);
         const bool days = minutes >= kMinutesPerDay;
         record.SetDouble(MiscField::Time, days ? minutes / kMinutesPerDay : minutes);
         record.SetInt(MiscField::TimeUnits, days ? 2 : 0);
     } else if (tag == "type") {
-        ReadChoiceWord(record, MiscField::Kind, text, {"spice", "fining", "herb", "flavor", "other", "water agent"});
+        SetChoiceFromWord(record, MiscField::Kind, text, {"spice", "fining", "herb", "flavor", "other", "water agent"});
     } else if (tag == "use") {
-        ReadChoiceWord(record, MiscField::Use, text, {"boil", "mash", "primary", "secondary", "bottling", "sparge"});
+        SetChoiceFromWord(record, MiscField::Use, text, {"boil", "mash", "primary", "secondary", "bottling", "sparge"});
     } else {
         return false;
     }

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "brewing/BeerXmlWords.h"
+#include "brewing/IngredientXmlWords.h"
 #include "brewing/RecordTypeText.h"
 #include "brewing/WaterSchema.h"
 #include "corekit/data/BData.h"
@@ -67,7 +67,7 @@ bool ReadWaterXmlTag(BData& r, const wxString& tagIn, const wxString& text, bool
     if (tag == "name") {
         r.SetString(Name, text);
     } else if (tag == "amount") {
-        r.SetDouble(Amount, ConvertVolume(Unit::L, Unit::FlOz, ReadXmlNumber(text)));
+        r.SetDouble(Amount, ConvertVolume(Unit::L, Unit::FlOz, XmlNumber(text)));
     } else if (tag != "version") {
         return false;  // the ions, pH and notes reach their fields by name
     }

@@ -140,7 +140,8 @@ void BData::GetUnitsText(int id, wxString& out) const {
         GetCurrencySymbol(out);
         out << '/';
         if (f->unitOption != 0) {
-            out << GetUnitName(UnitOfOption(f));
+            // The unit the value is shown in, which a unit-type callback may choose.
+            out << GetUnitName(GetUnitType(id));
         } else if (!f->unitsText.empty()) {
             out << f->unitsText;
         } else if (f->unitsFromId != 0 && HasField(f->unitsFromId)) {
