@@ -1,7 +1,6 @@
 #include "corekit/data/BData.h"
 
 #include <cstring>
-#include <wx/datetime.h>
 
 #include "corekit/services/Clock.h"
 #include "corekit/services/Failure.h"
@@ -377,5 +376,7 @@ void BData::Reset() {
 
 void BData::FormatDateTime(wxString& out, int64_t milliseconds, wchar_t separator) {
     FormatIsoDate(out, milliseconds);
-    out << separator << wxDateTime(wxLongLong(milliseconds)).Format("%H:%M:%S");
+    wxString time;
+    FormatIsoTime(time, milliseconds);
+    out << separator << time;
 }
