@@ -1,7 +1,12 @@
 // Records as XML elements: one element per stored field, linked records nested in their
 // field's element, a table's items inside its Data element. No attributes, no declaration.
+#include <charconv>
+#include <string>
+#include <unordered_map>
+
 #include "corekit/data/BData.h"
 #include "corekit/data/BStream.h"
+#include "corekit/data/StoredNumber.h"
 #include "corekit/data/XmlNames.h"
 #include "corekit/services/Failure.h"
 
@@ -20,6 +25,52 @@ bool IsWritable(const BStream& stream) {
 bool IsWrittenField(const BField* f) {
     if (f->id == Fid::PermId) return true;
     return !f->IsVirtual();
+}
+
+// A field's element tags as UTF-8, made once per field rather than at every record written.
+struct ElementTags {
+    wxString name;  // the field name the tags were made from
+    std::string open, close;
+};
+
+const ElementTags& TagsOf(const BField* f) {
+    thread_local std::unordered_map<const BField*, ElementTags> made;
+    ElementTags& tags = made[f];
+    if (tags.open.empty() || tags.name != f->name) {
+        tags.name = f->name;
+        const std::string element = XmlElementName(f->name).utf8_string();
+        tags.open = "<" + element + ">";
+        tags.close = "</" + element + ">\n";
+    }
+    return tags;
+}
+
+// A number field written to a file: from the record to the bytes without a text in between.
+// Answers false for the fields it leaves to the general way.
+bool WriteNumberElement(const BData& record, BStream& stream, const BField* f) {
+    char digits[16];
+    StoredNumberBuffer buffer;
+    std::string_view text;
+    if (f->type == FieldInt) {
+        const auto result = std::to_chars(digits, digits + sizeof digits, record.GetInt(f->id));
+        text = std::string_view(digits, result.ptr - digits);
+    } else if (f->type == FieldDouble) {
+        text = StoredNumberChars(record.GetDouble(f->id), buffer);
+    } else {
+        return false;
+    }
+    const ElementTags& tags = TagsOf(f);
+    stream.WriteBytes(tags.open.data(), tags.open.size());
+    stream.WriteBytes(text.data(), text.size());
+    stream.WriteBytes(tags.close.data(), tags.close.size());
+    return true;
+}
+
+void WriteTextElement(BStream& stream, const BField* f, const wxString& text) {
+    const ElementTags& tags = TagsOf(f);
+    stream.WriteBytes(tags.open.data(), tags.open.size());
+    stream.WriteEscaped(text);
+    stream.WriteBytes(tags.close.data(), tags.close.size());
 }
 }  // namespace
 
@@ -60,22 +111,32 @@ bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress) {
     if (m_schema->beforeWriteHook) m_schema->beforeWriteHook(*this);
     const wxString element = XmlElementName(m_schema->GetName());
     if (wrap) stream.OpenTag(element);
+    // A file takes each element's bytes as they are; other outputs take them as texts.
+    const bool toFile = stream.WritesToFile();
     wxString text;
     for (int i = 0; i < m_schema->GetFieldCount(); ++i) {
         const BField* f = m_schema->FieldAt(i);
         if (!IsWrittenField(f)) continue;
-        const wxString tag = XmlElementName(f->name);
         if (f->id == Fid::Data && IsTable()) {
+            const wxString tag = XmlElementName(f->name);
             stream.OpenTag(tag);
             WriteItemsXml(stream, progress);
             stream.CloseTag(tag);
         } else if (f->type == FieldLink) {
+            const wxString tag = XmlElementName(f->name);
             stream.OpenTag(tag);
             BData linked(m_db, ReadInt(f));
             if (linked.IsValid()) linked.WriteRecordXml(stream, false, false);
             stream.CloseTag(tag);
+        } else if (toFile && WriteNumberElement(*this, stream, f)) {
+            continue;
         } else {
             ToString(f->id, text, TextStored);
+            if (toFile) {
+                WriteTextElement(stream, f, text);
+                continue;
+            }
+            const wxString tag = XmlElementName(f->name);
             stream.OpenTag(tag);
             stream.WriteEscaped(text);
             stream.CloseTag(tag);

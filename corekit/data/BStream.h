@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <wx/ffile.h>
 #include <wx/string.h>
@@ -19,6 +20,7 @@ class BStream : public BObject {
 public:
     static constexpr int kBufferSize = 8192;
     static constexpr int kEndOfInput = 127;
+    static constexpr size_t kWriteChunk = 1 << 16;
 
     enum Kind { KindFile = 0, KindInput = 2, KindOutput = 4, KindString = 8 };
     enum Mode { ModeRead = 0, ModeWrite = 1, ModeAppend = 2 };
@@ -50,6 +52,8 @@ public:
     void SetRaw(bool on) { m_raw = on; }
     // True once a write or the closing flush of the last output failed: the output is incomplete.
     bool WriteFailed() const { return m_writeFailed; }
+    // True while written bytes go to a file as they are (not to a text or a toolkit stream).
+    bool WritesToFile() const;
     void SetProgress(ProgressReporter reporter);
     void UpdateProgress(int64_t position, int64_t total);
 
@@ -100,7 +104,10 @@ private:
     bool Fill();
     void ResetBuffer();
     void WriteAscii(const char* text);
+    void WriteIfFull();
     void WritePending();
+    std::string_view ReferenceFor(int c, char (&buffer)[16]) const;
+    void AppendEscapedUtf8(const wxString& text, std::string& out) const;
     int CollectReference(wxString& out, bool lineEndsReference);
     int ReadTag(wxString& name);
 
