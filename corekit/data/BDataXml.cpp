@@ -1,6 +1,7 @@
 // Records as XML elements: one element per stored field, linked records nested in their
 // field's element, a table's items inside its Data element. No attributes, no declaration.
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -45,33 +46,6 @@ const ElementTags& TagsOf(const BField* f) {
     return tags;
 }
 
-// A number field written to a file: from the record to the bytes without a text in between.
-// Answers false for the fields it leaves to the general way.
-bool WriteNumberElement(const BData& record, BStream& stream, const BField* f) {
-    char digits[16];
-    StoredNumberBuffer buffer;
-    std::string_view text;
-    if (f->type == FieldInt) {
-        const auto result = std::to_chars(digits, digits + sizeof digits, record.GetInt(f->id));
-        text = std::string_view(digits, result.ptr - digits);
-    } else if (f->type == FieldDouble) {
-        text = StoredNumberChars(record.GetDouble(f->id), buffer);
-    } else {
-        return false;
-    }
-    const ElementTags& tags = TagsOf(f);
-    stream.WriteBytes(tags.open.data(), tags.open.size());
-    stream.WriteBytes(text.data(), text.size());
-    stream.WriteBytes(tags.close.data(), tags.close.size());
-    return true;
-}
-
-void WriteTextElement(BStream& stream, const BField* f, const wxString& text) {
-    const ElementTags& tags = TagsOf(f);
-    stream.WriteBytes(tags.open.data(), tags.open.size());
-    stream.WriteEscaped(text);
-    stream.WriteBytes(tags.close.data(), tags.close.size());
-}
 }  // namespace
 
 void BData::GetXmlTag(int id, wxString& out) const {
@@ -128,14 +102,10 @@ bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress) {
             BData linked(m_db, ReadInt(f));
             if (linked.IsValid()) linked.WriteRecordXml(stream, false, false);
             stream.CloseTag(tag);
-        } else if (toFile && WriteNumberElement(*this, stream, f)) {
-            continue;
+        } else if (toFile) {
+            WriteFieldToFile(stream, f, text);
         } else {
             ToString(f->id, text, TextStored);
-            if (toFile) {
-                WriteTextElement(stream, f, text);
-                continue;
-            }
             const wxString tag = XmlElementName(f->name);
             stream.OpenTag(tag);
             stream.WriteEscaped(text);
@@ -144,6 +114,32 @@ bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress) {
     }
     if (wrap) stream.CloseTag(element);
     return true;
+}
+
+// A field written to a file: numbers and texts go from the record's bytes to the file's without
+// a text in between. What it writes is what ToString gives in the stored form, escaped.
+void BData::WriteFieldToFile(BStream& stream, const BField* f, wxString& scratch) const {
+    const ElementTags& tags = TagsOf(f);
+    stream.AppendToFile(tags.open);
+    const bool stored = !f->IsVirtual();  // _PERMID_ is read through its accessor
+    if (f->type == FieldInt) {
+        char digits[16];
+        const auto result = std::to_chars(digits, digits + sizeof digits, stored ? ReadInt(f) : GetInt(f->id));
+        stream.AppendToFile(std::string_view(digits, result.ptr - digits));
+    } else if (f->type == FieldDouble && stored) {
+        double value;
+        std::memcpy(&value, At(f), sizeof value);
+        StoredNumberBuffer buffer;
+        stream.AppendToFile(StoredNumberChars(value, buffer));
+    } else if ((f->type == FieldString || f->type == FieldText) && stored) {
+        thread_local std::wstring units;
+        ReadStoredText(f, units);  // empty when the field holds none
+        stream.WriteEscaped(units.data(), units.size());
+    } else {
+        ToString(f->id, scratch, TextStored);
+        stream.WriteEscaped(scratch);
+    }
+    stream.AppendToFile(tags.close);
 }
 
 bool BData::WriteItemsXml(BStream& stream, bool progress) {

@@ -1,6 +1,7 @@
 #include "corekit/data/BStream.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -245,6 +246,14 @@ std::string_view BStream::ReferenceFor(int c, char (&buffer)[16]) const {
     const bool escaped = c == '"' || c == '&' || c == '\'' || c == '<' || c == '>' || c >= 160;
     if (!escaped) return {};
     if (!(IsWriting() && m_foreignXml)) {
+        // Most escaped characters are Latin-1: their references come from a table made once.
+        static const auto latin1 = [] {
+            std::array<std::string, 256> made;
+            for (const auto& [code, name] : CharToTransMap())
+                if (code < 256) made[code] = std::string(name.begin(), name.end());
+            return made;
+        }();
+        if (c < 256 && !latin1[c].empty()) return latin1[c];
         const BCharToTransMap& names = CharToTransMap();
         if (auto it = names.find(c); it != names.end()) {
             const std::wstring_view name = it->second;  // entity names are ASCII
@@ -268,9 +277,8 @@ void BStream::EncodeChar(int c, wxString& out) const {
 }
 
 // The UTF-8 bytes of Escape(text) for XML and HTML, appended without building the text first.
-void BStream::AppendEscapedUtf8(const wxString& text, std::string& out) const {
-    const wchar_t* chars = text.wc_str();
-    for (size_t i = 0, n = text.length(); i < n; ++i) {
+void BStream::AppendEscapedUtf8(const wchar_t* chars, size_t length, std::string& out) const {
+    for (size_t i = 0; i < length; ++i) {
         const int c = chars[i];
         if (IsPlain(c)) {
             out.push_back(static_cast<char>(c));
@@ -332,19 +340,21 @@ const wxString& BStream::Escape(const wxString& text) {
     return escaped;
 }
 
-void BStream::WriteEscaped(const wxString& text) {
+void BStream::WriteEscaped(const wxString& text) { WriteEscaped(text.wc_str(), text.length()); }
+
+void BStream::WriteEscaped(const wchar_t* chars, size_t length) {
     if (m_raw) {
         m_utf8.clear();
-        AppendUtf8(text, m_utf8);
+        for (size_t i = 0; i < length; ++i) AppendUtf8Char(static_cast<uint32_t>(chars[i]), m_utf8);
         WriteBytes(m_utf8.data(), m_utf8.size());
         return;
     }
     if (WritesToFile() && (m_format == FormatXml || m_format == FormatHtml)) {
-        AppendEscapedUtf8(text, m_pending);
+        AppendEscapedUtf8(chars, length, m_pending);
         WriteIfFull();
         return;
     }
-    WriteText(Escape(text));
+    WriteText(Escape(wxString(chars, length)));
 }
 
 void BStream::OpenTag(const wxString& tag) {

@@ -63,6 +63,12 @@ public:
     // Valid until the next call: one buffer serves the whole process.
     const wxString& Escape(const wxString& text);
     void WriteEscaped(const wxString& text);
+    void WriteEscaped(const wchar_t* chars, size_t length);
+    // Bytes for a file being written (WritesToFile), taken as they are.
+    void AppendToFile(std::string_view bytes) {
+        m_pending.append(bytes);
+        if (m_pending.size() >= kWriteChunk) WritePending();
+    }
     void EncodeChar(int c, wxString& out) const;  // appends the escaped form of c
     void EscapeString(const wxString& in, wxString& out) const;
     void OpenTag(const wxString& tag);
@@ -107,7 +113,7 @@ private:
     void WriteIfFull();
     void WritePending();
     std::string_view ReferenceFor(int c, char (&buffer)[16]) const;
-    void AppendEscapedUtf8(const wxString& text, std::string& out) const;
+    void AppendEscapedUtf8(const wchar_t* chars, size_t length, std::string& out) const;
     int CollectReference(wxString& out, bool lineEndsReference);
     int ReadTag(wxString& name);
 
