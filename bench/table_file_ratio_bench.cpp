@@ -15,23 +15,16 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-#include "corekit/data/BData.h"
+#include "HopsLibrary.h"
 
 namespace {
-constexpr int kHops = 9000;
+using bench::kHops;
 constexpr int kRecords = 10000;
 constexpr int kRuns = 15;
 
-// An ingredient: four names, twelve numbers and a notes text, every value its own.
-struct Library {
-    BDb db;
-    BData hops;
+// Every value its own, as in a real library.
+struct Library : bench::HopsLibrary {
     explicit Library(int count = 0) {
-        auto* s = new BSchema(&db, kHops, "Hops");
-        for (int i = 0; i < 4; ++i) s->AddString(9100 + i, wxString::Format("name_%d", i), 64, "Cascade");
-        for (int i = 0; i < 12; ++i) s->AddDouble(9200 + i, wxString::Format("value_%d", i), 0, 4.5 + i);
-        s->AddText(9300, "notes", "Floral, spicy and citrus.");
-        hops = BData(&db, db.NewTable(kHops, kHops, L"Hops", true, 16));
         hops.SetTxLogged(false);
         for (int n = 0; n < count; ++n) {
             BData hop(&db, db.NewRecordById(kHops));
@@ -45,12 +38,7 @@ struct Library {
 };
 
 wxString Folder() {
-    static const wxString folder = [] {
-        wxString path = wxFileName::CreateTempFileName("kwratio");
-        wxRemoveFile(path);
-        wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
-        return path + "/";
-    }();
+    static const wxString folder = bench::ScratchFolder("kwratio");
     return folder;
 }
 

@@ -1,6 +1,8 @@
 #include "corekit/services/IsoDate.h"
 
+#include <array>
 #include <ctime>
+#include <utility>
 #include <wx/datetime.h>
 
 namespace {
@@ -76,6 +78,24 @@ bool UniqueLocalMidnight(int year, int month, int day, int64_t& seconds) {
     return true;
 }
 
+// Three parts of a local time, each {value, digits}, joined by a separator. Outside the range
+// where the toolkit formats through the C library, the toolkit formats.
+using LocalParts = std::array<std::pair<int, int>, 3>;
+template <class PartsOf>
+void FormatLocal(wxString& out, int64_t milliseconds, const char* toolkitFormat, wchar_t separator, PartsOf partsOf) {
+    std::tm fields{};
+    if (!InLibraryRange(milliseconds) || !LocalFields(milliseconds / 1000, fields)) {
+        out = wxDateTime(wxLongLong(milliseconds)).Format(toolkitFormat);
+        return;
+    }
+    out.clear();
+    const LocalParts parts = partsOf(fields);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out.append(1, separator);
+        AppendDigits(out, parts[i].first, parts[i].second);
+    }
+}
+
 bool ParseWithToolkit(int64_t& milliseconds, const wxString& text) {
     wxDateTime date;
     wxString::const_iterator end;
@@ -86,31 +106,15 @@ bool ParseWithToolkit(int64_t& milliseconds, const wxString& text) {
 }  // namespace
 
 void FormatIsoDate(wxString& out, int64_t milliseconds) {
-    std::tm fields{};
-    if (!InLibraryRange(milliseconds) || !LocalFields(milliseconds / 1000, fields)) {
-        out = wxDateTime(wxLongLong(milliseconds)).Format("%Y-%m-%d");
-        return;
-    }
-    out.clear();
-    AppendDigits(out, fields.tm_year + 1900, 4);
-    out.append(1, L'-');
-    AppendDigits(out, fields.tm_mon + 1, 2);
-    out.append(1, L'-');
-    AppendDigits(out, fields.tm_mday, 2);
+    FormatLocal(out, milliseconds, "%Y-%m-%d", L'-', [](const std::tm& t) {
+        return LocalParts{{{t.tm_year + 1900, 4}, {t.tm_mon + 1, 2}, {t.tm_mday, 2}}};
+    });
 }
 
 void FormatIsoTime(wxString& out, int64_t milliseconds) {
-    std::tm fields{};
-    if (!InLibraryRange(milliseconds) || !LocalFields(milliseconds / 1000, fields)) {
-        out = wxDateTime(wxLongLong(milliseconds)).Format("%H:%M:%S");
-        return;
-    }
-    out.clear();
-    AppendDigits(out, fields.tm_hour, 2);
-    out.append(1, L':');
-    AppendDigits(out, fields.tm_min, 2);
-    out.append(1, L':');
-    AppendDigits(out, fields.tm_sec, 2);
+    FormatLocal(out, milliseconds, "%H:%M:%S", L':', [](const std::tm& t) {
+        return LocalParts{{{t.tm_hour, 2}, {t.tm_min, 2}, {t.tm_sec, 2}}};
+    });
 }
 
 bool ParseIsoDate(int64_t& milliseconds, const wxString& text) {
