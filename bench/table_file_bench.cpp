@@ -5,33 +5,20 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-#include "corekit/data/BData.h"
+#include "HopsLibrary.h"
 
 namespace {
-constexpr int kHops = 9000;
+using bench::kHops;
 
-// About the size of an ingredient record: a few names, a dozen numbers, notes.
-struct Library {
-    BDb db;
-    BData hops;
+struct Library : bench::HopsLibrary {
     explicit Library(int count = 0) {
-        auto* s = new BSchema(&db, kHops, "Hops");
-        for (int i = 0; i < 4; ++i) s->AddString(9100 + i, wxString::Format("name_%d", i), 64, "Cascade");
-        for (int i = 0; i < 12; ++i) s->AddDouble(9200 + i, wxString::Format("value_%d", i), 0, 4.5 + i);
-        s->AddText(9300, "notes", "Floral, spicy and citrus.");
-        hops = BData(&db, db.NewTable(kHops, kHops, L"Hops", true, 16));
         db.RegisterTable(hops.GetId(), true);
         for (int i = 0; i < count; ++i) hops.TableAppend(db.NewRecordById(kHops));
     }
 };
 
 wxString Folder() {
-    static const wxString folder = [] {
-        wxString path = wxFileName::CreateTempFileName("kwbench");
-        wxRemoveFile(path);
-        wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
-        return path + "/";
-    }();
+    static const wxString folder = bench::ScratchFolder("kwbench");
     return folder;
 }
 

@@ -22,6 +22,8 @@ function(kw_test name folder)
   endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  # Checked-in files the tests read, beside their sources.
+  target_compile_definitions(${name} PRIVATE KW_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} kw_testsupport GTest::gtest)
   if(ARG_GUI)
     add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${name}> --gtest_brief=1)

@@ -1,7 +1,6 @@
 #include "corekit/data/BData.h"
 
 #include <cstring>
-#include <wx/datetime.h>
 
 #include "corekit/services/Clock.h"
 #include "corekit/services/Failure.h"
@@ -205,32 +204,8 @@ void BData::GetString(int id, wxString& out) const {
             SAssert(false, kFile, 543, __DATE__);
         return;
     }
-    if (f->type == FieldString) {
-        const int capacity = f->width / 4;
-        std::wstring text;
-        text.reserve(capacity);
-        for (int i = 0; i < capacity; ++i) {
-            wchar_t c;
-            std::memcpy(&c, At(f) + 4 * i, sizeof c);
-            if (c == 0) break;
-            text.push_back(c);
-        }
-        out = text;
-        return;
-    }
-    int handle, length;
-    ReadVar(f, handle, length);
-    if (handle == 0 || length < 4) return;
-    const auto* bytes = static_cast<const unsigned char*>(m_db->Find(handle));
-    if (!bytes) return;
     std::wstring text;
-    for (int i = 0; i + 4 <= length; i += 4) {
-        wchar_t c;
-        std::memcpy(&c, bytes + i, sizeof c);
-        if (c == 0) break;
-        text.push_back(c);
-    }
-    out = text;
+    if (ReadStoredText(f, text)) out = text;
 }
 
 wxString BData::GetStringValue(int id) const {
@@ -385,5 +360,7 @@ void BData::Reset() {
 
 void BData::FormatDateTime(wxString& out, int64_t milliseconds, wchar_t separator) {
     FormatIsoDate(out, milliseconds);
-    out << separator << wxDateTime(wxLongLong(milliseconds)).Format("%H:%M:%S");
+    wxString time;
+    FormatIsoTime(time, milliseconds);
+    out << separator << time;
 }

@@ -260,6 +260,9 @@ private:
     void WriteInt(const BField* field, int value);
     // {data handle, length} of a blob or text field.
     void ReadVar(const BField* field, int& handle, int& length) const;
+    // The characters a string or text field stores; false when a text field holds none.
+    bool ReadStoredText(const BField* field, std::wstring& out) const;
+    void WriteFieldToFile(BStream& stream, const BField* field, wxString& scratch) const;
     void WriteVar(const BField* field, int handle, int length);
     BData Linked(const BField* field) const;
     void AllocRecord(BDb* db, BSchema* schema);

@@ -4,6 +4,7 @@
 #include <wx/datetime.h>
 
 #include "corekit/data/BData.h"
+#include "corekit/data/StoredNumber.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Base64.h"
 #include "corekit/services/Clock.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr const char* kFile = "Corekit/BData.cpp";
 constexpr int kCostPerUnit = 256;
 constexpr int kMoneyAmount = 512;
-constexpr int kStoredDecimals = 7;
 
 bool IsDigitOrMinus(wxUniChar c) { return c == '-' || (c >= '0' && c <= '9'); }
 
@@ -208,9 +208,15 @@ bool BData::ToString(int id, wxString& out, int flags) const {
 
 void BData::FormatDoubleText(const BField* f, wxString& out, int flags) const {
     double x = GetDouble(f->id);
+    if (flags & TextStored) {
+        StoredNumberBuffer buffer;
+        const std::string_view text = StoredNumberChars(x, buffer);
+        out = wxString::FromAscii(text.data(), text.size());
+        return;
+    }
     const int unit = GetUnitType(f->id);
-    if (!(flags & TextStored) && unit != 0) x = ToDisplayUnit(f, unit, x);
-    if ((flags & TextStored) || ((flags & TextAlt) && !(flags & TextWithUnits))) {
+    if (unit != 0) x = ToDisplayUnit(f, unit, x);
+    if ((flags & TextAlt) && !(flags & TextWithUnits)) {
         FormatNumber(out, kStoredDecimals, flags, x);
         return;
     }

@@ -14,6 +14,29 @@ void BData::ReadVar(const BField* f, int& handle, int& length) const {
     std::memcpy(&length, At(f) + 4, sizeof length);
 }
 
+bool BData::ReadStoredText(const BField* f, std::wstring& out) const {
+    out.clear();
+    const unsigned char* units = At(f);
+    int count = f->width / 4;
+    if (f->type != FieldString) {
+        int handle, length;
+        ReadVar(f, handle, length);
+        if (handle == 0 || length < 4) return false;
+        units = static_cast<const unsigned char*>(m_db->Find(handle));
+        if (!units) return false;
+        count = length / 4;
+    }
+    int length = 0;
+    for (wchar_t c; length < count; ++length) {
+        std::memcpy(&c, units + 4 * length, sizeof c);
+        if (c == 0) break;
+    }
+    static_assert(sizeof(wchar_t) == 4, "stored characters are 4-byte wide characters");
+    out.resize(length);
+    std::memcpy(out.data(), units, 4 * static_cast<size_t>(length));
+    return true;
+}
+
 void BData::WriteVar(const BField* f, int handle, int length) {
     std::memcpy(At(f), &handle, sizeof handle);
     std::memcpy(At(f) + 4, &length, sizeof length);

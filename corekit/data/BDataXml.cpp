@@ -1,7 +1,13 @@
 // Records as XML elements: one element per stored field, linked records nested in their
 // field's element, a table's items inside its Data element. No attributes, no declaration.
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
 #include "corekit/data/BData.h"
 #include "corekit/data/BStream.h"
+#include "corekit/data/StoredNumber.h"
 #include "corekit/data/XmlNames.h"
 #include "corekit/services/Failure.h"
 
@@ -21,6 +27,25 @@ bool IsWrittenField(const BField* f) {
     if (f->id == Fid::PermId) return true;
     return !f->IsVirtual();
 }
+
+// A field's element tags as UTF-8, made once per field rather than at every record written.
+struct ElementTags {
+    wxString name;  // the field name the tags were made from
+    std::string open, close;
+};
+
+const ElementTags& TagsOf(const BField* f) {
+    thread_local std::unordered_map<const BField*, ElementTags> made;
+    ElementTags& tags = made[f];
+    if (tags.open.empty() || tags.name != f->name) {
+        tags.name = f->name;
+        const std::string element = XmlElementName(f->name).utf8_string();
+        tags.open = "<" + element + ">";
+        tags.close = "</" + element + ">\n";
+    }
+    return tags;
+}
+
 }  // namespace
 
 void BData::GetXmlTag(int id, wxString& out) const {
@@ -60,22 +85,28 @@ bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress) {
     if (m_schema->beforeWriteHook) m_schema->beforeWriteHook(*this);
     const wxString element = XmlElementName(m_schema->GetName());
     if (wrap) stream.OpenTag(element);
+    // A file takes each element's bytes as they are; other outputs take them as texts.
+    const bool toFile = stream.WritesToFile();
     wxString text;
     for (int i = 0; i < m_schema->GetFieldCount(); ++i) {
         const BField* f = m_schema->FieldAt(i);
         if (!IsWrittenField(f)) continue;
-        const wxString tag = XmlElementName(f->name);
         if (f->id == Fid::Data && IsTable()) {
+            const wxString tag = XmlElementName(f->name);
             stream.OpenTag(tag);
             WriteItemsXml(stream, progress);
             stream.CloseTag(tag);
         } else if (f->type == FieldLink) {
+            const wxString tag = XmlElementName(f->name);
             stream.OpenTag(tag);
             BData linked(m_db, ReadInt(f));
             if (linked.IsValid()) linked.WriteRecordXml(stream, false, false);
             stream.CloseTag(tag);
+        } else if (toFile) {
+            WriteFieldToFile(stream, f, text);
         } else {
             ToString(f->id, text, TextStored);
+            const wxString tag = XmlElementName(f->name);
             stream.OpenTag(tag);
             stream.WriteEscaped(text);
             stream.CloseTag(tag);
@@ -83,6 +114,32 @@ bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress) {
     }
     if (wrap) stream.CloseTag(element);
     return true;
+}
+
+// A field written to a file: numbers and texts go from the record's bytes to the file's without
+// a text in between. What it writes is what ToString gives in the stored form, escaped.
+void BData::WriteFieldToFile(BStream& stream, const BField* f, wxString& scratch) const {
+    const ElementTags& tags = TagsOf(f);
+    stream.AppendToFile(tags.open);
+    const bool stored = !f->IsVirtual();  // _PERMID_ is read through its accessor
+    if (f->type == FieldInt) {
+        char digits[16];
+        const auto result = std::to_chars(digits, digits + sizeof digits, stored ? ReadInt(f) : GetInt(f->id));
+        stream.AppendToFile(std::string_view(digits, result.ptr - digits));
+    } else if (f->type == FieldDouble && stored) {
+        double value;
+        std::memcpy(&value, At(f), sizeof value);
+        StoredNumberBuffer buffer;
+        stream.AppendToFile(StoredNumberChars(value, buffer));
+    } else if ((f->type == FieldString || f->type == FieldText) && stored) {
+        thread_local std::wstring units;
+        ReadStoredText(f, units);  // empty when the field holds none
+        stream.WriteEscaped(units.data(), units.size());
+    } else {
+        ToString(f->id, scratch, TextStored);
+        stream.WriteEscaped(scratch);
+    }
+    stream.AppendToFile(tags.close);
 }
 
 bool BData::WriteItemsXml(BStream& stream, bool progress) {

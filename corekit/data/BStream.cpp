@@ -1,6 +1,7 @@
 #include "corekit/data/BStream.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -22,32 +23,32 @@ constexpr int kMaxCellPadding = 118;
 
 bool InSet(const wxString& set, int c) { return set.find(static_cast<wchar_t>(c)) != wxString::npos; }
 
+// Appends the UTF-8 form of one character; characters UTF-8 cannot carry become U+FFFD.
+void AppendUtf8Char(uint32_t c, std::string& out) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+        return;
+    }
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > kMaxCodePoint) c = 0xFFFD;
+    char bytes[4];
+    int n = 0;
+    if (c < 0x800) {
+        bytes[n++] = static_cast<char>(0xC0 | (c >> 6));
+    } else if (c < 0x10000) {
+        bytes[n++] = static_cast<char>(0xE0 | (c >> 12));
+        bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    } else {
+        bytes[n++] = static_cast<char>(0xF0 | (c >> 18));
+        bytes[n++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
+    out.append(bytes, n);
+}
+
 void AppendUtf8(const wxString& text, std::string& out) {
     const wchar_t* chars = text.wc_str();
-    const size_t n = text.length();
-    const size_t start = out.size();
-    out.resize(start + 4 * n);
-    char* p = out.data() + start;
-    for (size_t i = 0; i < n; ++i) {
-        uint32_t c = static_cast<uint32_t>(chars[i]);
-        if (c < 0x80) {
-            *p++ = static_cast<char>(c);
-            continue;
-        }
-        if ((c >= 0xD800 && c <= 0xDFFF) || c > kMaxCodePoint) c = 0xFFFD;  // no UTF-8 form
-        if (c < 0x800) {
-            *p++ = static_cast<char>(0xC0 | (c >> 6));
-        } else if (c < 0x10000) {
-            *p++ = static_cast<char>(0xE0 | (c >> 12));
-            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        } else {
-            *p++ = static_cast<char>(0xF0 | (c >> 18));
-            *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        }
-        *p++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-    out.resize(p - out.data());
+    for (size_t i = 0, n = text.length(); i < n; ++i) AppendUtf8Char(static_cast<uint32_t>(chars[i]), out);
 }
 
 // Characters that XML and HTML text carry as they are.
@@ -191,9 +192,8 @@ void BStream::WriteBytes(const void* data, size_t length) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     switch (m_kind) {
         case KindFile:
-            // Collected here and handed to the file a buffer at a time.
             m_pending.append(reinterpret_cast<const char*>(bytes), length);
-            if (m_pending.size() >= static_cast<size_t>(kBufferSize)) WritePending();
+            WriteIfFull();
             break;
         case KindString:
             for (size_t i = 0; i < length; ++i) AppendChar(m_text, bytes[i]);
@@ -209,11 +209,31 @@ void BStream::WriteBytes(const void* data, size_t length) {
     }
 }
 
-void BStream::WriteAscii(const char* text) { WriteBytes(text, std::strlen(text)); }
+// Written bytes are collected and handed to the file a chunk at a time.
+void BStream::WriteIfFull() {
+    if (m_pending.size() >= kWriteChunk) WritePending();
+}
+
+// A file takes written text straight into its pending bytes; other outputs take it as bytes.
+bool BStream::WritesToFile() const { return m_kind == KindFile && IsWriting(); }
+
+void BStream::WriteAscii(const char* text) {
+    if (!WritesToFile()) {
+        WriteBytes(text, std::strlen(text));
+        return;
+    }
+    m_pending.append(text);
+    WriteIfFull();
+}
 
 void BStream::WriteText(const wxString& text) {
     if (m_kind == KindString && IsWriting()) {
         m_text += text;
+        return;
+    }
+    if (WritesToFile()) {
+        AppendUtf8(text, m_pending);
+        WriteIfFull();
         return;
     }
     m_utf8.clear();
@@ -221,23 +241,59 @@ void BStream::WriteText(const wxString& text) {
     WriteBytes(m_utf8.data(), m_utf8.size());
 }
 
-void BStream::EncodeChar(int c, wxString& out) const {
-    c = FromCp1252(c);
+// The reference that stands for c in escaped text, or an empty view when c is written as itself.
+std::string_view BStream::ReferenceFor(int c, char (&buffer)[16]) const {
     const bool escaped = c == '"' || c == '&' || c == '\'' || c == '<' || c == '>' || c >= 160;
-    if (!escaped) {
-        AppendChar(out, c);
-        return;
-    }
+    if (!escaped) return {};
     if (!(IsWriting() && m_foreignXml)) {
+        // Most escaped characters are Latin-1: their references come from a table made once.
+        static const auto latin1 = [] {
+            std::array<std::string, 256> made;
+            for (const auto& [code, name] : CharToTransMap())
+                if (code < 256) made[code] = std::string(name.begin(), name.end());
+            return made;
+        }();
+        if (c < 256 && !latin1[c].empty()) return latin1[c];
         const BCharToTransMap& names = CharToTransMap();
         if (auto it = names.find(c); it != names.end()) {
-            out.append(it->second.data(), it->second.size());
-            return;
+            const std::wstring_view name = it->second;  // entity names are ASCII
+            const size_t n = std::min(name.size(), sizeof buffer);
+            for (size_t i = 0; i < n; ++i) buffer[i] = static_cast<char>(name[i]);
+            return {buffer, n};
         }
     }
-    char reference[16];
-    std::snprintf(reference, sizeof reference, "&#%d;", c);
-    out.append(reference);
+    const int n = std::snprintf(buffer, sizeof buffer, "&#%d;", c);
+    return {buffer, static_cast<size_t>(n)};
+}
+
+void BStream::EncodeChar(int c, wxString& out) const {
+    c = FromCp1252(c);
+    char buffer[16];
+    const std::string_view reference = ReferenceFor(c, buffer);
+    if (reference.empty())
+        AppendChar(out, c);
+    else
+        out.append(reference.data(), reference.size());
+}
+
+// The UTF-8 bytes of Escape(text) for XML and HTML, appended without building the text first.
+void BStream::AppendEscapedUtf8(const wchar_t* chars, size_t length, std::string& out) const {
+    for (size_t i = 0; i < length; ++i) {
+        const int c = chars[i];
+        if (IsPlain(c)) {
+            out.push_back(static_cast<char>(c));
+        } else if (c == '\n') {
+            out.append(m_format == FormatHtml ? "<br>" : "\n");
+        } else if (c != '\r') {
+            const int mapped = FromCp1252(c);
+            char buffer[16];
+            const std::string_view reference = ReferenceFor(mapped, buffer);
+            if (reference.empty())
+                AppendUtf8Char(static_cast<uint32_t>(mapped), out);
+            else
+                out.append(reference);
+        }
+    }
 }
 
 void BStream::EscapeString(const wxString& in, wxString& out) const {
@@ -284,14 +340,21 @@ const wxString& BStream::Escape(const wxString& text) {
     return escaped;
 }
 
-void BStream::WriteEscaped(const wxString& text) {
-    if (!m_raw) {
-        WriteText(Escape(text));
+void BStream::WriteEscaped(const wxString& text) { WriteEscaped(text.wc_str(), text.length()); }
+
+void BStream::WriteEscaped(const wchar_t* chars, size_t length) {
+    if (m_raw) {
+        m_utf8.clear();
+        for (size_t i = 0; i < length; ++i) AppendUtf8Char(static_cast<uint32_t>(chars[i]), m_utf8);
+        WriteBytes(m_utf8.data(), m_utf8.size());
         return;
     }
-    m_utf8.clear();
-    AppendUtf8(text, m_utf8);
-    WriteBytes(m_utf8.data(), m_utf8.size());
+    if (WritesToFile() && (m_format == FormatXml || m_format == FormatHtml)) {
+        AppendEscapedUtf8(chars, length, m_pending);
+        WriteIfFull();
+        return;
+    }
+    WriteText(Escape(wxString(chars, length)));
 }
 
 void BStream::OpenTag(const wxString& tag) {

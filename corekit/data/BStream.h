@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <wx/ffile.h>
 #include <wx/string.h>
@@ -19,6 +20,7 @@ class BStream : public BObject {
 public:
     static constexpr int kBufferSize = 8192;
     static constexpr int kEndOfInput = 127;
+    static constexpr size_t kWriteChunk = 1 << 16;
 
     enum Kind { KindFile = 0, KindInput = 2, KindOutput = 4, KindString = 8 };
     enum Mode { ModeRead = 0, ModeWrite = 1, ModeAppend = 2 };
@@ -50,6 +52,8 @@ public:
     void SetRaw(bool on) { m_raw = on; }
     // True once a write or the closing flush of the last output failed: the output is incomplete.
     bool WriteFailed() const { return m_writeFailed; }
+    // True while written bytes go to a file as they are (not to a text or a toolkit stream).
+    bool WritesToFile() const;
     void SetProgress(ProgressReporter reporter);
     void UpdateProgress(int64_t position, int64_t total);
 
@@ -59,6 +63,12 @@ public:
     // Valid until the next call: one buffer serves the whole process.
     const wxString& Escape(const wxString& text);
     void WriteEscaped(const wxString& text);
+    void WriteEscaped(const wchar_t* chars, size_t length);
+    // Bytes for a file being written (WritesToFile), taken as they are.
+    void AppendToFile(std::string_view bytes) {
+        m_pending.append(bytes);
+        if (m_pending.size() >= kWriteChunk) WritePending();
+    }
     void EncodeChar(int c, wxString& out) const;  // appends the escaped form of c
     void EscapeString(const wxString& in, wxString& out) const;
     void OpenTag(const wxString& tag);
@@ -100,7 +110,10 @@ private:
     bool Fill();
     void ResetBuffer();
     void WriteAscii(const char* text);
+    void WriteIfFull();
     void WritePending();
+    std::string_view ReferenceFor(int c, char (&buffer)[16]) const;
+    void AppendEscapedUtf8(const wchar_t* chars, size_t length, std::string& out) const;
     int CollectReference(wxString& out, bool lineEndsReference);
     int ReadTag(wxString& name);
 

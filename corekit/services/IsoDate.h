@@ -2,7 +2,12 @@
 #include <cstdint>
 #include <wx/string.h>
 
-// Dates as "%Y-%m-%d" in local time, the form stored files and exports use.
+// Dates as "%Y-%m-%d" and times as "%H:%M:%S" in local time, the forms stored files and exports
+// use. The local time zone is read once per process, not at every conversion (the C library's
+// own conversions re-read the zone file each time when TZ is unset).
 void FormatIsoDate(wxString& out, int64_t milliseconds);
+void FormatIsoTime(wxString& out, int64_t milliseconds);
 // True only when the whole text is such a date; on failure milliseconds is left as it was.
 bool ParseIsoDate(int64_t& milliseconds, const wxString& text);
+// Reads the local time zone again: for when TZ or the system's zone has changed.
+void LocalZoneChanged();
