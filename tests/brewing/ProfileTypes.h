@@ -1,0 +1,58 @@
+#pragma once
+// A database holding the profile record types (equipment, mash step, mash, style) built on the
+// shipped resources, whose Fields table names the "res" fields.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "brewing/EquipmentSchema.h"
+#include "corekit/data/BData.h"
+#include "corekit/data/BDb.h"
+#include "corekit/data/XmlStreams.h"
+#include "support/ShippedOptions.h"
+
+class ProfileTypesTest : public testsupport::ShippedOptionsTest {
+protected:
+    void SetUp() override {
+        ShippedOptionsTest::SetUp();
+        CreateEquipmentSchema(&db);
+    }
+    // Options a test changed go back to their shipped values: other tests share the record.
+    void TearDown() override {
+        for (const auto& [id, value] : m_savedOptions) Corekit::GetOptions().SetInt(id, value);
+        ShippedOptionsTest::TearDown();
+    }
+    void SetIntOption(int id, int value) {
+        m_savedOptions.emplace(id, Corekit::GetOptions().GetInt(id));
+        Corekit::GetOptions().SetInt(id, value);
+    }
+
+    BData New(int typeId) { return BData(&db, db.NewRecordById(typeId)); }
+    // A record of the type read from foreign XML such as a BeerXML file.
+    BData ReadForeign(int typeId, const std::string& xml) {
+        BData record = New(typeId);
+        XmlInput in(xml, true);
+        wxString name, value;
+        in.stream.ReadToken(name, value);
+        record.ReadRecordXml(in.stream, name);
+        if (record.GetSchema()->afterReadHook) record.GetSchema()->afterReadHook(record);
+        return record;
+    }
+    // A record written as this program writes it and read back into a new record.
+    BData WrittenAndRead(BData& record) {
+        const wxString xml = WrittenXml([&](BStream& out) { record.WriteRecordXml(out, true, false); });
+        BData copy = New(record.GetSchemaId());
+        XmlInput in(std::string(xml.utf8_str()));
+        wxString name, value;
+        in.stream.ReadToken(name, value);
+        copy.ReadRecordXml(in.stream, name);
+        if (copy.GetSchema()->afterReadHook) copy.GetSchema()->afterReadHook(copy);
+        return copy;
+    }
+
+    BDb db;
+
+private:
+    std::map<int, int> m_savedOptions;
+};
