@@ -7,9 +7,13 @@
 #include <string>
 
 #include "brewing/EquipmentSchema.h"
+#include "brewing/MashSchema.h"
+#include "brewing/MashStepSchema.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
 #include "corekit/data/XmlStreams.h"
+#include "corekit/services/NumberFormat.h"
+#include "corekit/services/Units.h"
 #include "support/ShippedOptions.h"
 
 class ProfileTypesTest : public testsupport::ShippedOptionsTest {
@@ -17,6 +21,8 @@ protected:
     void SetUp() override {
         ShippedOptionsTest::SetUp();
         CreateEquipmentSchema(&db);
+        CreateMashStepSchema(&db);
+        CreateMashSchema(&db);
     }
     // Options a test changed go back to their shipped values: other tests share the record.
     void TearDown() override {
