@@ -166,7 +166,7 @@ TEST_F(MashStep, WaterToGrainRatio) {
     BData noGrain = Step(MashStepType::Infusion, 152, 300);
     EXPECT_EQ(Text(noGrain, S::WaterGrainRatio), "0.000");
 
-    SetIntOption(7519, Unit::L);
+    SetOption(7519, Unit::L);
     step.SetInt(S::StepType, MashStepType::Infusion);
     const double litresPerKg = 3 * 1.0431928076064294;
     wxString expected;
@@ -197,7 +197,7 @@ TEST_F(MashStep, DescriptionsIconsAndColours) {
          {85, 221, 255}},
         {7, 0, 0, 0, "", 7434, {170, 238, 255}},
     };
-    SetIntOption(7519, Unit::Gal);
+    SetOption(7519, Unit::Gal);
     for (const Case& c : cases) {
         BData step = Step(c.type, 158, c.infusion);
         step.SetDouble(S::InfuseTemp, c.infuseTemp);

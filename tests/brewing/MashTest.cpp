@@ -247,7 +247,7 @@ TEST_F(Mash, GraphOfTheSteps) {
     EXPECT_EQ(three.colours[3], (MashRgb{170, 238, 255}));
     EXPECT_EQ(three.colours[4], (MashRgb{128, 229, 255}));
     // Temperatures in the display unit.
-    SetIntOption(7516, Unit::C);
+    SetOption(7516, Unit::C);
     MashGraphData celsius = FillMashGraph(mash);
     EXPECT_NEAR(celsius.temperatures[0], 22.22, 0.01);
     EXPECT_NEAR(celsius.temperatures[1], 66.67, 0.01);

@@ -26,12 +26,14 @@ protected:
     }
     // Options a test changed go back to their shipped values: other tests share the record.
     void TearDown() override {
-        for (const auto& [id, value] : m_savedOptions) Corekit::GetOptions().SetInt(id, value);
+        for (const auto& [id, value] : m_savedOptions) SetOptionValue(id, value);
         ShippedOptionsTest::TearDown();
     }
-    void SetIntOption(int id, int value) {
-        m_savedOptions.emplace(id, Corekit::GetOptions().GetInt(id));
-        Corekit::GetOptions().SetInt(id, value);
+    // Sets an int or a double option for the length of the test.
+    void SetOption(int id, double value) {
+        BData& options = Corekit::GetOptions();
+        m_savedOptions.emplace(id, options.GetFieldType(id) == FieldDouble ? options.GetDouble(id) : options.GetInt(id));
+        SetOptionValue(id, value);
     }
 
     BData New(int typeId) { return BData(&db, db.NewRecordById(typeId)); }
@@ -60,5 +62,12 @@ protected:
     BDb db;
 
 private:
-    std::map<int, int> m_savedOptions;
+    static void SetOptionValue(int id, double value) {
+        BData& options = Corekit::GetOptions();
+        if (options.GetFieldType(id) == FieldDouble)
+            options.SetDouble(id, value);
+        else
+            options.SetInt(id, static_cast<int>(value));
+    }
+    std::map<int, double> m_savedOptions;
 };
