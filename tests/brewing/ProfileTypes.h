@@ -9,6 +9,7 @@
 #include "brewing/EquipmentSchema.h"
 #include "brewing/MashSchema.h"
 #include "brewing/MashStepSchema.h"
+#include "brewing/StyleSchema.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
 #include "corekit/data/XmlStreams.h"
@@ -23,6 +24,7 @@ protected:
         CreateEquipmentSchema(&db);
         CreateMashStepSchema(&db);
         CreateMashSchema(&db);
+        CreateStyleSchema(&db);
     }
     // Options a test changed go back to their shipped values: other tests share the record.
     void TearDown() override {
