@@ -46,9 +46,7 @@ void EquipmentTip(BData& r, wxString& out) {
 void EquipmentTypeText(BData&, wxString& out) { out = ResourceValue(6728); }
 
 void AddVolume(BSchema* s, int id, double defaultValue) {
-    s->AddDoubleRid(id, 0, defaultValue);
-    s->SetUnitOptions(id, 0, Unit::FlOz, kVolumeOption, 0);
-    s->SetValidator(id, Kettlewise::ValidateAmount);
+    AddStoredDouble(s, id, defaultValue, Unit::FlOz, kVolumeOption, Kettlewise::ValidateAmount);
 }
 
 void AddPercent(BSchema* s, int id, double defaultValue) {
@@ -70,9 +68,7 @@ void AddFields(BSchema* s) {
                  ResourceValues({9824, 6716, 6717, 6718, 9503, 9502, 9504}), 0);
     s->AddBooleanRid(E::ShowDetails, 0);
     AddVolume(s, E::TunVolume, 640);
-    s->AddDoubleRid(E::TunWeight, 0, 160);
-    s->SetUnitOptions(E::TunWeight, 0, Unit::Oz, kWeightOption, 0);
-    s->SetValidator(E::TunWeight, Kettlewise::ValidateWeight);
+    AddStoredDouble(s, E::TunWeight, 160, Unit::Oz, kWeightOption, Kettlewise::ValidateWeight);
     s->AddBooleanRid(E::BoilOffHourly, 1);
     s->AddDoubleRid(E::TunSpecificHeat, 0, 0.3);
     AddVolume(s, E::LauterDeadspace, 0);

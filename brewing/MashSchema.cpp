@@ -37,12 +37,6 @@ void MashTip(BData& r, wxString& out) {
 
 void MashTypeText(BData&, wxString& out) { out = ResourceValue(6706); }
 
-void AddDouble(BSchema* s, int id, double defaultValue, int storedUnit, int unitOption, BFieldValidator validator) {
-    s->AddDoubleRid(id, 0, defaultValue);
-    if (storedUnit) s->SetUnitOptions(id, 0, storedUnit, unitOption, 0);
-    if (validator) s->SetValidator(id, validator);
-}
-
 void AddComputed(BSchema* s, int id, BFieldDoubleGetter getter, int unitOption) {
     s->AddComputedDoubleRid(id, getter, FieldSystem);
     if (unitOption) s->SetUnitOptions(id, 0, Unit::FlOz, unitOption, 0);
@@ -51,29 +45,29 @@ void AddComputed(BSchema* s, int id, BFieldDoubleGetter getter, int unitOption) 
 void AddFields(BSchema* s) {
     s->AddTextRid(M::Name, ResourceValue(6704));
     s->SetDisplayWidth(M::Name, CharsWide(35));
-    AddDouble(s, M::GrainWeight, 160, Unit::Oz, kWeightOption, Kettlewise::ValidateWeight);
-    AddDouble(s, M::GrainTemp, 72, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
-    AddDouble(s, M::DecoctionTemp, 212, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
-    AddDouble(s, M::TunTemp, 72, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
-    AddDouble(s, M::Ph, 5.2, 0, 0, nullptr);
-    AddDouble(s, M::SpargeTemp, 168, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
+    AddStoredDouble(s, M::GrainWeight, 160, Unit::Oz, kWeightOption, Kettlewise::ValidateWeight);
+    AddStoredDouble(s, M::GrainTemp, 72, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
+    AddStoredDouble(s, M::DecoctionTemp, 212, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
+    AddStoredDouble(s, M::TunTemp, 72, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
+    AddStoredDouble(s, M::Ph, 5.2, 0, 0);
+    AddStoredDouble(s, M::SpargeTemp, 168, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
     s->AddBooleanRid(M::BatchSparge, 0);
-    AddDouble(s, M::BatchSpargePct, 95, 0, 0, Kettlewise::ValidatePercent);
+    AddStoredDouble(s, M::BatchSpargePct, 95, 0, 0, Kettlewise::ValidatePercent);
     s->SetUnitsText(M::BatchSpargePct, "%", 2);
     s->AddBooleanRid(M::EvenBatchSparge, 1);
     s->AddBooleanRid(M::BatchDrainFirst, 0);
     s->AddBooleanRid(M::FixedUp, 0);
-    AddDouble(s, M::FirstStepAddition, 0, Unit::FlOz, OptionId::MashWaterUnit, nullptr);
-    AddDouble(s, M::BiabWater, 640, Unit::FlOz, kVolumeOption, Kettlewise::ValidateAmount);
+    AddStoredDouble(s, M::FirstStepAddition, 0, Unit::FlOz, OptionId::MashWaterUnit);
+    AddStoredDouble(s, M::BiabWater, 640, Unit::FlOz, kVolumeOption, Kettlewise::ValidateAmount);
     s->AddBooleanRid(M::Biab, 0);
     s->AddTextRid(M::Notes, "");
     s->SetDisplayWidth(M::Notes, CharsWide(60), LinesHigh(4));
     s->AddTableLink(M::Steps, "steps", S::TypeId);
     s->SetDisplayWidth(M::Steps, CharsWide(50), LinesHigh(7));
     s->AddBooleanRid(M::EquipAdjust, 1);
-    AddDouble(s, M::TunVolume, 640, Unit::FlOz, OptionId::MashWaterUnit, Kettlewise::ValidateAmount);
-    AddDouble(s, M::TunWeight, 160, Unit::Oz, kWeightOption, Kettlewise::ValidateWeight);
-    AddDouble(s, M::TunSpecificHeat, 0.3, 0, 0, nullptr);
+    AddStoredDouble(s, M::TunVolume, 640, Unit::FlOz, OptionId::MashWaterUnit, Kettlewise::ValidateAmount);
+    AddStoredDouble(s, M::TunWeight, 160, Unit::Oz, kWeightOption, Kettlewise::ValidateWeight);
+    AddStoredDouble(s, M::TunSpecificHeat, 0.3, 0, 0);
     AddComputed(s, M::MashVolume, GetMashVolume, kVolumeOption);
     AddComputed(s, M::TotalWater, GetMashTotalWater, kVolumeOption);
     s->AddComputedInt(M::StepCount, ResourceFieldName(M::StepCount), StepCount, FieldSystem);

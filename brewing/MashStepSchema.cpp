@@ -103,36 +103,30 @@ void WaterGrainRatio(BData& r, wxString& text, int getFlag) {
     if (std::fabs(infusion - r.GetDouble(S::InfuseAmount)) > 1) r.SetDouble(S::InfuseAmount, infusion);
 }
 
-void AddDouble(BSchema* s, int id, double defaultValue, int storedUnit, int unitOption, BFieldValidator validator) {
-    s->AddDoubleRid(id, 0, defaultValue);
-    if (storedUnit) s->SetUnitOptions(id, 0, storedUnit, unitOption, 0);
-    if (validator) s->SetValidator(id, validator);
-}
-
 void AddFields(BSchema* s) {
     s->AddTextRid(S::Name, ResourceValue(6688));
     s->SetDisplayWidth(S::Name, CharsWide(35));
     s->AddChoice(S::StepType, ResourceFieldName(S::StepType), ResourceValues({6689, 6690, 6691}), 0);
     s->SetAltChoices(S::StepType, {"Infusion", "Decoction", "Temperature"});
-    AddDouble(s, S::InfuseAmount, 0, Unit::FlOz, OptionId::MashWaterUnit, Kettlewise::ValidateAmount);
-    AddDouble(s, S::StepTemp, 154, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
-    AddDouble(s, S::StepTime, 40, 0, 0, nullptr);
+    AddStoredDouble(s, S::InfuseAmount, 0, Unit::FlOz, OptionId::MashWaterUnit, Kettlewise::ValidateAmount);
+    AddStoredDouble(s, S::StepTemp, 154, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
+    AddStoredDouble(s, S::StepTime, 40, 0, 0);
     s->SetDecimals(S::StepTime, 0);
-    AddDouble(s, S::RampTime, 4, 0, 0, nullptr);
+    AddStoredDouble(s, S::RampTime, 4, 0, 0);
     s->SetDecimals(S::RampTime, 0);
-    AddDouble(s, S::Addition, 0, Unit::FlOz, OptionId::MashWaterUnit, nullptr);
+    AddStoredDouble(s, S::Addition, 0, Unit::FlOz, OptionId::MashWaterUnit);
     s->AddComputedDoubleRid(S::TotalWater, TotalWater, FieldSystem);
     s->SetUnitOptions(S::TotalWater, 0, Unit::FlOz, OptionId::MashWaterUnit, 0);
-    AddDouble(s, S::TunSpecificHeat, 0, 0, 0, nullptr);
-    AddDouble(s, S::TunVolume, 0, Unit::FlOz, kVolumeOption, nullptr);
-    AddDouble(s, S::TunTemp, 72, Unit::F, kTemperatureOption, nullptr);
-    AddDouble(s, S::TunWeight, 0, Unit::Oz, kWeightOption, nullptr);
-    AddDouble(s, S::PreviousTemp, 0, Unit::F, kTemperatureOption, nullptr);
-    AddDouble(s, S::GrainTemp, 0, Unit::F, kTemperatureOption, nullptr);
-    AddDouble(s, S::MashWater, 0, Unit::FlOz, OptionId::MashWaterUnit, Kettlewise::ValidateAmount);
-    AddDouble(s, S::GrainWeight, 0, Unit::Oz, kWeightOption, Kettlewise::ValidateWeight);
-    AddDouble(s, S::InfuseTemp, 120, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
-    AddDouble(s, S::DecoctionAmount, 0, Unit::FlOz, OptionId::MashWaterUnit, Kettlewise::ValidateAmount);
+    AddStoredDouble(s, S::TunSpecificHeat, 0, 0, 0);
+    AddStoredDouble(s, S::TunVolume, 0, Unit::FlOz, kVolumeOption);
+    AddStoredDouble(s, S::TunTemp, 72, Unit::F, kTemperatureOption);
+    AddStoredDouble(s, S::TunWeight, 0, Unit::Oz, kWeightOption);
+    AddStoredDouble(s, S::PreviousTemp, 0, Unit::F, kTemperatureOption);
+    AddStoredDouble(s, S::GrainTemp, 0, Unit::F, kTemperatureOption);
+    AddStoredDouble(s, S::MashWater, 0, Unit::FlOz, OptionId::MashWaterUnit, Kettlewise::ValidateAmount);
+    AddStoredDouble(s, S::GrainWeight, 0, Unit::Oz, kWeightOption, Kettlewise::ValidateWeight);
+    AddStoredDouble(s, S::InfuseTemp, 120, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
+    AddStoredDouble(s, S::DecoctionAmount, 0, Unit::FlOz, OptionId::MashWaterUnit, Kettlewise::ValidateAmount);
     s->AddComputedString(S::ErrorText, "F_MS_ERROR", ErrorText, 0);
     s->SetDisplayWidth(S::ErrorText, CharsWide(60));
     s->AddCustomString(S::WaterGrainRatio, "F_MS_WATER_GRAIN", WaterGrainRatio, 0);

@@ -28,6 +28,13 @@ std::vector<wxString> ResourceValues(std::initializer_list<int> rids) {
 int CharsWide(int characters) { return characters * Corekit::Get().m_xpix; }
 int LinesHigh(int lines) { return lines * Corekit::Get().m_ypix; }
 
+void AddStoredDouble(BSchema* schema, int id, double defaultValue, int storedUnit, int unitOption,
+                     BFieldValidator validator) {
+    schema->AddDoubleRid(id, 0, defaultValue);
+    if (storedUnit) schema->SetUnitOptions(id, 0, storedUnit, unitOption, 0);
+    if (validator) schema->SetValidator(id, validator);
+}
+
 double BeerXmlNumber(const wxString& text) { return ParseNumber(text, kNumberStoredForm).value; }
 
 bool BeerXmlTrue(const wxString& text) { return text.Strip(wxString::both).Lower() == "true"; }

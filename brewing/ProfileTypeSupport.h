@@ -3,6 +3,8 @@
 #include <vector>
 #include <wx/string.h>
 
+#include "corekit/data/BField.h"
+
 class BData;
 class BDb;
 class BSchema;
@@ -19,6 +21,11 @@ std::vector<wxString> ResourceValues(std::initializer_list<int> rids);
 // Display sizes are multiples of the library's character width and line height.
 int CharsWide(int characters);
 int LinesHigh(int lines);
+
+// Adds a "res" double in a stored unit shown in the unit of unitOption (no unit when storedUnit
+// is 0), with its validator when one is given.
+void AddStoredDouble(BSchema* schema, int id, double defaultValue, int storedUnit, int unitOption,
+                     BFieldValidator validator = nullptr);
 
 // A BeerXML number: '.' is the decimal point whatever the user's locale; no number reads 0.
 double BeerXmlNumber(const wxString& text);

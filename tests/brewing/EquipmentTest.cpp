@@ -119,13 +119,7 @@ TEST_F(Equipment, MatchCompareAndTemplates) {
     const std::vector<int> fields = {7086, 7087, 7088, 7089, 9821, 9825, 10019, 7090, 7113, 7092, 7093, 8191,
                                      7095, 7096, 7097, 7098, 7099, 7100, 7091, 7101, 7102, 9297, 9798, 7103,
                                      7104, 9325, 9326, 7105, 8403, 8986, 8430, 8543, 8575, 8576};
-    for (int id : {7430, 9035, 9036, 9041, 7458}) {
-        SDialogTemplate* t = s.GetDialogTemplate(id);
-        ASSERT_NE(t, nullptr) << id;
-        std::vector<int> list;
-        for (const int* f = t->fieldList; *f; ++f) list.push_back(*f);
-        EXPECT_EQ(list, fields) << id;
-    }
+    for (int id : {7430, 9035, 9036, 9041, 7458}) EXPECT_EQ(TemplateFields(E::TypeId, id), fields) << id;
 }
 
 TEST_F(Equipment, ComputedFieldsAndTheirGuards) {

@@ -149,19 +149,17 @@ TEST_F(MashCalculation, GrainWeightScalesTheInfusions) {
         int biab;
         double weight, firstInfusion, grain;
     };
-    const Case cases[] = {{0, 240, 600, 240}, {0, 0, 400, 160}, {0, 160, 400, 160}, {1, 240, 400, 240}};
+    // In BIAB mode the first step takes the bag's total water (640), whatever the grain.
+    const Case cases[] = {{0, 240, 600, 240}, {0, 0, 400, 160}, {0, 160, 400, 160}, {1, 240, 640, 240}};
     for (const Case& c : cases) {
         BData mash = MashOf({{I, 122, 400}, {T, 152, 0}});
+        mash.SetInt(M::Biab, c.biab);
         EXPECT_EQ(SetMashGrainWeight(mash, c.weight), 0);
-        if (!c.biab) EXPECT_DOUBLE_EQ(Get(mash, 0, S::InfuseAmount), c.firstInfusion) << c.weight;
+        EXPECT_DOUBLE_EQ(Get(mash, 0, S::InfuseAmount), c.firstInfusion) << c.biab << " " << c.weight;
         EXPECT_EQ(Get(mash, 1, S::InfuseAmount), 0);
         EXPECT_DOUBLE_EQ(mash.GetDouble(M::GrainWeight), c.grain);
         EXPECT_DOUBLE_EQ(Get(mash, 0, S::GrainWeight), c.grain);  // recalculated
     }
-    BData biab = MashOf({{I, 122, 400}});
-    biab.SetInt(M::Biab, 1);
-    SetMashGrainWeight(biab, 240);
-    EXPECT_EQ(Get(biab, 0, S::InfuseAmount), 640);  // the bag's total water, not a scaled amount
 }
 
 TEST_F(MashCalculation, ThicknessOfTheStepNearestTheRest) {

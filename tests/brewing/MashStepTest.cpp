@@ -68,9 +68,7 @@ TEST_F(MashStep, FieldsAsDeclared) {
     EXPECT_EQ(s.matchFields, (std::vector<int>{7123, 7124, 7126, 7127, 7128, 7129, 7130, 7131, 7132}));
     EXPECT_EQ(s.matchWeights, (std::vector<int>{256000, 128000, 64000, 32000, 16000, 8000, 2000, 1000, 1000}));
     EXPECT_EQ(s.matchMinScore, 384000);
-    std::vector<int> list;
-    for (const int* f = s.GetDialogTemplate(7432)->fieldList; *f; ++f) list.push_back(*f);
-    EXPECT_EQ(list, (std::vector<int>{7123, 7124, 7125, 7126, 7127, 7128, 7129, 7130, 7131, 7132, 8432, 8434, 8582,
+    EXPECT_EQ(TemplateFields(S::TypeId, 7432), (std::vector<int>{7123, 7124, 7125, 7126, 7127, 7128, 7129, 7130, 7131, 7132, 8432, 8434, 8582,
                                       8584, 8585, 8583, 8588, 8589, 7142, 8588, 8590}));
 }
 

@@ -98,11 +98,7 @@ TEST_F(Mash, FieldsAsDeclared) {
                                          7156, 7157, 7144, 7159, 7160, 7161, 7271, 8192, 8193, 9372}));
     const std::vector<int> fields = {7143, 7158, 7145, 7146, 7147, 7148, 7149, 7150, 7151, 7152, 7153, 7154, 7155,
                                      7156, 7157, 7144, 7159, 7160, 7161, 7271, 9372, 8192, 8193, 8433, 8543};
-    for (int id : {7434, 7459}) {
-        std::vector<int> list;
-        for (const int* f = s.GetDialogTemplate(id)->fieldList; *f; ++f) list.push_back(*f);
-        EXPECT_EQ(list, fields) << id;
-    }
+    for (int id : {7434, 7459}) EXPECT_EQ(TemplateFields(M::TypeId, id), fields) << id;
     BData mash = New(M::TypeId);
     EXPECT_EQ(mash.GetStringValue(GenericId::TypeText), "Mash");
     EXPECT_EQ(mash.GetStringValue(GenericId::Amount), "-");

@@ -15,6 +15,7 @@
 #include "corekit/data/XmlStreams.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/Units.h"
+#include "corekit/ui/SDialogTemplate.h"
 #include "support/ShippedOptions.h"
 
 class ProfileTypesTest : public testsupport::ShippedOptionsTest {
@@ -59,6 +60,15 @@ protected:
         copy.ReadRecordXml(in.stream, name);
         if (copy.GetSchema()->afterReadHook) copy.GetSchema()->afterReadHook(copy);
         return copy;
+    }
+
+    // The field list of a template the type registered.
+    std::vector<int> TemplateFields(int typeId, int templateId) {
+        std::vector<int> list;
+        const SDialogTemplate* t = db.FindSchema(typeId)->GetDialogTemplate(templateId);
+        if (t)
+            for (const int* f = t->fieldList; *f; ++f) list.push_back(*f);
+        return list;
     }
 
     BDb db;

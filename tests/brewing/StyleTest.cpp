@@ -78,9 +78,7 @@ TEST_F(Style, FieldsAsDeclared) {
                                          7063, 7064, 7065, 7066, 7067, 7068, 7073, 7069, 7070, 7071, 7072, 7074,
                                          7075, 7076, 7078, 7077, 7079, 7242}));
     for (int id : {7428, 7457}) {
-        std::vector<int> list;
-        for (const int* f = s.GetDialogTemplate(id)->fieldList; *f; ++f) list.push_back(*f);
-        EXPECT_EQ(list, (std::vector<int>{7051, 7052, 7053, 7054, 7055, 7056, 7057, 7058, 7059, 7060, 7061, 7062,
+        EXPECT_EQ(TemplateFields(St::TypeId, id), (std::vector<int>{7051, 7052, 7053, 7054, 7055, 7056, 7057, 7058, 7059, 7060, 7061, 7062,
                                           7063, 7064, 7065, 7066, 7067, 7068, 7073, 7069, 7070, 9949, 7071, 7072,
                                           8543}))
             << id;
