@@ -8,6 +8,7 @@
 // not show through. Works for any shown window: a frame or dialog (with its menu, tool and
 // status bars), or a panel or control inside one, which is cut from its top-level window's
 // picture so that whatever the parent paints behind it is included.
+#include <wx/colour.h>
 #include <wx/image.h>
 #include <wx/string.h>
 
@@ -19,4 +20,8 @@ namespace testsupport {
 wxImage CaptureWindow(wxWindow* window);
 // CaptureWindow as a PNG file; the folders of the path are made. False when nothing was saved.
 bool SaveScreenshot(wxWindow* window, const wxString& path);
+// One pixel of a picture, for checks by sampling.
+inline wxColour PixelAt(const wxImage& image, int x, int y) {
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
 }  // namespace testsupport

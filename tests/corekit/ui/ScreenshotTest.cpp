@@ -21,10 +21,6 @@ public:
     wxColour colour;
 };
 
-wxColour At(const wxImage& image, int x, int y) {
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-}
-
 // Two shown frames at one place, each with a coloured area and a child panel.
 class Screenshot : public ::testing::Test {
 protected:
@@ -49,14 +45,14 @@ TEST_F(Screenshot, ShowsTheGivenWindowNotWhateverIsOnTheScreenThere) {
         const wxImage frame = testsupport::CaptureWindow(m_frames[i]);
         ASSERT_TRUE(frame.IsOk());
         EXPECT_EQ(frame.GetSize(), m_frames[i]->GetSize());
-        EXPECT_EQ(At(frame, 5, 5), m_backs[i]->colour) << i;
-        EXPECT_EQ(At(frame, 30, 40), m_children[i]->colour) << i;
+        EXPECT_EQ(testsupport::PixelAt(frame, 5, 5), m_backs[i]->colour) << i;
+        EXPECT_EQ(testsupport::PixelAt(frame, 30, 40), m_children[i]->colour) << i;
 
         const wxImage child = testsupport::CaptureWindow(m_children[i]);
         ASSERT_TRUE(child.IsOk());
         EXPECT_EQ(child.GetSize(), wxSize(50, 40));
-        EXPECT_EQ(At(child, 0, 0), m_children[i]->colour) << i;
-        EXPECT_EQ(At(child, 49, 39), m_children[i]->colour) << i;
+        EXPECT_EQ(testsupport::PixelAt(child, 0, 0), m_children[i]->colour) << i;
+        EXPECT_EQ(testsupport::PixelAt(child, 49, 39), m_children[i]->colour) << i;
     }
 }
 
@@ -65,7 +61,7 @@ TEST_F(Screenshot, ShowsWhatTheWindowPaintsNowAndWhatItsParentPaintsBehindIt) {
     m_children[0]->Hide();
     const wxImage back = testsupport::CaptureWindow(m_backs[0]);
     ASSERT_TRUE(back.IsOk());
-    EXPECT_EQ(At(back, 30, 40), *wxCYAN);
+    EXPECT_EQ(testsupport::PixelAt(back, 30, 40), *wxCYAN);
 
     // A panel that paints nothing shows its parent's surface.
     auto* transparent = new wxWindow(m_backs[1], wxID_ANY, wxPoint(100, 60), wxSize(30, 30));
@@ -73,7 +69,7 @@ TEST_F(Screenshot, ShowsWhatTheWindowPaintsNowAndWhatItsParentPaintsBehindIt) {
     transparent->Bind(wxEVT_PAINT, [transparent](wxPaintEvent&) { wxPaintDC dc(transparent); });
     const wxImage piece = testsupport::CaptureWindow(transparent);
     ASSERT_TRUE(piece.IsOk());
-    EXPECT_EQ(At(piece, 15, 15), m_backs[1]->colour);
+    EXPECT_EQ(testsupport::PixelAt(piece, 15, 15), m_backs[1]->colour);
 }
 
 TEST_F(Screenshot, AHiddenWindowGivesNoPicture) {
