@@ -1,36 +1,27 @@
 #pragma once
-// Saves what a window shows as a PNG, for looking at windows made under Xvfb. The window is
-// shown on the (virtual) screen once the pending events have run.
-#include <wx/app.h>
-#include <wx/utils.h>
-#include <wx/dcclient.h>
-#include <wx/dcscreen.h>
-#include <wx/dcmemory.h>
-#include <wx/filename.h>
+// Pictures of windows for tests, made under Xvfb.
+//
+// The window and all its children are drawn into an offscreen bitmap through their own paint
+// code (the toolkit's widget drawing, which runs every wxEVT_PAINT handler and draws the native
+// controls), so the picture is what the window paints at the moment of the call: no reading
+// back from the screen, no waiting for the X server, and other windows at the same place do
+// not show through. Works for any shown window: a frame or dialog (with its menu, tool and
+// status bars), or a panel or control inside one, which is cut from its top-level window's
+// picture so that whatever the parent paints behind it is included.
+#include <wx/colour.h>
 #include <wx/image.h>
-#include <wx/window.h>
+#include <wx/string.h>
+
+class wxWindow;
 
 namespace testsupport {
-inline bool SaveScreenshot(wxWindow* window, const wxString& path) {
-    if (!window) return false;
-    window->Raise();
-    window->Refresh();
-    window->Update();
-    if (wxTheApp) wxTheApp->Yield(true);
-    wxMilliSleep(100);  // the X server finishes drawing before the screen is read
-    if (wxTheApp) wxTheApp->Yield(true);
-    const wxSize size = window->GetClientSize();
-    if (size.x <= 0 || size.y <= 0) return false;
-    wxBitmap bitmap(size);
-    {
-        // Read back from the screen: the toolkit's window DCs cannot be read on GTK 3.
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
-        memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
-    }
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    wxFileName::Mkdir(wxFileName(path).GetPath(), 0700, wxPATH_MKDIR_FULL);
-    return bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
+// What the shown window looks like now, at its full size; an invalid image when the window is
+// hidden or has no size. Pending events run first, so sizes and layout are settled.
+wxImage CaptureWindow(wxWindow* window);
+// CaptureWindow as a PNG file; the folders of the path are made. False when nothing was saved.
+bool SaveScreenshot(wxWindow* window, const wxString& path);
+// One pixel of a picture, for checks by sampling.
+inline wxColour PixelAt(const wxImage& image, int x, int y) {
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 }  // namespace testsupport

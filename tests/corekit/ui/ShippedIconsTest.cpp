@@ -94,10 +94,11 @@ TEST(PopupAnchor, AButtonsMenuOpensBesideItsLabel) {
     frame->Destroy();
 }
 
-// Pictures of a sample pane to look at: labels, lines, buttons at rest, hovered and pressed, and
-// range bars at low, middle and high, in the light, dark and light blue schemes.
+// Pictures of a sample pane to look at: labels, lines, buttons at rest, hovered and pressed, range
+// bars at low, middle and high, and a gradient bar, in the light, dark and light blue schemes, and
+// in the green one, whose bars are the gradients that would show seams.
 TEST_F(ShippedIcons, SamplePaneScreenshots) {
-    for (int scheme : {0, 3, 4}) {
+    for (int scheme : {0, 3, 4, 1}) {
         Theme().SetTheme(scheme);
         wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "sample", wxPoint(0, 0), wxSize(420, 330));
         auto* pane = new ThemedPane(frame, 4);
@@ -127,11 +128,25 @@ TEST_F(ShippedIcons, SamplePaneScreenshots) {
             bar->high = 1.060;
             bar->value = values[i];
         }
+        auto* gradientBar = new ThemedPane(pane, 1);
+        gradientBar->SetSize(0, 250, 420, 40);
+        new SStaticText(gradientBar, wxID_ANY, "On a gradient", wxPoint(10, 10), wxSize(150, 20));
+        new SButton(gradientBar, wxID_ANY, "Flat button", hops, wxPoint(200, 8), wxDefaultSize, 0x2201);
         frame->Show();
         ASSERT_EQ(Opaque(pane->GetBackgroundColour()), Theme().GetColour(STheme::FormBackground));
+        const wxImage picture = testsupport::CaptureWindow(pane);
+        ASSERT_TRUE(picture.IsOk());
+        // The scheme's form colour where nothing is drawn, and the bars' surfaces running on
+        // through the labels on them without a seam.
+        EXPECT_EQ(testsupport::PixelAt(picture, 410, 320), Theme().GetColour(STheme::FormBackground)) << scheme;
+        struct LabelOnBar { int x, top; };  // a point of the label right of its text, its top
+        for (const LabelOnBar& label : {LabelOnBar{205, 10}, LabelOnBar{155, 260}}) {
+            for (int y = label.top; y < label.top + 20; ++y)
+                EXPECT_EQ(testsupport::PixelAt(picture, label.x, y), testsupport::PixelAt(picture, 5, y))
+                    << "scheme " << scheme << " row " << y;
+        }
         const wxString path = wxString::Format("%s/screenshots/ui-sample-scheme%d.png", wxGetCwd(), scheme);
         EXPECT_TRUE(testsupport::SaveScreenshot(pane, path)) << path;
-        frame->Hide();  // off the screen before the next one is read back
         delete frame;
     }
     Theme().SetTheme(0);

@@ -15,7 +15,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-#include "HopsLibrary.h"
+#include "../HopsLibrary.h"
 
 namespace {
 using bench::kHops;
