@@ -232,7 +232,7 @@ TEST_F(FieldControlsTest, EnableReachesLabelAndUnitsOnly) {
 }
 
 TEST_F(FieldControlsTest, TipSwitchesPerKind) {
-    sample::ScopedResources tips{{BResource::kFields, kStyle, L"F_STYLE"}};
+    SwappedResources tips{{BResource::kFields, kStyle, L"F_STYLE"}};
     // Tips come from the Tip text of the resource: give the choice one.
     BResource* res = Corekit::GetResource();
     BData(res, BData(res, res->GetTable(BResource::kFields)).TableGetAt(0)).SetString(Fid::ResTip, "Pick a style");

@@ -4,6 +4,7 @@
 // page, a weight in ounces, a validated field), and a shown frame holding a pane to build in.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
@@ -11,6 +12,7 @@
 #include "corekit/data/BSchema.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Units.h"
+#include "corekit/ui/BResourceIcons.h"
 #include "corekit/ui/FieldControls.h"
 #include "corekit/ui/SDX.h"
 #include "corekit/ui/SPanel.h"
@@ -84,6 +86,29 @@ inline BSchema* BuildFieldSample(BDb& db) {
     s->SetDisplayWidth(kGravityBox, 120, 40);
     return s;
 }
+
+// sample::ScopedResources for one test, putting back the resources that were installed before
+// (the shipped ones when another suite has loaded them).
+class SwappedResources {
+public:
+    explicit SwappedResources(std::initializer_list<sample::ScopedResources::Text> texts)
+        : m_saved(Corekit::Get().m_resource) {
+        Corekit::Get().m_resource = nullptr;
+        ReleaseResourceIcons();  // the icons refer to the resources they were loaded from
+        m_scoped = std::make_unique<sample::ScopedResources>(texts);
+    }
+    ~SwappedResources() {
+        ReleaseResourceIcons();
+        m_scoped.reset();
+        Corekit::Get().m_resource = m_saved;
+    }
+    SwappedResources(const SwappedResources&) = delete;
+    SwappedResources& operator=(const SwappedResources&) = delete;
+
+private:
+    BResource* m_saved;
+    std::unique_ptr<sample::ScopedResources> m_scoped;
+};
 
 class FieldTest : public ::testing::Test {
 protected:
