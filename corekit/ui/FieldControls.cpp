@@ -70,12 +70,6 @@ wxBitmap Icon(int rid) {
     return bitmap;
 }
 
-int Alignment(int flags) {
-    int align = (flags & FieldAlignRight) ? wxALIGN_RIGHT : (flags & FieldCentre) ? wxALIGN_CENTER : 0;
-    if (flags & FieldExpand) align |= wxEXPAND;
-    return align;
-}
-
 void MeasureTextHeight(wxWindow* parent) {
     if (FieldTextHeight() != 0) return;
     auto* probe = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
@@ -120,7 +114,7 @@ wxSizer* BData::CreateFieldControl(wxWindow* parent, int fieldId, int flags, wxS
     const wxSize size = GetDisplaySize(fieldId);
     const int h = size.y;
     const int cv = h <= 0 ? CV : 0;
-    const int align = Alignment(flags);
+    const int align = ControlAlignment(flags, true);
     const FieldTips& tips = FieldTipSwitches();
     wxString label;
     GetFieldLabel(fieldId, label);

@@ -30,13 +30,6 @@
 namespace {
 constexpr int CV = wxALIGN_CENTER_VERTICAL;
 
-// The alignment bits of an item's parameter (the control flags' bits).
-int Alignment(int parameter, bool withExpand) {
-    int align = (parameter & FieldAlignRight) ? wxALIGN_RIGHT : (parameter & FieldCentre) ? wxALIGN_CENTER : 0;
-    if (withExpand && (parameter & FieldExpand)) align |= wxEXPAND;
-    return align;
-}
-
 wxString ResourceText(int rid, int field) {
     wxString text;
     GetResourceText(rid, field, text);
@@ -184,7 +177,7 @@ void SGroup::CreateItem(wxWindow* parent, wxSizer* body, BData* record, int inde
             if (kindWord & DropDownPart) buttonStyle |= SBUTTON_DROPDOWN;
             auto* button = new SButton(parent, id, text, IconAt(item.value, IconSize(kindWord)), wxDefaultPosition,
                                        wxDefaultSize, buttonStyle, wxDefaultValidator, "SButton");
-            const int align = Alignment(item.parameter, true) | ((kindWord & ExpandButton) ? wxEXPAND : 0);
+            const int align = ControlAlignment(item.parameter, true) | ((kindWord & ExpandButton) ? wxEXPAND : 0);
             AddFitted(body, button, 0, align | flags, itemBorder);
             SetMenuTip(button, id, item.value);
             break;
@@ -201,7 +194,7 @@ void SGroup::CreateItem(wxWindow* parent, wxSizer* body, BData* record, int inde
                 record->CreateFieldControl(parent, id, item.parameter, body);
                 if (FieldRowHeight() == 0) FieldRowHeight() = body->CalcMin().y;
             } else if (wxSizer* row = record->CreateFieldControl(parent, id, item.parameter, nullptr)) {
-                AddFitted(body, row, 0, Alignment(item.parameter, true) | flags, itemBorder);
+                AddFitted(body, row, 0, ControlAlignment(item.parameter, true) | flags, itemBorder);
                 if (FieldRowHeight() == 0) FieldRowHeight() = row->CalcMin().y;
             }
             break;
@@ -232,7 +225,7 @@ void SGroup::CreateItem(wxWindow* parent, wxSizer* body, BData* record, int inde
             auto* link = new wxHyperlinkCtrl(parent, id, text, target, wxDefaultPosition, wxDefaultSize,
                                              wxHL_ALIGN_LEFT | wxHL_CONTEXTMENU | wxNO_BORDER, "hyperlink");
             link->SetBackgroundColour(Theme().GetColour(STheme::FormBackground));
-            const int align = Alignment(item.parameter, false);
+            const int align = ControlAlignment(item.parameter, false);
             wxBitmap icon;
             if (ResourceIcons().GetIcon(id, icon)) {
                 auto* box = new wxBoxSizer(wxHORIZONTAL);
@@ -263,7 +256,7 @@ void SGroup::CreateItem(wxWindow* parent, wxSizer* body, BData* record, int inde
         case Label: {
             auto* text = new SStaticText(parent, windowId, item.label, wxDefaultPosition, wxDefaultSize, 0,
                                          "BStaticText");
-            AddFitted(body, text, 0, Alignment(item.parameter, false) | flags | wxALL, gap);
+            AddFitted(body, text, 0, ControlAlignment(item.parameter, false) | flags | wxALL, gap);
             break;
         }
         case Spacer:
@@ -306,7 +299,7 @@ void SGroup::CreateItem(wxWindow* parent, wxSizer* body, BData* record, int inde
         case ReadOnlyText: {
             auto* text = new wxTextCtrl(parent, windowId, item.label, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
                                         wxDefaultValidator, "text");
-            AddFitted(body, text, 0, Alignment(item.parameter, false) | flags | wxALL, gap);
+            AddFitted(body, text, 0, ControlAlignment(item.parameter, false) | flags | wxALL, gap);
             break;
         }
         default:  // 3, 4 and 6 build nothing; the title bar is a pane of its own

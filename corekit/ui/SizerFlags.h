@@ -1,6 +1,8 @@
 #pragma once
 #include <wx/sizer.h>
 
+#include "corekit/data/BField.h"
+
 // The sizer flags of an item without the alignment bits that the sizer ignores anyway (a
 // horizontal alignment in a horizontal box, any alignment beside wxEXPAND), which the toolkit
 // would report as an error. Items of several layouts share one set of flags, so the bits are
@@ -25,4 +27,12 @@ inline wxSizerItem* AddFitted(wxSizer* sizer, wxWindow* window, int proportion, 
 }
 inline wxSizerItem* AddFitted(wxSizer* sizer, wxSizer* inner, int proportion, int flags, int border) {
     return sizer->Add(inner, proportion, FitSizerFlags(sizer, flags), border);
+}
+
+// The sizer alignment of the control flags' bits (field controls, group items' parameters):
+// right, else centred, plus wxEXPAND where the item may expand.
+inline int ControlAlignment(int flags, bool withExpand) {
+    int align = (flags & FieldAlignRight) ? wxALIGN_RIGHT : (flags & FieldCentre) ? wxALIGN_CENTER : 0;
+    if (withExpand && (flags & FieldExpand)) align |= wxEXPAND;
+    return align;
 }
