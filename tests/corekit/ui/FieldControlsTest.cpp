@@ -143,14 +143,12 @@ TEST_F(FieldControlsTest, WithoutACallersSizerEverythingSitsInOneRow) {
     for (int id : {kChecked + 5000, kChecked, kChecked + 20000, kChecked + 15000, kCommand1, kCommand2})
         EXPECT_NE(row->GetItem(Find(id)), nullptr) << id;
     EXPECT_EQ(row->GetItem(Find(kChecked + 5000))->GetFlag() & wxALIGN_RIGHT, 0);
-    delete row;
 
     // With a grid the label is right-aligned in its cell and the rest is one sub-row.
     m_pane->DestroyChildren();
     Build(kChecked, FieldSpin, true);
     EXPECT_EQ(m_grid->GetItemCount(), 2u);
     EXPECT_NE(m_grid->GetItem(Find(kChecked + 5000))->GetFlag() & wxALIGN_RIGHT, 0);
-    delete m_grid;
 }
 
 TEST_F(FieldControlsTest, StatusIconOnlyForAVerdict) {

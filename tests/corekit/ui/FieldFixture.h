@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 
@@ -123,13 +124,17 @@ protected:
         m_tips = FieldTipSwitches();
     }
     void TearDown() override {
+        m_sizers.clear();  // while their windows still exist
         FieldTipSwitches() = m_tips;
         m_frame->Destroy();
     }
-    // Builds one field's row in a fresh two-column grid of the pane (or alone without a grid).
+    // Builds one field's row in a fresh two-column grid (or alone without a grid); the fixture
+    // keeps the sizers, the pane the controls.
     wxSizer* Build(int id, int flags = 0, bool grid = true) {
         m_grid = grid ? new wxFlexGridSizer(2, 2, 2) : nullptr;
         wxSizer* row = m_record.CreateFieldControl(m_pane, id, flags, m_grid);
+        wxSizer* top = grid ? m_grid : row;
+        if (top) m_sizers.emplace_back(top);
         return row;
     }
     wxWindow* Find(int id) const { return m_pane->FindWindow(id); }
@@ -146,5 +151,6 @@ protected:
     SPanel* m_pane = nullptr;
     wxSizer* m_grid = nullptr;
     FieldTips m_tips;
+    std::vector<std::unique_ptr<wxSizer>> m_sizers;
 };
 }  // namespace ui
