@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kFile = "Corekit/BData.cpp";
 
 bool IsIntLike(const BField* f) { return f->type == FieldInt || f->type == FieldLink; }
-bool IsComputedOrCustom(const BField* f) { return f->flags & (FieldComputed | FieldCustom); }
+bool ComputedOrCustom(const BField* f) { return f->flags & (FieldComputed | FieldCustom); }
 }  // namespace
 
 BData::BData(BDb* db, BSchema* schema) {
@@ -133,7 +133,7 @@ int BData::GetInt(int id) const {
     const BField* f = m_schema->FieldById(id);
     if (!IsIntLike(f)) return 0;
     if (f->IsIndirect()) return Linked(f).GetInt(f->indirectTargetId);
-    if (!IsComputedOrCustom(f)) return ReadInt(f);
+    if (!ComputedOrCustom(f)) return ReadInt(f);
     return f->intGetter ? f->intGetter(const_cast<BData&>(*this)) : 0;
 }
 
@@ -145,7 +145,7 @@ void BData::SetInt(int id, int value) {
         Linked(f).SetInt(f->indirectTargetId, value);
         return;
     }
-    if (IsComputedOrCustom(f)) return;
+    if (ComputedOrCustom(f)) return;
     // A record's type and handle never change; a foreign id resolves to _Schema_ and is refused here.
     if (f->id == Fid::Schema || f->id == Fid::Id) return;
     WriteInt(f, value);
@@ -157,7 +157,7 @@ double BData::GetDouble(int id) const {
     if (f->type != FieldDouble) return 0.0;
     if (f->IsIndirect()) return Linked(f).GetDouble(f->indirectTargetId);
     if (f->flags & FieldAlias) return GetDouble(f->aliasSourceId);
-    if (!IsComputedOrCustom(f)) {
+    if (!ComputedOrCustom(f)) {
         double value;
         std::memcpy(&value, At(f), sizeof value);
         return value;
@@ -171,7 +171,7 @@ double BData::GetDouble(int id) const {
 void BData::SetDouble(int id, double value) {
     if (!IsValid()) return;
     const BField* f = m_schema->FieldById(id);
-    if (f->type != FieldDouble || IsComputedOrCustom(f)) return;
+    if (f->type != FieldDouble || ComputedOrCustom(f)) return;
     if (f->IsIndirect()) {
         Linked(f).SetDouble(f->indirectTargetId, value);
         return;
@@ -197,7 +197,7 @@ void BData::GetString(int id, wxString& out) const {
         if (f->flags & FieldWithUnits) out << ' ' << f->unitsText;
         return;
     }
-    if (IsComputedOrCustom(f)) {
+    if (ComputedOrCustom(f)) {
         if (f->stringGetter)
             f->stringGetter(self, out);
         else
@@ -222,7 +222,7 @@ void BData::SetString(int id, const wxString& text) {
         f->stringAccessor(*this, copy, 0);
         return;
     }
-    if (IsComputedOrCustom(f) || f->IsVirtual()) return;
+    if (ComputedOrCustom(f) || f->IsVirtual()) return;
     if (f->type == FieldString)
         SetFixedString(f, text);
     else if (f->type == FieldText)
@@ -265,7 +265,7 @@ void BData::GetDate(int id, int64_t& milliseconds) const {
         Linked(f).GetDate(f->indirectTargetId, milliseconds);
         return;
     }
-    if (IsComputedOrCustom(f)) {
+    if (ComputedOrCustom(f)) {
         milliseconds = f->dateGetter ? f->dateGetter(const_cast<BData&>(*this)) : NowMs();
         return;
     }
@@ -279,7 +279,7 @@ void BData::GetDate(int id, int64_t& milliseconds) const {
 void BData::SetDate(int id, const int64_t* milliseconds) {
     if (!IsValid()) return;
     const BField* f = m_schema->FieldById(id);
-    if (f->type != FieldDate || IsComputedOrCustom(f)) return;
+    if (f->type != FieldDate || ComputedOrCustom(f)) return;
     if (f->IsIndirect()) {
         Linked(f).SetDate(f->indirectTargetId, milliseconds);
         return;
@@ -307,7 +307,7 @@ void BData::SetDefault(int id) {
             return;
         }
         const BField* f = m_schema->FieldById(id);
-        if (f->IsIndirect() || IsComputedOrCustom(f)) return;
+        if (f->IsIndirect() || ComputedOrCustom(f)) return;
         if (f->flags & FieldAlias) {
             id = f->aliasSourceId;
             continue;

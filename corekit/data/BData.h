@@ -10,7 +10,12 @@
 
 class BFilter;
 class SDialogTemplate;
+class SDX;
 class SListColumns;
+class SPanel;
+class wxSize;
+class wxSizer;
+class wxWindow;
 
 
 // The toolkit's invalid date-time value: "no date" at the accessors.
@@ -62,6 +67,52 @@ public:
     // The boolean companion that records that the user typed over a computed estimate; 0 when
     // the field has none.
     int GetOverrideFieldId(int fieldId) const;
+    bool HasDialogTemplate(int templateId) const;
+    // The template's zero-terminated field list; null for an invalid record or no template.
+    const int* GetTemplateFields(int templateId) const;
+
+    // Field definitions as the field controls read them.
+    bool IsAliasField(int id) const { return GetFieldFlags(id) & FieldAlias; }
+    bool IsComputedOrCustom(int id) const { return GetFieldFlags(id) & (FieldComputed | FieldCustom); }
+    bool IsCustom(int id) const { return GetFieldFlags(id) & FieldCustom; }
+    // The Label of the field's resource, else the field's name.
+    void GetFieldLabel(int id, wxString& out) const;
+    // out is left as it was for an invalid record or a foreign id.
+    void GetFieldName(int id, wxString& out) const;
+    static int GetLabelId(int id) { return id + 5000; }
+    // The record type's icon hook, else its icon id; -1 for an invalid record.
+    int GetIconId() const;
+    // "Label: value units".
+    void GetLabelAndValue(int id, wxString& out) const;
+    // An invalid record or a foreign id asserts and answers false.
+    bool HasValidator(int id) const;
+    // The status icon (7383 ok, 7384 warning, 7382 error) and the message resource id; 0 when
+    // the field has no validator.
+    int ValidateField(int id, int* messageRid);
+    // 0 stores the current time, -1 leaves the field as it was, any other value is the date in
+    // seconds since 1970.
+    void SetDateFromTime(int id, int64_t seconds);
+    // Choice fields only: the index of the exact choice text, else the text as an index within
+    // the list, else 0.
+    void SetChoiceFromText(int id, const wxString& text);
+
+    // Field controls and the transfer of values (defined in corekit_ui: they create and read
+    // windows). Window ids: the field id, its label +5000, units text or time picker +10000,
+    // status icon +15000, spin button +20000.
+    wxSizer* CreateFieldControl(wxWindow* parent, int fieldId, int flags, wxSizer* sizer);
+    wxSize GetDisplaySize(int id) const;
+    // Answers the previous size; nothing is stored for an invalid record or a foreign id.
+    wxSize SetDisplaySize(int id, const wxSize& size);
+    void SetUnitsLabel(wxWindow* panel, int id);
+    void EnableFieldControls(wxWindow* parent, int id, bool enable);
+    void UpdateFieldIcon(wxWindow* window, int id);
+    bool TransferToWindow(SDX* sdx, int id);
+    bool TransferFromWindow(SDX* sdx, int id);
+    // Every field of the template's list, in the direction of sdx.
+    bool TransferDialog(SDX* sdx, int templateId);
+    void RefreshFieldFromWindow(SDX* sdx, int id);
+    bool RefreshAliasControls(SDX* sdx, int id, int exceptId);
+    wxSizer* CreateTemplateLayout(SPanel* panel, int templateId, int flags);
 
     // Typed access.
     int GetInt(int id) const;

@@ -34,14 +34,6 @@ int LeadingInt(const wxString& text) {
     return static_cast<int>(negative ? -magnitude : std::min<long long>(magnitude, INT_MAX));
 }
 
-// The index a choice text names: its exact text, else the index written as a number; -1 for none.
-int MatchChoice(const std::vector<wxString>& choices, const wxString& text) {
-    for (size_t i = 0; i < choices.size(); ++i)
-        if (choices[i] == text) return static_cast<int>(i);
-    long index;
-    if (text.ToCLong(&index) && index >= 0 && index < static_cast<long>(choices.size())) return static_cast<int>(index);
-    return -1;
-}
 }  // namespace
 
 void BData::GetChoiceText(int id, int index, wxString& out) const {
@@ -301,8 +293,7 @@ void BData::ParseIntText(const BField* f, const wxString& text, int flags) {
             return;
         }
     }
-    if (!(f->flags & FieldChoice)) return;
-    SetInt(f->id, std::max(MatchChoice(f->choices, t), 0));
+    SetChoiceFromText(f->id, t);
 }
 
 void BData::ParseDoubleText(const BField* f, const wxString& text, int flags) {

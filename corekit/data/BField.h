@@ -41,6 +41,19 @@ enum : int {
     FieldShowTime = 0x40000000,
 };
 
+// Bits that only the caller of BData::CreateFieldControl gives (control groups store them as
+// the parameter of data items); the field's own flags above share the same int.
+enum : int {
+    FieldNoUnits = 0x80,
+    FieldNoLabel = 0x8000,
+    FieldAsButton = 0x10000,
+    FieldDropArrow = 0x20000,
+    FieldAlignRight = 0x80000,
+    FieldCentre = 0x100000,
+    FieldSpin = 0x400000,
+    FieldExpand = 0x800000,
+};
+
 using BFieldIntGetter = int (*)(BData& record);
 using BFieldDoubleGetter = double (*)(BData& record);
 using BFieldDoubleGetterById = double (*)(BData& record, int fieldId);
@@ -93,7 +106,7 @@ public:
     int aliasSourceId = 0;
     std::vector<wxString> choices;
     std::vector<wxString> altChoices;
-    int displayWidth = 0;
+    int displayWidth = -1;  // pixels; -1 and -1: the control's own size
     int displayHeight = -1;
     wxString unitsText;
     BFieldDoubleGetter doubleGetter = nullptr;

@@ -3,6 +3,7 @@
 #include "corekit/data/BData.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/PrintfArgs.h"
+#include "corekit/ui/SDialogTemplate.h"
 
 namespace {
 // What a translation may replace: texts people read. Names, short names, option names in
@@ -14,6 +15,25 @@ void AddRid(BSchema* s) { s->AddInt(BResource::kRidField, "RID", 0, 0); }
 
 int Chars(int count) { return count * Corekit::Get().m_xpix; }
 int Lines(int count) { return count * Corekit::Get().m_ypix; }
+
+// The editing pane of each kind of resource: one template per record type, keyed by its id.
+constexpr int kStringFields[] = {Fid::ResName, Fid::ResValue, BResource::kDescription, BResource::kRidField, 0};
+constexpr int kFieldFields[] = {Fid::ResName,  Fid::ResLabel, Fid::ResColumnName,    Fid::ResUnits,
+                                BResource::kDescription, Fid::ResTip, BResource::kRidField, 0};
+constexpr int kMenuFields[] = {Fid::ResName,     Fid::ResShortName,       Fid::ResMenuName, Fid::ResIconFile,
+                               Fid::ResHelpName, BResource::kDescription, Fid::ResTip,      BResource::kRidField,
+                               0};
+constexpr int kOptionFields[] = {Fid::ResName,           BResource::kOptionName, BResource::kOptionType,
+                                 BResource::kOptionDefault, BResource::kDescription, BResource::kRidField, 0};
+SDialogTemplate stringTemplate(BResource::kStrings);
+SDialogTemplate fieldTemplate(BResource::kFields);
+SDialogTemplate menuTemplate(BResource::kMenus);
+SDialogTemplate optionTemplate(BResource::kOptions);
+
+void AddTemplate(BSchema* schema, SDialogTemplate& dialogTemplate, const int* fields) {
+    dialogTemplate.fieldList = fields;
+    schema->AddDialogTemplate(&dialogTemplate);
+}
 }  // namespace
 
 BResource::BResource() {
@@ -54,6 +74,11 @@ BResource::BResource() {
     option->AddChoice(kOptionType, "Type", {"String", "Integer", "Double", "Date"}, 0);
     option->AddString(kDescription, "Description", 64, "");
     AddRid(option);
+
+    AddTemplate(text, stringTemplate, kStringFields);
+    AddTemplate(field, fieldTemplate, kFieldFields);
+    AddTemplate(menu, menuTemplate, kMenuFields);
+    AddTemplate(option, optionTemplate, kOptionFields);
 
     for (auto [id, name] : {std::pair{kStrings, L"Strings"}, {kFields, L"Fields"}, {kMenus, L"Menus"},
                             {kOptions, L"Options"}})

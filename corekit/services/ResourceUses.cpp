@@ -24,6 +24,9 @@ const std::vector<ResourceUse>& CorekitResourceUses() {
         {7423, M}, {7426, M}, {7428, M}, {7430, M}, {7434, M}, {7448, M}, {7455, M}, {7478, M}, {7482, M},
         {5001, M}, {5100, M}, {5003, M}, {5004, M}, {5101, M}, {5030, M}, {7442, M}, {3571, M}, {7378, M},
         {7379, M}, {9318, M},
+        // Field controls and control groups: the tool-tip switches' options (check boxes, list
+        // rows, text fields, choices).
+        {8563, O}, {8564, O}, {8566, O}, {8574, O},
     };
     static const std::vector<ResourceUse> withColours = [] {
         std::vector<ResourceUse> all = uses;

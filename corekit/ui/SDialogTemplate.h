@@ -6,7 +6,8 @@
 // The data half of a dialog template: what a pane shows and which functions it calls. It names
 // window classes only by declaration and has no source file, so the record store and the model
 // libraries (brewing, recipe) register templates without linking any window code. The window
-// half (default layout, CallInit, CallUpdate) is defined in corekit_ui.
+// half (CreateLayout, CallInit, CallUpdate) is declared here and defined in corekit_ui; only
+// window code calls it.
 class BData;
 class SPanel;
 class wxKeyEvent;
@@ -58,6 +59,14 @@ public:
         return m_key && m_key(controlId, panel, record, event);
     }
     bool CallUIUpdate(SPanel* panel, BData* record) const { return uiUpdateCallback && uiUpdateCallback(panel, record); }
+
+    // The window half, defined in corekit_ui (SDialogTemplateLayout.cpp).
+    // The layout callback's sizer, else the default layout: one two-column group of the field list.
+    wxSizer* CreateLayout(SPanel* panel, BData* record, int flags) const;
+    // The init callback, then CallUpdate for every field.
+    void CallInit(SPanel* panel, BData* record) const;
+    // The update callback, then every computed, non-custom field of the list shown again.
+    void CallUpdate(SPanel* panel, BData* record, int fieldId) const;
 
     const int id;
     const int* fieldList = nullptr;  // zero-terminated, in display order; static data, not owned
