@@ -278,11 +278,7 @@ BData::TxCopy BData::ReadTxCopy(BStream& stream, BData& tx) {
     BData copy(m_db, type == Sid::Table ? m_db->NewTable(1, 1, L"Table", true, 16) : m_db->NewRecordById(type));
     if (!copy.IsValid()) {
         // A record type this program does not know: read past its element, keep the rest of the log.
-        for (int depth = 1; depth > 0;) {
-            token = stream.ReadToken(name, value);
-            if (token == BStream::TokenEnd) return TxCopy::Truncated;
-            depth += token == BStream::TokenOpen ? 1 : (token == BStream::TokenClose ? -1 : 0);
-        }
+        if (!stream.SkipElement()) return TxCopy::Truncated;
         SLog(L"ReadTxData: skipped a transaction of unknown record type %d", type);
         return TxCopy::Skipped;
     }

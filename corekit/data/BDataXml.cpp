@@ -170,12 +170,17 @@ bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting, boo
         name = NameFromXmlElement(name);
         if (token == BStream::TokenOpen) {
             if (foreign && IsTable()) {
-                if (BSchema* type = m_db->FindSchemaByName(name)) {
-                    BData item(m_db, m_db->NewRecord(type));
-                    item.ReadRecordXml(stream, name, nesting + 1);
-                    if (type->afterReadHook) type->afterReadHook(item);
-                    TableAppend(item.GetId());
+                // An element that names no record type (another program's extension, a name in
+                // other letters) is passed over whole, so that the records after it are kept.
+                BSchema* type = nesting < kMaxNesting ? m_db->FindSchemaByName(name) : nullptr;
+                if (!type) {
+                    if (!stream.SkipElement()) return true;
+                    continue;
                 }
+                BData item(m_db, m_db->NewRecord(type));
+                item.ReadRecordXml(stream, name, nesting + 1);
+                if (type->afterReadHook) type->afterReadHook(item);
+                TableAppend(item.GetId());
                 continue;
             }
             const BField* f = foreign ? ForeignField(name) : nullptr;
@@ -194,6 +199,12 @@ bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting, boo
             }
             ++depth;
             continue;
+        }
+        if (foreign && IsTable()) {
+            // Only the list's own close tag ends it; a stray close tag inside it is passed over.
+            if (name != ownTag) continue;
+            if (closed) *closed = true;
+            return true;
         }
         if (depth == 1 && name == ownTag) {
             if (closed) *closed = true;

@@ -523,6 +523,16 @@ int BStream::ReadTag(wxString& name) {
     return 0;
 }
 
+bool BStream::SkipElement() {
+    wxString name, value;
+    for (int depth = 1; depth > 0;) {
+        const int token = ReadToken(name, value);
+        if (token == TokenEnd) return false;
+        depth += token == TokenOpen ? 1 : (token == TokenClose ? -1 : 0);
+    }
+    return true;
+}
+
 int BStream::ReadToken(wxString& name, wxString& value) {
     name.clear();
     value.clear();

@@ -94,6 +94,9 @@ public:
     }
     int SkipChars(const wxString& set);
     int ReadToken(wxString& name, wxString& value);
+    // Reads past the element whose open tag was just read, with everything inside it, counting
+    // depth rather than recursing; false when the input ends first.
+    bool SkipElement();
     bool ReadLine(wxString& out, bool decode = false);
     bool ReadCsvLine(std::vector<wxString>& values);
     bool ReadInt(int& out, const wxString& delimiters);

@@ -39,7 +39,9 @@ protected:
         stream.AttachInput(&input, BStream::FormatXml);
         stream.SetForeignXml(true);
         BData table(&db, db.NewTable(1, 3530, L"Import", true, 16));
-        table.ReadRecordXml(stream, "LIST");
+        wxString name, value;
+        stream.ReadToken(name, value);  // the list's open tag: the reader starts inside it
+        table.ReadRecordXml(stream, name);
         return table;
     }
     BData Item(const BData& table, int index) { return BData(&db, table.TableGetAt(index)); }

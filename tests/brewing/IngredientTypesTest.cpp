@@ -10,6 +10,7 @@
 #include "corekit/data/BAttach.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Folders.h"
+#include "corekit/services/IsoDate.h"
 #include "corekit/services/ResourceChecker.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "support/ScratchFolder.h"
@@ -37,6 +38,14 @@ protected:
         }
     }
 };
+
+wxString DayOf(const BData& record, int dateField) {
+    int64_t ms = 0;
+    record.GetDate(dateField, ms);
+    wxString day;
+    FormatIsoDate(day, ms);
+    return day;
+}
 
 // One run of the program: the three types and a logged library table of one of them.
 struct LibraryRun {
@@ -75,6 +84,11 @@ TEST_F(IngredientTypes, LibraryFileWithEveryFieldSurvivesSaveLogAndReload) {
         FillEveryField(added, 9);
         changed.library.TableAddItem(added.GetId());
         ASSERT_EQ(changed.library.TableSize(), 3);
+        // The same state written whole: what the log gives must be what a full save gives.
+        const wxString full = folder / wxString::Format("Full%d.kwmx", type);
+        ASSERT_TRUE(changed.library.SaveTable(full));
+        LibraryRun saved(type);
+        ASSERT_TRUE(saved.library.LoadAndApply(full));
 
         for (int pass = 0; pass < 2; ++pass) {  // reading twice changes nothing
             LibraryRun reloaded(type);
@@ -82,19 +96,22 @@ TEST_F(IngredientTypes, LibraryFileWithEveryFieldSurvivesSaveLogAndReload) {
             ASSERT_EQ(reloaded.library.TableSize(), 3) << type;
             for (int i = 0; i < 3; ++i) {
                 const BData want(&changed.db, changed.library.TableGetAt(i));
+                const BData whole(&saved.db, saved.library.TableGetAt(i));
                 const BData got(&reloaded.db, reloaded.library.TableGetAt(i));
-                // Dates that reach the file through the log come back as other times (a fault of
-                // the log's record copies, reported); every other field must be equal.
+                EXPECT_TRUE(got.IsEqual(whole)) << type << " item " << i << " pass " << pass;
+                // Every field, _MOD_ and _PERMID_ too; dates as the file keeps them (the local day).
                 wxString differing;
                 for (int f = 0; f < want.GetFieldCount(); ++f) {
                     const int id = want.GetFieldIdAt(f);
-                    const bool loggedDate = i > 0 && (want.GetFieldType(id) == FieldDate || id == Fid::Mod);
-                    if (!loggedDate && got.CompareField(want, id) != 0) differing << id << " ";
+                    if (id == Fid::Id) continue;  // a handle of the process
+                    if (got.CompareField(whole, id) != 0) differing << "full:" << id << " ";
+                    if (want.GetFieldType(id) != FieldDate) {
+                        if (got.CompareField(want, id) != 0) differing << id << " ";
+                    } else if (DayOf(got, id) != DayOf(want, id)) {
+                        differing << id << " ";
+                    }
                 }
                 EXPECT_EQ(differing, "") << type << " item " << i << " pass " << pass;
-                if (i == 0) {
-                    EXPECT_TRUE(got.IsEqual(want)) << type << " pass " << pass;
-                }
                 EXPECT_EQ(got.GetStringValue(GenericId::Name), want.GetStringValue(GenericId::Name));
             }
         }
