@@ -9,6 +9,7 @@
 #include "corekit/data/FieldIds.h"
 
 class BFilter;
+class RecordXmlTags;
 class SDialogTemplate;
 class SDX;
 class SListColumns;
@@ -313,7 +314,9 @@ private:
     void ReadVar(const BField* field, int& handle, int& length) const;
     // The characters a string or text field stores; false when a text field holds none.
     bool ReadStoredText(const BField* field, std::wstring& out) const;
-    void WriteFieldToFile(BStream& stream, const BField* field, wxString& scratch) const;
+    bool WriteRecordXml(BStream& stream, bool wrap, bool progress, RecordXmlTags& tags);
+    void WriteItemsXml(BStream& stream, bool progress, RecordXmlTags& tags);
+    void WriteValueToFile(BStream& stream, const BField* field, wxString& scratch) const;
     void WriteVar(const BField* field, int handle, int length);
     BData Linked(const BField* field) const;
     void AllocRecord(BDb* db, BSchema* schema);

@@ -109,7 +109,9 @@ bool BData::AllItemsLogged(int root) const {
     return true;
 }
 
+// Without any change noted anywhere, the walk over every item of the tree is skipped.
 bool BData::TreeHasUnloggedChange() const {
+    if (!m_db->HasAnyUnloggedChange()) return false;
     if (m_db->HasUnloggedChange(GetId())) return true;
     for (int i = 0; i < TableSize(); ++i) {
         BData item(m_db, TableGetAt(i));
@@ -119,6 +121,7 @@ bool BData::TreeHasUnloggedChange() const {
 }
 
 void BData::ClearTreeChanges() {
+    if (!m_db->HasAnyUnloggedChange()) return;
     m_db->ClearUnloggedChange(GetId());
     for (int i = 0; i < TableSize(); ++i) {
         BData item(m_db, TableGetAt(i));

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 #include "corekit/data/BData.h"
 #include "corekit/data/BStream.h"
+#include "corekit/data/RecordXmlTags.h"
 #include "corekit/data/StoredNumber.h"
 #include "corekit/data/XmlNames.h"
 #include "corekit/services/Failure.h"
@@ -17,33 +17,10 @@ constexpr const char* kFile = "Corekit/BData.cpp";
 // hostile file cannot exhaust the stack.
 constexpr int kMaxNesting = 64;
 
+bool IsWrittenField(const BField* f) { return RecordXmlTags::Carries(f); }
 
 bool IsWritable(const BStream& stream) {
     return stream.IsOpen() && (stream.GetMode() == BStream::ModeWrite || stream.GetMode() == BStream::ModeAppend);
-}
-
-// Fields that record XML carries: the stored ones, plus _PERMID_ and _MOD_.
-bool IsWrittenField(const BField* f) {
-    if (f->id == Fid::PermId) return true;
-    return !f->IsVirtual();
-}
-
-// A field's element tags as UTF-8, made once per field rather than at every record written.
-struct ElementTags {
-    wxString name;  // the field name the tags were made from
-    std::string open, close;
-};
-
-const ElementTags& TagsOf(const BField* f) {
-    thread_local std::unordered_map<const BField*, ElementTags> made;
-    ElementTags& tags = made[f];
-    if (tags.open.empty() || tags.name != f->name) {
-        tags.name = f->name;
-        const std::string element = XmlElementName(f->name).utf8_string();
-        tags.open = "<" + element + ">";
-        tags.close = "</" + element + ">\n";
-    }
-    return tags;
 }
 
 }  // namespace
@@ -78,32 +55,39 @@ int BData::GetFieldCount() const {
 }
 
 bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress) {
+    RecordXmlTags tags;
+    return WriteRecordXml(stream, wrap, progress, tags);
+}
+
+bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress, RecordXmlTags& tags) {
     if (!IsValid() || !IsWritable(stream)) {
         SAssert(false, kFile, 3232, __DATE__);
         return false;
     }
     if (m_schema->beforeWriteHook) m_schema->beforeWriteHook(*this);
-    const wxString element = XmlElementName(m_schema->GetName());
-    if (wrap) stream.OpenTag(element);
+    const RecordXmlTags::TypeTags& own = tags.Of(m_schema);
     // A file takes each element's bytes as they are; other outputs take them as texts.
     const bool toFile = stream.WritesToFile();
+    if (wrap && toFile) stream.AppendToFile(own.record.open);
+    if (wrap && !toFile) stream.OpenTag(XmlElementName(m_schema->GetName()));
     wxString text;
-    for (int i = 0; i < m_schema->GetFieldCount(); ++i) {
-        const BField* f = m_schema->FieldAt(i);
-        if (!IsWrittenField(f)) continue;
+    for (const RecordXmlTags::WrittenField& written : own.fields) {
+        const BField* f = written.field;
         if (f->id == Fid::Data && IsTable()) {
             const wxString tag = XmlElementName(f->name);
             stream.OpenTag(tag);
-            WriteItemsXml(stream, progress);
+            WriteItemsXml(stream, progress, tags);
             stream.CloseTag(tag);
         } else if (f->type == FieldLink) {
             const wxString tag = XmlElementName(f->name);
             stream.OpenTag(tag);
             BData linked(m_db, ReadInt(f));
-            if (linked.IsValid()) linked.WriteRecordXml(stream, false, false);
+            if (linked.IsValid()) linked.WriteRecordXml(stream, false, false, tags);
             stream.CloseTag(tag);
         } else if (toFile) {
-            WriteFieldToFile(stream, f, text);
+            stream.AppendToFile(written.tags.open);
+            WriteValueToFile(stream, f, text);
+            stream.AppendToFile(written.tags.close);
         } else {
             ToString(f->id, text, TextStored);
             const wxString tag = XmlElementName(f->name);
@@ -112,15 +96,14 @@ bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress) {
             stream.CloseTag(tag);
         }
     }
-    if (wrap) stream.CloseTag(element);
+    if (wrap && toFile) stream.AppendToFile(own.record.close);
+    if (wrap && !toFile) stream.CloseTag(XmlElementName(m_schema->GetName()));
     return true;
 }
 
-// A field written to a file: numbers and texts go from the record's bytes to the file's without
-// a text in between. What it writes is what ToString gives in the stored form, escaped.
-void BData::WriteFieldToFile(BStream& stream, const BField* f, wxString& scratch) const {
-    const ElementTags& tags = TagsOf(f);
-    stream.AppendToFile(tags.open);
+// A field's value written to a file: numbers and texts go from the record's bytes to the file's
+// without a text in between. What it writes is what ToString gives in the stored form, escaped.
+void BData::WriteValueToFile(BStream& stream, const BField* f, wxString& scratch) const {
     const bool stored = !f->IsVirtual();  // _PERMID_ is read through its accessor
     if (f->type == FieldInt) {
         char digits[16];
@@ -139,17 +122,21 @@ void BData::WriteFieldToFile(BStream& stream, const BField* f, wxString& scratch
         ToString(f->id, scratch, TextStored);
         stream.WriteEscaped(scratch);
     }
-    stream.AppendToFile(tags.close);
 }
 
 bool BData::WriteItemsXml(BStream& stream, bool progress) {
+    RecordXmlTags tags;
+    WriteItemsXml(stream, progress, tags);
+    return true;
+}
+
+void BData::WriteItemsXml(BStream& stream, bool progress, RecordXmlTags& tags) {
     const int size = TableSize();
     for (int i = 0; i < size; ++i) {
         BData item(m_db, TableGetAt(i));
-        if (item.IsValid()) item.WriteRecordXml(stream, true, false);
+        if (item.IsValid()) item.WriteRecordXml(stream, true, false, tags);
         if (progress) stream.UpdateProgress(i + 1, size);
     }
-    return true;
 }
 
 bool BData::ReadRecordXml(BStream& stream, const wxString& tag) { return ReadRecordXml(stream, tag, 0); }

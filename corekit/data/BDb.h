@@ -84,6 +84,7 @@ public:
         if (m_coveredChanges == 0) m_unloggedTables.insert(table);
     }
     bool HasUnloggedChange(int table) const { return m_unloggedTables.count(table) != 0; }
+    bool HasAnyUnloggedChange() const { return !m_unloggedTables.empty(); }
     void ClearUnloggedChange(int table) { m_unloggedTables.erase(table); }
     bool InCoveredChange() const { return m_coveredChanges > 0; }
     // While one lives, table changes are covered by a log entry (written or being replayed).

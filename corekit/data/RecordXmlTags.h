@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class BField;
+class BSchema;
+
+// The UTF-8 element tags that record XML writes to a file, made once per record type and write
+// rather than at every record or field: names do not change while records are written.
+class RecordXmlTags {
+public:
+    struct Element {
+        std::string open;   // "<name>"
+        std::string close;  // "</name>\n"
+    };
+    struct WrittenField {
+        const BField* field;
+        Element tags;
+    };
+    struct TypeTags {
+        Element record;
+        std::vector<WrittenField> fields;  // the fields record XML carries, in the type's order
+    };
+
+    const TypeTags& Of(const BSchema* type);
+    // Fields that record XML carries: the stored ones, plus _PERMID_ and _MOD_.
+    static bool Carries(const BField* field);
+
+private:
+    std::unordered_map<const BSchema*, TypeTags> m_made;
+    const BSchema* m_lastType = nullptr;
+    const TypeTags* m_last = nullptr;
+};
