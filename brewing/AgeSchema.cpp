@@ -1,3 +1,4 @@
+#include "brewing/DeclaredTemplates.h"
 #include "brewing/AgeSchema.h"
 
 #include "brewing/GenericFieldIds.h"
@@ -7,7 +8,6 @@
 #include "corekit/data/BSchema.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Units.h"
-#include "corekit/ui/SDialogTemplate.h"
 
 namespace {
 using namespace AgeField;
@@ -36,7 +36,6 @@ const int kCompareFields[] = {Name,       StageCount,     PrimaryDays,      Prim
                               FourthDays, FourthTemp,     FourthEndTemp,    0};
 
 // The profile page and the picker of the recipe's profile.
-SDialogTemplate gEditor(7482), gPicker(7483);
 
 void AddDays(BSchema* s, int id, const char* name, double days) {
     s->AddDoubleRid(id, 0, days);
@@ -137,8 +136,5 @@ void CreateAgeSchema(BDb* db) {
     s->tipField = GenericId::TipText;
     s->afterReadHook = AgeAfterRead;
     s->beforeWriteHook = AgeBeforeWrite;
-    for (SDialogTemplate* t : {&gEditor, &gPicker}) {
-        t->fieldList = kTemplateFields;
-        s->AddDialogTemplate(t);
-    }
+    AddTemplates(s, {7482, 7483}, kTemplateFields);
 }

@@ -1,3 +1,4 @@
+#include "brewing/DeclaredTemplates.h"
 #include "brewing/CarbonationSchema.h"
 
 #include "brewing/GenericFieldIds.h"
@@ -6,7 +7,6 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/services/Units.h"
-#include "corekit/ui/SDialogTemplate.h"
 
 namespace {
 using namespace CarbonationField;
@@ -21,7 +21,6 @@ const int kMatchWeights[] = {256000, 128000, 64000, 32000, 16000, 8000};
 const int kCompareFields[] = {Name, Temperature, Kind, Rate, Notes, PrimerName, 0};
 
 // The editor and the picker of the recipe's carbonation profile.
-SDialogTemplate gEditor(7478), gPicker(7479);
 }  // namespace
 
 bool CarbonationUsesPrimer(const BData& record) { return record.GetInt(Kind) != kForcedKeg; }
@@ -50,8 +49,5 @@ void CreateCarbonationSchema(BDb* db) {
     s->MapFieldId(GenericId::LongName, Name);
     s->iconId = Type;
     s->tipField = GenericId::TipText;
-    for (SDialogTemplate* t : {&gEditor, &gPicker}) {
-        t->fieldList = kTemplateFields;
-        s->AddDialogTemplate(t);
-    }
+    AddTemplates(s, {7478, 7479}, kTemplateFields);
 }

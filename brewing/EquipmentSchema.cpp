@@ -1,3 +1,4 @@
+#include "brewing/DeclaredTemplates.h"
 #include "brewing/EquipmentSchema.h"
 
 #include "brewing/GenericFieldIds.h"
@@ -8,7 +9,6 @@
 #include "corekit/data/BDb.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/Units.h"
-#include "corekit/ui/SDialogTemplate.h"
 
 namespace {
 namespace E = EquipmentField;
@@ -184,7 +184,7 @@ void AddMatchAndCompare(BSchema* s) {
 
 // The editor page, the three set-up pages and the chooser's picker page show one field list;
 // their layouts and handlers come from the record pages.
-void AddTemplates(BSchema* s) {
+void DeclareTemplates(BSchema* s) {
     static const int fields[] = {E::Name, E::TunVolume, E::TunWeight, E::TunSpecificHeat, E::EquipmentType,
                                  E::ShowDetails, E::AcidModel, E::LauterDeadspace, E::TopUpKettle, E::BoilSize,
                                  E::CalcBoilVolume, E::EvapRate, E::BoilTime, E::BoilOff, E::TrubChillerLoss,
@@ -193,11 +193,7 @@ void AddTemplates(BSchema* s) {
                                  E::CoolingHopUse, E::CoolingMinutes, E::Notes, E::PostBoilVolume,
                                  E::BatchPlusTrub, E::AdjustDeadspace, GenericId::TipText, E::BoilOffHourly,
                                  E::TotalBoilOff, 0};
-    static SDialogTemplate editor(7430), page1(9035), page2(9036), page3(9041), picker(7458);
-    for (SDialogTemplate* t : {&editor, &page1, &page2, &page3, &picker}) {
-        t->fieldList = fields;
-        s->AddDialogTemplate(t);
-    }
+    AddTemplates(s, {7430, 9035, 9036, 9041, 7458}, fields);
 }
 }  // namespace
 
@@ -212,7 +208,7 @@ void CreateEquipmentSchema(BDb* db) {
     AddFields(s);
     AddNamesAndAliases(s);
     AddMatchAndCompare(s);
-    AddTemplates(s);
+    DeclareTemplates(s);
 }
 
 double RecalcEquipment(BData& r) {

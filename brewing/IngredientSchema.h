@@ -3,6 +3,7 @@
 #include <utility>
 #include <wx/string.h>
 
+#include "brewing/DeclaredTemplates.h"
 #include "brewing/RecordTypeText.h"
 #include "corekit/data/BField.h"
 
@@ -19,12 +20,3 @@ void AddNotes(BSchema* schema, int id, const wxString& name, int lines = 8);  //
 // A computed "res" field holding a sum of money.
 void AddMoney(BSchema* schema, int id, BFieldDoubleGetter getter);
 void MapGenericIds(BSchema* schema, std::initializer_list<std::pair<int, int>> genericToField);
-
-// The process-wide template of that id, created empty on first use and never destroyed.
-SDialogTemplate& StaticTemplate(int templateId);
-// Gives each template the shared field list and adds it to the type.
-void AddTemplates(BSchema* schema, const int* templateIds, const int* fieldList, int count);
-template <size_t N>
-void AddTemplates(BSchema* schema, const int (&templateIds)[N], const int* fieldList) {
-    AddTemplates(schema, templateIds, fieldList, static_cast<int>(N));
-}

@@ -1,3 +1,4 @@
+#include "brewing/DeclaredTemplates.h"
 #include "brewing/MashSchema.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@
 #include "corekit/data/BDb.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/Units.h"
-#include "corekit/ui/SDialogTemplate.h"
 
 namespace {
 namespace M = MashField;
@@ -126,11 +126,7 @@ void AddMatchCompareAndTemplates(BSchema* s) {
                                  M::EvenBatchSparge, M::BatchDrainFirst, M::Notes, M::EquipAdjust, M::TunVolume,
                                  M::TunWeight, M::TunSpecificHeat, M::StepCount, M::TotalWater, M::Thickness,
                                  M::Biab, M::BiabWater, M::FirstStepAddition, GenericId::TipText, 0};
-    static SDialogTemplate editor(M::TypeId), picker(7459);
-    for (SDialogTemplate* t : {&editor, &picker}) {
-        t->fieldList = fields;
-        s->AddDialogTemplate(t);
-    }
+    AddTemplates(s, {M::TypeId, 7459}, fields);
 }
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "brewing/DeclaredTemplates.h"
 #include "brewing/MashStepSchema.h"
 
 #include <cmath>
@@ -11,7 +12,6 @@
 #include "corekit/services/Corekit.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/Units.h"
-#include "corekit/ui/SDialogTemplate.h"
 
 namespace {
 namespace S = MashStepField;
@@ -162,9 +162,7 @@ void AddMatchAndTemplate(BSchema* s) {
                                  S::ErrorText,   S::TunSpecificHeat, S::TunVolume, S::TunWeight,
                                  S::PreviousTemp, S::TunTemp,  S::MashWater,      S::PreviousTemp,
                                  S::GrainTemp,   0};
-    static SDialogTemplate dialog(S::TypeId);
-    dialog.fieldList = fields;
-    s->AddDialogTemplate(&dialog);
+    AddTemplates(s, {S::TypeId}, fields);
 }
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "brewing/DeclaredTemplates.h"
 #include "brewing/MiscSchema.h"
 
 #include "brewing/GenericFieldIds.h"
@@ -8,7 +9,6 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/services/Units.h"
-#include "corekit/ui/SDialogTemplate.h"
 
 namespace {
 using namespace MiscField;
@@ -36,7 +36,6 @@ const int kCompareFields[] = {Name,      Kind,   UseFor,  Amount,   Units,    Ba
                               Sodium,    Sulfate, Chloride, Bicarbonate, AcidPercent, 0};
 
 // Editor page, short dialog, add-misc picker, inventory dialog and inventory item.
-SDialogTemplate gEditor(7421), gShort(9132), gPicker(7452), gInventory(7493), gInventoryItem(7497);
 }  // namespace
 
 void CreateMiscSchema(BDb* db) {
@@ -126,8 +125,5 @@ void CreateMiscSchema(BDb* db) {
     s->xmlTagHook = ReadMiscXmlTag;
     s->afterReadHook = FixMiscAfterRead;
     db->AddSchemaName(s, "MISC");
-    for (SDialogTemplate* t : {&gEditor, &gShort, &gPicker, &gInventory, &gInventoryItem}) {
-        t->fieldList = kTemplateFields;
-        s->AddDialogTemplate(t);
-    }
+    AddTemplates(s, {7421, 9132, 7452, 7493, 7497}, kTemplateFields);
 }

@@ -1,3 +1,4 @@
+#include "brewing/DeclaredTemplates.h"
 #include "brewing/NotesSchema.h"
 
 #include "brewing/GenericFieldIds.h"
@@ -5,7 +6,6 @@
 #include "brewing/RecordTypeText.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BSchema.h"
-#include "corekit/ui/SDialogTemplate.h"
 
 namespace {
 using namespace NotesField;
@@ -20,7 +20,6 @@ const int kMatchWeights[] = {256000, 128000, 64000, 32000, 16000, 8000, 2000};
 const int kCompareFields[] = {Name, Description, Kind, Priority, StartDate, EndDate, Notes, 0};
 
 // The note's page and the folder chooser.
-SDialogTemplate gEditor(7391), gFolderChooser(9107);
 }  // namespace
 
 int GetChosenFolder() { return gChosenFolder; }
@@ -51,8 +50,5 @@ void CreateNotesSchema(BDb* db) {
     s->SetCompareFields(kCompareFields);
     s->iconId = Type;
     s->tipField = GenericId::TipText;
-    for (SDialogTemplate* t : {&gEditor, &gFolderChooser}) {
-        t->fieldList = kTemplateFields;
-        s->AddDialogTemplate(t);
-    }
+    AddTemplates(s, {7391, 9107}, kTemplateFields);
 }

@@ -1,3 +1,4 @@
+#include "brewing/DeclaredTemplates.h"
 #include "brewing/ShopSchema.h"
 
 #include <cmath>
@@ -11,7 +12,6 @@
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/TypedInput.h"
 #include "corekit/services/Units.h"
-#include "corekit/ui/SDialogTemplate.h"
 
 namespace {
 using namespace ShopField;
@@ -40,7 +40,6 @@ const int kMatchFields[] = {ShortName, Kind, Amount, Notes, Units, Price, UnitPr
 const int kMatchWeights[] = {256000, 128000, 64000, 32000, 16000, 8000, 2000, 1000, 0};
 const int kCompareFields[] = {Name, Amount, Notes, Price, Kind, Units, Inventory, Inventory, UnitPrice, ToBuy, 0};
 
-SDialogTemplate gEditor(7448);
 }  // namespace
 
 void ShopAfterRead(BData& item) {
@@ -136,6 +135,5 @@ void CreateShopSchema(BDb* db) {
     s->iconHook = ShopIconId;
     s->tipField = GenericId::TipText;
     s->afterReadHook = ShopAfterRead;
-    gEditor.fieldList = kTemplateFields;
-    s->AddDialogTemplate(&gEditor);
+    AddTemplates(s, {7448}, kTemplateFields);
 }

@@ -1,3 +1,4 @@
+#include "brewing/DeclaredTemplates.h"
 #include "brewing/StyleSchema.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
 #include "corekit/services/Units.h"
-#include "corekit/ui/SDialogTemplate.h"
 
 namespace {
 namespace St = StyleField;
@@ -179,11 +179,7 @@ void AddMatchCompareAndTemplates(BSchema* s) {
                                  St::IbuMin,  St::IbuMax,   St::CarbMin, St::CarbMax, St::ColorMin,
                                  St::ColorMax, St::AbvMin,  St::AbvMax,  St::Comments, St::Notes,
                                  St::Profile, St::ColorCode, St::Ingredients, St::Examples, GenericId::TipText, 0};
-    static SDialogTemplate editor(St::TypeId), picker(7457);
-    for (SDialogTemplate* t : {&editor, &picker}) {
-        t->fieldList = fields;
-        s->AddDialogTemplate(t);
-    }
+    AddTemplates(s, {St::TypeId, 7457}, fields);
 }
 }  // namespace
 

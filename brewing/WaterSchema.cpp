@@ -1,3 +1,4 @@
+#include "brewing/DeclaredTemplates.h"
 #include "brewing/WaterSchema.h"
 
 #include "brewing/GenericFieldIds.h"
@@ -8,7 +9,6 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/services/Units.h"
-#include "corekit/ui/SDialogTemplate.h"
 
 namespace {
 using namespace WaterField;
@@ -37,7 +37,6 @@ const int kCompareFields[] = {Name,  Ph,       Calcium,  Magnesium,  Sodium, Sul
                               Inventory, 0};
 
 // Full editor, short page in a recipe, add-water picker, shopping-list page, inventory page.
-SDialogTemplate gEditor(7423), gShort(9134), gPicker(7447), gShopping(9217), gInventory(9218);
 
 void AddVolume(BSchema* s, int id, double defaultValue) {
     s->AddDoubleRid(id, 0, defaultValue);
@@ -123,8 +122,5 @@ void CreateWaterSchema(BDb* db) {
     s->tipField = GenericId::TipText;
     s->xmlTagHook = ReadWaterXmlTag;
     db->AddSchemaName(s, "WATER");
-    for (SDialogTemplate* t : {&gEditor, &gShort, &gPicker, &gShopping, &gInventory}) {
-        t->fieldList = kTemplateFields;
-        s->AddDialogTemplate(t);
-    }
+    AddTemplates(s, {7423, 9134, 7447, 9217, 9218}, kTemplateFields);
 }
