@@ -107,6 +107,15 @@ protected:
         return control->GetEventHandler()->ProcessEvent(key);
     }
 
+    // The focus moves to the control. The test display has no window manager to make the frame
+    // active, so the toolkit sends no focus events itself: the child-focus notification it would
+    // send goes up from the control here.
+    static void Focus(wxWindow* control) {
+        control->SetFocus();
+        wxChildFocusEvent moved(control);
+        control->GetEventHandler()->ProcessEvent(moved);
+    }
+
     // One pass of idle time, as the event loop gives it when nothing else is waiting.
     static void Idle() {
         wxTheApp->ProcessPendingEvents();
