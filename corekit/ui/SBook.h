@@ -33,6 +33,7 @@ public:
     void EnablePage(int pageId, bool enable);
     // The first page with the id; true for an id that no page has.
     bool IsPageEnabled(int pageId) const;
+    bool IsPageEnabledAt(int index) const { return index >= 0 && index < GetPageCount() && m_pageEnabled[index]; }
     void SetTabState(int pageId, bool selected);
 
     // The current page's values.
