@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
+#include <wx/srchctrl.h>
 
 #include "PaneFixture.h"
 #include "corekit/services/BOpts.h"
@@ -191,6 +192,33 @@ TEST_F(PaneKeysTest, EnterInTheSearchFieldRunsItsHandler) {
     ASSERT_LT(pane->GetId(), 0);
     pane->GetEventHandler()->ProcessEvent(enter);
     EXPECT_EQ(searches, 1);
+}
+
+TEST_F(PaneKeysTest, SearchKeysMoveThePickListAndEmptyTheField) {
+    auto* pane = new SPanel(m_frame, wxID_ANY);
+    auto* search = new wxSearchCtrl(pane, SPanel::kSearchId, "hop");
+    auto* list = new wxListCtrl(pane, SPanel::kPickListId, wxDefaultPosition, wxSize(100, 80),
+                                wxLC_REPORT | wxLC_SINGLE_SEL);
+    list->AppendColumn("name");
+    for (const char* row : {"Cascade", "Saaz", "Fuggle"}) list->InsertItem(list->GetItemCount(), row);
+    list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    auto press = [pane, search](int code) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        key.SetEventObject(search);
+        pane->OnSearchKey(key);
+    };
+    auto selected = [list] { return list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); };
+    press(WXK_UP);
+    EXPECT_EQ(selected(), 0) << "already on the first row";
+    press(WXK_DOWN);
+    press(WXK_NUMPAD_DOWN);
+    EXPECT_EQ(selected(), 2);
+    press(WXK_DOWN);
+    EXPECT_EQ(selected(), 2) << "already on the last row";
+    EXPECT_EQ(pane->pendingFocusId, SPanel::kPickListId);
+    press(WXK_ESCAPE);
+    EXPECT_EQ(search->GetValue(), "");
 }
 
 TEST_F(PaneKeysTest, CommandZInATextFieldClearsItsModifiedFlagAndStops) {

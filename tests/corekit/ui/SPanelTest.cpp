@@ -136,7 +136,9 @@ TEST_F(PaneTest, OkCancelAndCloseEndTheDialogOrCloseThePaneAndFreeEachThingOnce)
         EXPECT_EQ(closes, c.closesSeen);
         EXPECT_EQ(Alive(&m_db, copy), !c.copyFreedAtClick);
         EXPECT_EQ(pane->GetCommand() != nullptr, c.withCommand && !c.commandFreedAtClick);
-        if (c.host == Host::Modeless) EXPECT_TRUE(wxPendingDelete.Member(dialog)) << "a modeless dialog is destroyed";
+        if (c.host == Host::Modeless) {
+            EXPECT_TRUE(wxPendingDelete.Member(dialog)) << "a modeless dialog is destroyed";
+        }
 
         if (dialog) {
             dialog->Destroy();
