@@ -1,0 +1,5 @@
+#include "recipe/RecipeFigures.h"
+
+#include "corekit/data/BSchema.h"
+
+void InstallRecipeFigures(BSchema& /*recipe*/) {}
