@@ -1,0 +1,55 @@
+#pragma once
+// A database holding every record type a recipe links to and the recipe types, built on the
+// shipped resources (the Fields table names the "res" fields) and the options start-up builds.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "brewing/AgeSchema.h"
+#include "brewing/CarbonationSchema.h"
+#include "brewing/EquipmentSchema.h"
+#include "brewing/GrainSchema.h"
+#include "brewing/HopsSchema.h"
+#include "brewing/MashSchema.h"
+#include "brewing/MashStepSchema.h"
+#include "brewing/MiscSchema.h"
+#include "brewing/NotesSchema.h"
+#include "brewing/StyleSchema.h"
+#include "brewing/WaterSchema.h"
+#include "brewing/YeastSchema.h"
+#include "corekit/data/BData.h"
+#include "corekit/data/BDb.h"
+#include "recipe/RecipeSchema.h"
+#include "support/ShippedOptions.h"
+
+// Registers the types in the document's order: ingredients and profiles, then the recipe.
+inline void RegisterRecipeTypes(BDb& db) {
+    CreateHopsSchema(&db);
+    CreateNotesSchema(&db);
+    CreateWaterSchema(&db);
+    CreateGrainSchema(&db);
+    CreateMiscSchema(&db);
+    CreateYeastSchema(&db);
+    CreateStyleSchema(&db);
+    CreateCarbonationSchema(&db);
+    CreateEquipmentSchema(&db);
+    CreateMashStepSchema(&db);
+    CreateMashSchema(&db);
+    CreateAgeSchema(&db);
+    CreateRecipeSchema(db);
+}
+
+class RecipeTypesTest : public testsupport::ShippedOptionsTest {
+protected:
+    void SetUp() override {
+        ShippedOptionsTest::SetUp();
+        RegisterRecipeTypes(db);
+    }
+    BData New(int typeId) { return BData(&db, db.NewRecordById(typeId)); }
+    BData NewRecipe() { return New(RecipeField::TypeId); }
+    // The record a link field of the recipe holds.
+    BData LinkedOf(const BData& record, int linkId) { return BData(&db, record.GetLink(linkId)); }
+
+    BDb db;
+};
