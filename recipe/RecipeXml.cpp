@@ -63,7 +63,7 @@ bool IsSaltAgent(const BData& item) {
 }
 }  // namespace
 
-bool ReadRecipeXmlTag(BData& r, const wxString& tagText, const wxString& text, bool topLevel) {
+bool ReadRecipeXmlTag(BData& r, const wxString& tagText, const wxString& text, bool /*topLevel*/) {
     const wxString tag = tagText.Lower();
     struct TemperatureTag {
         const char* tag;
@@ -99,7 +99,7 @@ bool ReadRecipeXmlTag(BData& r, const wxString& tagText, const wxString& text, b
     } else if (tag == "priming_sugar_equiv") {
         r.SetDouble(R::CarbRate, XmlNumber(text));
     } else {
-        return topLevel && StoreThroughLink(r, tag, text);
+        return StoreThroughLink(r, tag, text);
     }
     return true;
 }
