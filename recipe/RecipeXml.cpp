@@ -97,7 +97,10 @@ bool ReadRecipeXmlTag(BData& r, const wxString& tagText, const wxString& text, b
     } else if (tag == "forced_carbonation") {
         r.SetInt(R::CarbonationType, wxString(text).Strip(wxString::both).Lower() == "true" ? 1 : 0);
     } else if (tag == "priming_sugar_equiv") {
-        r.SetDouble(R::CarbRate, XmlNumber(text));
+        // The file gives the primer's strength relative to sugar (1.0 = sugar itself); the
+        // profile keeps it as a percent rate, the inverse of what the writer puts out.
+        const double equivalent = XmlNumber(text);
+        if (equivalent > 0) r.SetDouble(R::CarbRate, 100 / equivalent);
     } else {
         return StoreThroughLink(r, tag, text);
     }

@@ -67,7 +67,7 @@ TEST_F(RecipeBeerXml, FixtureFillsTheRecipesOwnRecords) {
     EXPECT_NEAR(r.GetDouble(R::AgeDays), 14, 1e-9);
     EXPECT_EQ(r.GetInt(R::CarbonationType), 0);
     EXPECT_NEAR(r.GetDouble(R::CarbTemp), 68, 1e-9);
-    EXPECT_NEAR(r.GetDouble(R::CarbRate), 1, 1e-9);
+    EXPECT_NEAR(r.GetDouble(R::CarbRate), 100, 1e-9);  // PRIMING_SUGAR_EQUIV 1.0: the sugar itself
     EXPECT_EQ(r.GetStringValue(R::PrimingSugarName), "Corn Sugar");
     EXPECT_NEAR(r.GetDouble(R::Carbonation), 2.4, 1e-9);
 
@@ -104,7 +104,10 @@ TEST_F(RecipeBeerXml, TagsOfTheRecipeElement) {
         {"<BOIL_SIZE>20</BOIL_SIZE>", R::BoilSize, 20 / 0.0295735295625},
         {"<SECONDARY_TEMP>20</SECONDARY_TEMP>", R::SecondaryTemp, 68},
         {"<TERTIARY_TEMP>0</TERTIARY_TEMP>", R::TertiaryTemp, 32},
-        {"<PRIMING_SUGAR_EQUIV>0.9</PRIMING_SUGAR_EQUIV>", R::CarbRate, 0.9},
+        {"<PRIMING_SUGAR_EQUIV>1.0</PRIMING_SUGAR_EQUIV>", R::CarbRate, 100},
+        {"<PRIMING_SUGAR_EQUIV>0.9</PRIMING_SUGAR_EQUIV>", R::CarbRate, 100 / 0.9},
+        {"<PRIMING_SUGAR_EQUIV>1.4286</PRIMING_SUGAR_EQUIV>", R::CarbRate, 100 / 1.4286},
+        {"<PRIMING_SUGAR_EQUIV>0</PRIMING_SUGAR_EQUIV>", R::CarbRate, 100},  // no strength: default kept
     };
     for (const Case& c : cases) {
         BData r = ReadForeignRecipe(c.xml);

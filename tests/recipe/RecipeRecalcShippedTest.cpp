@@ -79,7 +79,7 @@ TEST_F(RecipeRecalcShipped, FixtureCarbonationTextOnTheShippedUnits) {
     ASSERT_EQ(Corekit::GetOptions().GetInt(OptionId::HopWeightUnit), 9);  // ounces
     BData recipe = ReadFixture();
     BData carbonation = LinkedOf(recipe, R::CarbonationProfile);
-    carbonation.SetDouble(CarbonationField::Rate, 100);
+    ASSERT_NEAR(carbonation.GetDouble(CarbonationField::Rate), 100, 1e-9);
     const double volume = recipe.GetDouble(R::BatchSize);
     EXPECT_NEAR(volume, 640.10, 1e-2);
     struct Case {
