@@ -358,6 +358,7 @@ private:
     void ResetForLoad();
     bool RecoverMainFile(const wxString& mainPath);
     bool WriteTableAtomically(const wxString& path, const BStream::ProgressReporter& progress);
+    bool WriteTableFile(BStream& stream, const wxString& path, const BStream::ProgressReporter& progress);
     void ClearTreeChanges();
     void StartLogAfresh();
     bool TreeHasUnloggedChange() const;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string_view>
 #include <wx/convauto.h>
 #include <wx/filefn.h>
@@ -99,6 +100,7 @@ bool BStream::Open(const wxString& path, int mode, int format) {
     if (!path.empty()) m_path = path;
     m_kind = KindFile;
     m_writeFailed = false;
+    m_notHandedOn = 0;
     m_pending.clear();
     const bool binary = format == FormatBytes;
     const char* how = nullptr;
@@ -406,7 +408,21 @@ void BStream::WriteInt(int n) {
 
 void BStream::WritePending() {
     if (std::fwrite(m_pending.data(), 1, m_pending.size(), m_file.fp()) != m_pending.size()) m_writeFailed = true;
+    m_notHandedOn += m_pending.size();
     m_pending.clear();
+    if (m_earlyWriteback && m_notHandedOn >= kWritebackStep) StartWriteback();
+}
+
+// Only starts the disk's writing; a failure of the disk is left to the sync that follows.
+void BStream::StartWriteback() {
+    m_notHandedOn = 0;
+#ifdef SYNC_FILE_RANGE_WRITE
+    if (std::fflush(m_file.fp()) != 0) {
+        m_writeFailed = true;
+        return;
+    }
+    ::sync_file_range(::fileno(m_file.fp()), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 void BStream::Flush() {
