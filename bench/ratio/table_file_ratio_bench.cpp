@@ -105,35 +105,47 @@ void RawWrite(benchmark::State& state) {
 }
 BENCHMARK(RawWrite)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns);
 
-// Keeps the best run of each benchmark, in seconds, beside the usual console output.
+// Keeps the best run of each benchmark, in seconds of real and of CPU time, beside the usual
+// console output. On a shared machine the CPU time tells the program's own work apart.
 class BestRunReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> best;
+    std::map<std::string, double> bestCpu;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const double seconds = run.GetAdjustedRealTime() / 1e3;  // the unit is milliseconds
             const std::string name = run.run_name.function_name;
-            if (!best.count(name) || seconds < best[name]) best[name] = seconds;
+            Keep(best, name, run.GetAdjustedRealTime() / 1e3);  // the unit is milliseconds
+            Keep(bestCpu, name, run.GetAdjustedCPUTime() / 1e3);
         }
         ConsoleReporter::ReportRuns(runs);
     }
+
+private:
+    static void Keep(std::map<std::string, double>& kept, const std::string& name, double seconds) {
+        if (!kept.count(name) || seconds < kept[name]) kept[name] = seconds;
+    }
 };
+
+void PrintRatio(const BestRunReporter& reporter, const char* what, const std::string& project,
+                const std::string& floor, const char* floorName) {
+    const auto& best = reporter.best;
+    const auto& cpu = reporter.bestCpu;
+    if (!best.count(project) || !best.count(floor)) return;
+    std::printf("%s: %.1f ms, %s %.1f ms, ratio %.2fx (CPU %.1f ms and %.1f ms)\n", what, best.at(project) * 1e3,
+                floorName, best.at(floor) * 1e3, best.at(project) / best.at(floor), cpu.at(project) * 1e3,
+                cpu.at(floor) * 1e3);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& best = reporter.best;
     std::printf("\nfile: %d records, %lld bytes\n", kRecords,
                 static_cast<long long>(wxFileName::GetSize(TablePath()).GetValue()));
-    if (best.count("ProjectLoad") && best.count("DomParse"))
-        std::printf("load: %.1f ms, DOM parse %.1f ms, ratio %.2fx\n", best["ProjectLoad"] * 1e3,
-                    best["DomParse"] * 1e3, best["ProjectLoad"] / best["DomParse"]);
-    if (best.count("ProjectSave") && best.count("RawWrite"))
-        std::printf("save: %.1f ms, raw write %.1f ms, ratio %.2fx\n", best["ProjectSave"] * 1e3,
-                    best["RawWrite"] * 1e3, best["ProjectSave"] / best["RawWrite"]);
+    PrintRatio(reporter, "load", "ProjectLoad", "DomParse", "DOM parse");
+    PrintRatio(reporter, "save", "ProjectSave", "RawWrite", "raw write");
     benchmark::Shutdown();
     return 0;
 }

@@ -204,8 +204,8 @@ void BData::GetString(int id, wxString& out) const {
             SAssert(false, kFile, 543, __DATE__);
         return;
     }
-    std::wstring text;
-    if (ReadStoredText(f, text)) out = text;
+    std::wstring_view text;
+    if (StoredText(f, text)) out.assign(text.data(), text.size());
 }
 
 wxString BData::GetStringValue(int id) const {

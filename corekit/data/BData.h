@@ -1,15 +1,16 @@
 #pragma once
 #include <climits>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 #include <wx/string.h>
 
 #include "corekit/data/BDb.h"
 #include "corekit/data/BStream.h"
 #include "corekit/data/FieldIds.h"
+#include "corekit/data/RecordXmlTags.h"
 
 class BFilter;
-class RecordXmlTags;
 class SDialogTemplate;
 class SDX;
 class SListColumns;
@@ -150,6 +151,8 @@ public:
     bool IsTable() const { return IsValid() && m_schema->GetId() == Sid::Table; }
     int TableSize() const;
     int TableGetAt(int index) const;
+    // The item handles in order, read in one pass: for walking a table that the walk leaves alone.
+    std::vector<int> TableItems() const;
     int* TableItemSlot(int index);
     int TableAppend(int handle);
     void TableSetAt(int index, int handle);
@@ -312,11 +315,12 @@ private:
     void WriteInt(const BField* field, int value);
     // {data handle, length} of a blob or text field.
     void ReadVar(const BField* field, int& handle, int& length) const;
-    // The characters a string or text field stores; false when a text field holds none.
-    bool ReadStoredText(const BField* field, std::wstring& out) const;
+    // The characters a string or text field stores, where the record keeps them (valid until the
+    // field changes); false when a text field holds none.
+    bool StoredText(const BField* field, std::wstring_view& out) const;
     bool WriteRecordXml(BStream& stream, bool wrap, bool progress, RecordXmlTags& tags);
     void WriteItemsXml(BStream& stream, bool progress, RecordXmlTags& tags);
-    void WriteValueToFile(BStream& stream, const BField* field, wxString& scratch) const;
+    void WriteValueToFile(BStream& stream, const RecordXmlTags::WrittenField& written, wxString& scratch) const;
     void WriteVar(const BField* field, int handle, int length);
     BData Linked(const BField* field) const;
     void AllocRecord(BDb* db, BSchema* schema);
@@ -354,6 +358,7 @@ private:
     void ResetForLoad();
     bool RecoverMainFile(const wxString& mainPath);
     bool WriteTableAtomically(const wxString& path, const BStream::ProgressReporter& progress);
+    bool WriteTableFile(BStream& stream, const wxString& path, const BStream::ProgressReporter& progress);
     void ClearTreeChanges();
     void StartLogAfresh();
     bool TreeHasUnloggedChange() const;

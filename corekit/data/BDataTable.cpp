@@ -1,4 +1,5 @@
 // Tables are records of type 3530 whose Data blob lists the item handles.
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -40,6 +41,15 @@ int BData::TableGetAt(int index) const {
     int handle;
     std::memcpy(&handle, items + 4 * index, sizeof handle);
     return handle;
+}
+
+std::vector<int> BData::TableItems() const {
+    const int size = std::min(TableSize(), TableCapacity());
+    const auto* items = static_cast<const unsigned char*>(GetVarBytes(Fid::Data));
+    if (!items || size <= 0) return {};
+    std::vector<int> handles(size);
+    std::memcpy(handles.data(), items, 4 * static_cast<size_t>(size));
+    return handles;
 }
 
 int* BData::TableItemSlot(int index) {

@@ -79,6 +79,10 @@ bool BData::WriteTable(BStream& stream) {
 
 bool BData::WriteTableFile(const wxString& path, const BStream::ProgressReporter& progress) {
     BStream stream;
+    return WriteTableFile(stream, path, progress);
+}
+
+bool BData::WriteTableFile(BStream& stream, const wxString& path, const BStream::ProgressReporter& progress) {
     if (!stream.Open(path, BStream::ModeWrite, BStream::FormatXml)) return false;
     if (progress) stream.SetProgress(progress);
     if (!WriteTable(stream)) return false;
@@ -86,14 +90,16 @@ bool BData::WriteTableFile(const wxString& path, const BStream::ProgressReporter
     return !stream.WriteFailed();
 }
 
-// Writes the whole table to path + ".tmp" and renames it over path: the old file stays intact
-// until the new one is complete on the disk.
+// Writes the whole table to path + ".tmp", syncs it and renames it over path: the old file
+// stays intact until the new one is complete on the disk.
 bool BData::WriteTableAtomically(const wxString& path, const BStream::ProgressReporter& progress) {
     const wxString temporary = path + ".tmp";
     if (wxFileExists(temporary)) wxRemoveFile(temporary);
     // Created exclusively, so a stale or planted file of that name is never written through.
     if (!CreatePrivateFile(temporary, true)) return false;
-    if (!WriteTableFile(temporary, progress) || !SyncFile(temporary)) return false;
+    BStream stream;
+    stream.SetEarlyWriteback(true);  // the sync below then has little left to wait for
+    if (!WriteTableFile(stream, temporary, progress) || !SyncFile(temporary)) return false;
     return wxRenameFile(temporary, path, true);
 }
 

@@ -1,5 +1,6 @@
 // Variable-length values: blobs and texts live in data blocks of the pool, named by
 // {data handle, length} in the record.
+#include <algorithm>
 #include <cstring>
 
 #include "corekit/data/BData.h"
@@ -14,8 +15,8 @@ void BData::ReadVar(const BField* f, int& handle, int& length) const {
     std::memcpy(&length, At(f) + 4, sizeof length);
 }
 
-bool BData::ReadStoredText(const BField* f, std::wstring& out) const {
-    out.clear();
+bool BData::StoredText(const BField* f, std::wstring_view& out) const {
+    out = {};
     const unsigned char* units = At(f);
     int count = f->width / 4;
     if (f->type != FieldString) {
@@ -26,14 +27,11 @@ bool BData::ReadStoredText(const BField* f, std::wstring& out) const {
         if (!units) return false;
         count = length / 4;
     }
-    int length = 0;
-    for (wchar_t c; length < count; ++length) {
-        std::memcpy(&c, units + 4 * length, sizeof c);
-        if (c == 0) break;
-    }
+    // Field offsets and widths are multiples of 4 and blocks come from malloc, so the
+    // characters are aligned where they lie.
     static_assert(sizeof(wchar_t) == 4, "stored characters are 4-byte wide characters");
-    out.resize(length);
-    std::memcpy(out.data(), units, 4 * static_cast<size_t>(length));
+    const auto* chars = reinterpret_cast<const wchar_t*>(units);
+    out = std::wstring_view(chars, std::find(chars, chars + count, L'\0') - chars);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Records as XML elements: one element per stored field, linked records nested in their
 // field's element, a table's items inside its Data element. No attributes, no declaration.
 #include <charconv>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "corekit/data/StoredNumber.h"
 #include "corekit/data/XmlNames.h"
 #include "corekit/services/Failure.h"
+#include "corekit/services/IsoDate.h"
 
 namespace {
 constexpr const char* kFile = "Corekit/BData.cpp";
@@ -23,6 +25,13 @@ bool IsWritable(const BStream& stream) {
     return stream.IsOpen() && (stream.GetMode() == BStream::ModeWrite || stream.GetMode() == BStream::ModeAppend);
 }
 
+// Asks the processor to bring in bytes that are read soon: a table's records lie apart in
+// memory, and waiting for each one's bytes took much of a table's write time.
+void Prefetch(const void* block, int size) {
+    const auto* bytes = static_cast<const char*>(block);
+    if (!bytes) return;
+    for (int offset = 0; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
+}
 }  // namespace
 
 void BData::GetXmlTag(int id, wxString& out) const {
@@ -73,12 +82,12 @@ bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress, RecordXmlT
     wxString text;
     for (const RecordXmlTags::WrittenField& written : own.fields) {
         const BField* f = written.field;
-        if (f->id == Fid::Data && IsTable()) {
+        if (written.value == RecordXmlTags::Value::Items) {
             const wxString tag = XmlElementName(f->name);
             stream.OpenTag(tag);
             WriteItemsXml(stream, progress, tags);
             stream.CloseTag(tag);
-        } else if (f->type == FieldLink) {
+        } else if (written.value == RecordXmlTags::Value::Linked) {
             const wxString tag = XmlElementName(f->name);
             stream.OpenTag(tag);
             BData linked(m_db, ReadInt(f));
@@ -86,7 +95,7 @@ bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress, RecordXmlT
             stream.CloseTag(tag);
         } else if (toFile) {
             stream.AppendToFile(written.tags.open);
-            WriteValueToFile(stream, f, text);
+            WriteValueToFile(stream, written, text);
             stream.AppendToFile(written.tags.close);
         } else {
             ToString(f->id, text, TextStored);
@@ -101,27 +110,50 @@ bool BData::WriteRecordXml(BStream& stream, bool wrap, bool progress, RecordXmlT
     return true;
 }
 
-// A field's value written to a file: numbers and texts go from the record's bytes to the file's
-// without a text in between. What it writes is what ToString gives in the stored form, escaped.
-void BData::WriteValueToFile(BStream& stream, const BField* f, wxString& scratch) const {
-    const bool stored = !f->IsVirtual();  // _PERMID_ is read through its accessor
-    if (f->type == FieldInt) {
-        char digits[16];
-        const auto result = std::to_chars(digits, digits + sizeof digits, stored ? ReadInt(f) : GetInt(f->id));
-        stream.AppendToFile(std::string_view(digits, result.ptr - digits));
-    } else if (f->type == FieldDouble && stored) {
-        double value;
-        std::memcpy(&value, At(f), sizeof value);
-        StoredNumberBuffer buffer;
-        stream.AppendToFile(StoredNumberChars(value, buffer));
-    } else if ((f->type == FieldString || f->type == FieldText) && stored) {
-        thread_local std::wstring units;
-        ReadStoredText(f, units);  // empty when the field holds none
-        stream.WriteEscaped(units.data(), units.size());
-    } else {
-        ToString(f->id, scratch, TextStored);
-        stream.WriteEscaped(scratch);
+// A field's value written to a file: numbers, texts and dates go from the record's bytes to the
+// file's without a text in between. What it writes is what ToString gives in the stored form,
+// escaped.
+void BData::WriteValueToFile(BStream& stream, const RecordXmlTags::WrittenField& written, wxString& scratch) const {
+    using Value = RecordXmlTags::Value;
+    const BField* f = written.field;
+    switch (written.value) {
+        case Value::StoredInt:
+        case Value::Int: {
+            char digits[16];
+            const int value = written.value == Value::StoredInt ? ReadInt(f) : GetInt(f->id);
+            const auto result = std::to_chars(digits, digits + sizeof digits, value);
+            stream.AppendToFile(std::string_view(digits, result.ptr - digits));
+            return;
+        }
+        case Value::StoredDouble: {
+            double value;
+            std::memcpy(&value, At(f), sizeof value);
+            StoredNumberBuffer buffer;
+            stream.AppendToFile(StoredNumberChars(value, buffer));
+            return;
+        }
+        case Value::StoredText: {
+            std::wstring_view units;
+            StoredText(f, units);  // empty when the field holds none
+            stream.WriteEscaped(units.data(), units.size());
+            return;
+        }
+        case Value::StoredDate: {
+            int64_t seconds;
+            std::memcpy(&seconds, At(f), sizeof seconds);
+            IsoDateChars date;
+            // Seconds that stand for "now" (-1) or lie out of range take ToString's way.
+            const size_t length = seconds >= 0 && seconds < INT_MAX ? FormatIsoDate(date, seconds * 1000) : 0;
+            if (length > 0) {
+                stream.AppendToFile(std::string_view(date, length));
+                return;
+            }
+            break;
+        }
+        default: break;
     }
+    ToString(f->id, scratch, TextStored);
+    stream.WriteEscaped(scratch);
 }
 
 bool BData::WriteItemsXml(BStream& stream, bool progress) {
@@ -131,9 +163,12 @@ bool BData::WriteItemsXml(BStream& stream, bool progress) {
 }
 
 void BData::WriteItemsXml(BStream& stream, bool progress, RecordXmlTags& tags) {
-    const int size = TableSize();
+    const std::vector<int> items = TableItems();  // writing a record changes no table
+    const int size = static_cast<int>(items.size());
     for (int i = 0; i < size; ++i) {
-        BData item(m_db, TableGetAt(i));
+        BData item(m_db, items[i]);
+        // The next item is mostly of the same type, so of the same size.
+        if (item.IsValid() && i + 1 < size) Prefetch(m_db->Find(items[i + 1]), item.m_schema->GetRecordSize());
         if (item.IsValid()) item.WriteRecordXml(stream, true, false, tags);
         if (progress) stream.UpdateProgress(i + 1, size);
     }

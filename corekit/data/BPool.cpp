@@ -15,26 +15,40 @@ BPool::~BPool() {
 }
 
 void BPool::ReleaseAllBlocks() {
-    for (auto& entry : m_blocks) std::free(entry.second);
-    m_blocks.clear();
+    for (const auto& page : m_pages)
+        if (page)
+            for (void* block : *page) std::free(block);
+    m_pages.clear();
+    m_blockCount = 0;
+}
+
+void*& BPool::MakeSlot(int handle) {
+    const auto page = static_cast<size_t>(handle) >> kPageBits;
+    if (page >= m_pages.size()) m_pages.resize(page + 1);
+    if (!m_pages[page]) m_pages[page] = std::make_unique<Page>();  // all slots empty
+    return (*m_pages[page])[handle & ((1 << kPageBits) - 1)];
 }
 
 int BPool::Alloc(size_t size, int kind) {
     int handle = kind == kDataKind ? NewDataHandle() : NewRecordHandle();
     // malloc(0) may answer null; a zero-size block still needs an address to be found.
-    m_blocks[handle] = std::malloc(size ? size : 1);
+    void* block = std::malloc(size ? size : 1);
+    if (!block) return handle;  // nothing to find under it, as under any free handle
+    MakeSlot(handle) = block;
+    ++m_blockCount;
     return handle;
 }
 
 bool BPool::Free(int handle) {
-    auto it = m_blocks.find(handle);
-    if (it == m_blocks.end() || !it->second) return false;
-    std::free(it->second);
+    void* block = Find(handle);
+    if (!block) return false;
+    std::free(block);
     if (handle < kDataHandleBase)
         m_recordFree.push_back(handle);
     else
         m_dataFree.push_back(handle);
-    m_blocks.erase(it);
+    MakeSlot(handle) = nullptr;
+    --m_blockCount;
     return true;
 }
 
@@ -44,16 +58,14 @@ void BPool::Write(int handle, const void* source, size_t length) {
 }
 
 void BPool::Rehandle(int from, int to) {
-    auto it = m_blocks.find(from);
-    if (it == m_blocks.end()) {
+    if (!Exists(from) || to < 0) {
         SAssert(false, "Corekit/BPool.cpp", 114, __DATE__);
         return;
     }
     if (Exists(to)) Rehandle(to, NewRecordHandle());
-    it = m_blocks.find(from);
-    void* block = it->second;
-    m_blocks.erase(it);
-    m_blocks[to] = block;
+    void* block = Find(from);
+    MakeSlot(from) = nullptr;
+    MakeSlot(to) = block;
     m_recordFree.push_back(from);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <memory>
 #include <random>
-#include <unordered_map>
 #include <vector>
 
 #include "corekit/data/BObject.h"
@@ -22,10 +23,10 @@ public:
     int Alloc(size_t size, int kind);
     bool Free(int handle);
     void* Find(int handle) const {
-        auto it = m_blocks.find(handle);
-        return it == m_blocks.end() ? nullptr : it->second;
+        void* const* slot = SlotOf(handle);
+        return slot ? *slot : nullptr;
     }
-    bool Exists(int handle) const { return m_blocks.count(handle) != 0; }
+    bool Exists(int handle) const { return Find(handle) != nullptr; }
     void Write(int handle, const void* source, size_t length);
     void Unlock(int) const {}
     void Rehandle(int from, int to);
@@ -37,16 +38,28 @@ public:
     int GetRecordCounter() const { return m_recordCounter; }
     void SetRecordCounter(int value) { m_recordCounter = value; }
     void SetHoleScanEnabled(bool enabled) { m_holeScanEnabled = enabled; }
-    size_t BlockCount() const { return m_blocks.size(); }
+    size_t BlockCount() const { return m_blockCount; }
 
 protected:
     // Some databases number their records from another base (the resources from 6499).
     void SetFirstRecordHandle(int handle) { m_firstRecordHandle = m_recordCounter = handle; }
-    // Releases every block and empties the map; counters and free lists stay.
+    // Releases every block; counters and free lists stay.
     void ReleaseAllBlocks();
 
 private:
-    std::unordered_map<int, void*> m_blocks;
+    // Blocks by handle in pages of slots, a page made when a handle first falls in it: a block is
+    // found by two array reads, and the blocks of neighbouring handles are listed side by side.
+    static constexpr int kPageBits = 12;
+    using Page = std::array<void*, 1 << kPageBits>;
+    void* const* SlotOf(int handle) const {
+        const auto page = static_cast<size_t>(handle) >> kPageBits;
+        if (handle < 0 || page >= m_pages.size() || !m_pages[page]) return nullptr;
+        return &(*m_pages[page])[handle & ((1 << kPageBits) - 1)];
+    }
+    void*& MakeSlot(int handle);
+
+    std::vector<std::unique_ptr<Page>> m_pages;
+    size_t m_blockCount = 0;
     int m_recordCounter = kFirstRecordHandle;
     int m_firstRecordHandle = kFirstRecordHandle;
     std::vector<int> m_recordFree;

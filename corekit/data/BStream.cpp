@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string_view>
 #include <wx/convauto.h>
 #include <wx/filefn.h>
@@ -23,15 +24,15 @@ constexpr int kMaxCellPadding = 118;
 
 bool InSet(const wxString& set, int c) { return set.find(static_cast<wchar_t>(c)) != wxString::npos; }
 
-// Appends the UTF-8 form of one character; characters UTF-8 cannot carry become U+FFFD.
-void AppendUtf8Char(uint32_t c, std::string& out) {
+// Writes the UTF-8 form of one character (at most four bytes) and answers its length;
+// characters UTF-8 cannot carry become U+FFFD.
+size_t Utf8Char(uint32_t c, char* bytes) {
     if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-        return;
+        bytes[0] = static_cast<char>(c);
+        return 1;
     }
     if ((c >= 0xD800 && c <= 0xDFFF) || c > kMaxCodePoint) c = 0xFFFD;
-    char bytes[4];
-    int n = 0;
+    size_t n = 0;
     if (c < 0x800) {
         bytes[n++] = static_cast<char>(0xC0 | (c >> 6));
     } else if (c < 0x10000) {
@@ -43,7 +44,12 @@ void AppendUtf8Char(uint32_t c, std::string& out) {
         bytes[n++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     }
     bytes[n++] = static_cast<char>(0x80 | (c & 0x3F));
-    out.append(bytes, n);
+    return n;
+}
+
+void AppendUtf8Char(uint32_t c, std::string& out) {
+    char bytes[4];
+    out.append(bytes, Utf8Char(c, bytes));
 }
 
 void AppendUtf8(const wxString& text, std::string& out) {
@@ -52,7 +58,12 @@ void AppendUtf8(const wxString& text, std::string& out) {
 }
 
 // Characters that XML and HTML text carry as they are.
-bool IsPlain(int c) { return c >= 0 && c < 128 && c != '"' && c != '&' && c != '\'' && c != '<' && c != '>' && c != '\r' && c != '\n'; }
+constexpr std::array<bool, 128> kPlainChars = [] {
+    std::array<bool, 128> plain{};
+    for (int c = 0; c < 128; ++c) plain[c] = c != '"' && c != '&' && c != '\'' && c != '<' && c != '>' && c != '\r' && c != '\n';
+    return plain;
+}();
+bool IsPlain(int c) { return c >= 0 && c < 128 && kPlainChars[c]; }
 
 void AppendChar(wxString& out, int c) { out.append(1, static_cast<wchar_t>(c)); }
 
@@ -89,6 +100,7 @@ bool BStream::Open(const wxString& path, int mode, int format) {
     if (!path.empty()) m_path = path;
     m_kind = KindFile;
     m_writeFailed = false;
+    m_notHandedOn = 0;
     m_pending.clear();
     const bool binary = format == FormatBytes;
     const char* how = nullptr;
@@ -277,23 +289,35 @@ void BStream::EncodeChar(int c, wxString& out) const {
 }
 
 // The UTF-8 bytes of Escape(text) for XML and HTML, appended without building the text first.
+// They are gathered in a small buffer and appended a piece at a time, not a byte at a time.
 void BStream::AppendEscapedUtf8(const wchar_t* chars, size_t length, std::string& out) const {
+    constexpr size_t kLongest = 16;  // a reference, a line break or a UTF-8 character
+    char piece[512];
+    size_t used = 0;
     for (size_t i = 0; i < length; ++i) {
+        if (used > sizeof piece - kLongest) {
+            out.append(piece, used);
+            used = 0;
+        }
         const int c = chars[i];
         if (IsPlain(c)) {
-            out.push_back(static_cast<char>(c));
-        } else if (c == '\n') {
-            out.append(m_format == FormatHtml ? "<br>" : "\n");
-        } else if (c != '\r') {
-            const int mapped = FromCp1252(c);
-            char buffer[16];
-            const std::string_view reference = ReferenceFor(mapped, buffer);
-            if (reference.empty())
-                AppendUtf8Char(static_cast<uint32_t>(mapped), out);
-            else
-                out.append(reference);
+            piece[used++] = static_cast<char>(c);
+            continue;
         }
+        if (c == '\r') continue;
+        std::string_view bytes;
+        char buffer[16];
+        if (c == '\n') {
+            bytes = m_format == FormatHtml ? "<br>" : "\n";
+        } else {
+            const int mapped = FromCp1252(c);
+            bytes = ReferenceFor(mapped, buffer);
+            if (bytes.empty()) bytes = {buffer, Utf8Char(static_cast<uint32_t>(mapped), buffer)};
+        }
+        std::memcpy(piece + used, bytes.data(), bytes.size());
+        used += bytes.size();
     }
+    out.append(piece, used);
 }
 
 void BStream::EscapeString(const wxString& in, wxString& out) const {
@@ -384,7 +408,21 @@ void BStream::WriteInt(int n) {
 
 void BStream::WritePending() {
     if (std::fwrite(m_pending.data(), 1, m_pending.size(), m_file.fp()) != m_pending.size()) m_writeFailed = true;
+    m_notHandedOn += m_pending.size();
     m_pending.clear();
+    if (m_earlyWriteback && m_notHandedOn >= kWritebackStep) StartWriteback();
+}
+
+// Only starts the disk's writing; a failure of the disk is left to the sync that follows.
+void BStream::StartWriteback() {
+    m_notHandedOn = 0;
+#ifdef SYNC_FILE_RANGE_WRITE
+    if (std::fflush(m_file.fp()) != 0) {
+        m_writeFailed = true;
+        return;
+    }
+    ::sync_file_range(::fileno(m_file.fp()), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 void BStream::Flush() {

@@ -21,6 +21,7 @@ public:
     static constexpr int kBufferSize = 8192;
     static constexpr int kEndOfInput = 127;
     static constexpr size_t kWriteChunk = 1 << 16;
+    static constexpr size_t kWritebackStep = 1 << 20;
 
     enum Kind { KindFile = 0, KindInput = 2, KindOutput = 4, KindString = 8 };
     enum Mode { ModeRead = 0, ModeWrite = 1, ModeAppend = 2 };
@@ -50,6 +51,10 @@ public:
     void SetForeignXml(bool on) { m_foreignXml = on; }
     bool IsForeignXml() const { return m_foreignXml; }
     void SetRaw(bool on) { m_raw = on; }
+    // For a file that is synced once written: its bytes are handed on to the disk while the rest
+    // is made, so that the sync at the end waits only for the last of them. Safety still rests
+    // on that sync.
+    void SetEarlyWriteback(bool on) { m_earlyWriteback = on; }
     // True once a write or the closing flush of the last output failed: the output is incomplete.
     bool WriteFailed() const { return m_writeFailed; }
     // True while written bytes go to a file as they are (not to a text or a toolkit stream).
@@ -115,6 +120,7 @@ private:
     void WriteAscii(const char* text);
     void WriteIfFull();
     void WritePending();
+    void StartWriteback();
     std::string_view ReferenceFor(int c, char (&buffer)[16]) const;
     void AppendEscapedUtf8(const wchar_t* chars, size_t length, std::string& out) const;
     int CollectReference(wxString& out, bool lineEndsReference);
@@ -138,6 +144,8 @@ private:
     bool m_foreignXml = false;
     bool m_raw = false;
     bool m_writeFailed = false;
+    bool m_earlyWriteback = false;
+    size_t m_notHandedOn = 0;  // bytes written since the disk was last asked to take them
     ProgressReporter m_progress;
     int m_lastPercent = 0;
     std::string m_utf8;     // reused for every text written

@@ -40,12 +40,6 @@ int DaysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-void AppendDigits(wxString& out, int value, int width) {
-    wchar_t digits[8];
-    for (int i = width - 1; i >= 0; --i, value /= 10) digits[i] = static_cast<wchar_t>(L'0' + value % 10);
-    out.append(digits, width);
-}
-
 int DigitsAt(const wxString& text, size_t at, size_t count) {
     int value = 0;
     for (size_t i = at; i < at + count; ++i) {
@@ -78,23 +72,34 @@ bool UniqueLocalMidnight(int year, int month, int day, int64_t& seconds) {
     return true;
 }
 
-// Three parts of a local time, each {value, digits}, joined by a separator. Outside the range
-// where the toolkit formats through the C library, the toolkit formats.
+// Three parts of a local time, each {value, digits}, joined by a separator: the length of the
+// text, or 0 outside the range where the toolkit formats through the C library.
 using LocalParts = std::array<std::pair<int, int>, 3>;
-template <class PartsOf>
-void FormatLocal(wxString& out, int64_t milliseconds, const char* toolkitFormat, wchar_t separator, PartsOf partsOf) {
+size_t LocalChars(int64_t milliseconds, char separator, LocalParts (*partsOf)(const std::tm&), IsoDateChars& out) {
     std::tm fields{};
-    if (!InLibraryRange(milliseconds) || !LocalFields(milliseconds / 1000, fields)) {
-        out = wxDateTime(wxLongLong(milliseconds)).Format(toolkitFormat);
-        return;
-    }
-    out.clear();
+    if (!InLibraryRange(milliseconds) || !LocalFields(milliseconds / 1000, fields)) return 0;
+    size_t length = 0;
     const LocalParts parts = partsOf(fields);
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) out.append(1, separator);
-        AppendDigits(out, parts[i].first, parts[i].second);
+        if (i > 0) out[length++] = separator;
+        int value = parts[i].first;
+        const int width = parts[i].second;
+        for (int d = width - 1; d >= 0; --d, value /= 10) out[length + d] = static_cast<char>('0' + value % 10);
+        length += width;
     }
+    return length;
 }
+
+void FormatLocal(wxString& out, int64_t milliseconds, const char* toolkitFormat, const IsoDateChars& chars,
+                 size_t length) {
+    if (length == 0)
+        out = wxDateTime(wxLongLong(milliseconds)).Format(toolkitFormat);
+    else
+        out = wxString::FromAscii(chars, length);
+}
+
+LocalParts DateParts(const std::tm& t) { return {{{t.tm_year + 1900, 4}, {t.tm_mon + 1, 2}, {t.tm_mday, 2}}}; }
+LocalParts TimeParts(const std::tm& t) { return {{{t.tm_hour, 2}, {t.tm_min, 2}, {t.tm_sec, 2}}}; }
 
 bool ParseWithToolkit(int64_t& milliseconds, const wxString& text) {
     wxDateTime date;
@@ -105,16 +110,18 @@ bool ParseWithToolkit(int64_t& milliseconds, const wxString& text) {
 }
 }  // namespace
 
+size_t FormatIsoDate(IsoDateChars& out, int64_t milliseconds) {
+    return LocalChars(milliseconds, '-', DateParts, out);
+}
+
 void FormatIsoDate(wxString& out, int64_t milliseconds) {
-    FormatLocal(out, milliseconds, "%Y-%m-%d", L'-', [](const std::tm& t) {
-        return LocalParts{{{t.tm_year + 1900, 4}, {t.tm_mon + 1, 2}, {t.tm_mday, 2}}};
-    });
+    IsoDateChars chars;
+    FormatLocal(out, milliseconds, "%Y-%m-%d", chars, FormatIsoDate(chars, milliseconds));
 }
 
 void FormatIsoTime(wxString& out, int64_t milliseconds) {
-    FormatLocal(out, milliseconds, "%H:%M:%S", L':', [](const std::tm& t) {
-        return LocalParts{{{t.tm_hour, 2}, {t.tm_min, 2}, {t.tm_sec, 2}}};
-    });
+    IsoDateChars chars;
+    FormatLocal(out, milliseconds, "%H:%M:%S", chars, LocalChars(milliseconds, ':', TimeParts, chars));
 }
 
 bool ParseIsoDate(int64_t& milliseconds, const wxString& text) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <wx/string.h>
 
@@ -6,6 +7,10 @@
 // use. The local time zone is read once per process, not at every conversion (the C library's
 // own conversions re-read the zone file each time when TZ is unset).
 void FormatIsoDate(wxString& out, int64_t milliseconds);
+// The same date as ASCII characters, without a text in between: their count, or 0 for a date the
+// toolkit formats (before 1970 or from 2038 on), which only the form above writes.
+using IsoDateChars = char[10];
+size_t FormatIsoDate(IsoDateChars& out, int64_t milliseconds);
 void FormatIsoTime(wxString& out, int64_t milliseconds);
 // True only when the whole text is such a date; on failure milliseconds is left as it was.
 bool ParseIsoDate(int64_t& milliseconds, const wxString& text);

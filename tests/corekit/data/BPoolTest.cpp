@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "corekit/data/BPool.h"
 #include "support/TestSupport.h"
@@ -103,6 +104,35 @@ TEST(BPool, HoleScanAddsAtMostTenUnusedHandles) {
         EXPECT_EQ(handles.size(), 10u);
         EXPECT_EQ(pool.BlockCount(), 20u);
     }
+}
+
+// Blocks are listed in pages of handles: neighbours across a page's edge, handles far apart
+// and handles no page holds must each find their own block or none.
+TEST(BPool, BlocksAreFoundAcrossPagesAndFarApart) {
+    QuietPool pool;
+    pool.SetRecordCounter(4093);  // records 4094..4098 straddle the edge of the first page
+    std::vector<int> handles;
+    for (int i = 0; i < 5; ++i) handles.push_back(pool.Alloc(4, 1));
+    for (int i = 0; i < 3; ++i) handles.push_back(pool.Alloc(4, BPool::kDataKind));
+    ASSERT_EQ(handles.front(), 4094);
+    for (size_t i = 0; i < handles.size(); ++i) pool.Write(handles[i], &i, 4);
+    for (size_t i = 0; i < handles.size(); ++i) {
+        SCOPED_TRACE(handles[i]);
+        ASSERT_TRUE(pool.Exists(handles[i]));
+        EXPECT_EQ(*static_cast<int*>(pool.Find(handles[i])), static_cast<int>(i));
+    }
+    EXPECT_EQ(pool.BlockCount(), handles.size());
+    for (int absent : {-1, 0, 4093, 4099, 8192, BPool::kDataHandleBase - 1, BPool::kDataHandleBase + 3, 2147483647}) {
+        SCOPED_TRACE(absent);
+        EXPECT_EQ(pool.Find(absent), nullptr);
+        EXPECT_FALSE(pool.Exists(absent));
+        EXPECT_FALSE(pool.Free(absent));
+    }
+    ASSERT_TRUE(pool.Free(4096));
+    EXPECT_FALSE(pool.Exists(4096));
+    EXPECT_TRUE(pool.Exists(4095));
+    EXPECT_TRUE(pool.Exists(4097));
+    EXPECT_EQ(pool.BlockCount(), handles.size() - 1);
 }
 
 TEST(BPool, RehandleMovesTheOccupantAway) {

@@ -73,6 +73,48 @@ TEST_F(RecordXml, ValuesAreWrittenInTheirStoredForm) {
     }
 }
 
+// A file takes values from the record's bytes straight to its own; other outputs take the stored
+// text form. Both must give the same characters for every kind of value.
+TEST_F(RecordXml, AFileGetsTheBytesOfTheStoredTextForm) {
+    struct Case {
+        const char* what;
+        std::function<void(BData&)> set;
+    };
+    const auto at = [](int year, wxDateTime::Month month, int day, int hour) {
+        return wxDateTime(day, month, year, hour, 0, 0).GetValue().GetValue();
+    };
+    const Case cases[] = {
+        {"the first day dates are stored for", [](BData& r) { r.SetDate(kBrewed, int64_t{0}); }},
+        {"a date late in the day", [&](BData& r) { r.SetDate(kBrewed, at(2021, wxDateTime::May, 28, 23)); }},
+        {"the last year dates are stored for", [&](BData& r) { r.SetDate(kBrewed, at(2038, wxDateTime::Jan, 18, 0)); }},
+        {"escaped and wide characters",
+         [](BData& r) {
+             r.SetString(kName, L"a<b & \u00B0C \u20AC\U0001F37A");
+             r.SetString(kNotes, L"line\r\nnext \"quoted\" 'single' >");
+         }},
+        {"an empty text", [](BData& r) { r.SetString(kNotes, ""); }},
+        {"numbers beyond the quick way", [](BData& r) { r.SetDouble(kGravity, -6.02e23); }},
+        {"small and negative numbers",
+         [](BData& r) {
+             r.SetDouble(kGravity, -0.0000015);
+             r.SetInt(kCount, -2147483647);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BData r = NewSample();
+        c.set(r);
+        TempFile file;
+        ASSERT_TRUE(r.SaveXmlFile(file.Path(), "Sample"));
+        const wxString text = WrittenXml([&](BStream& out) {
+            out.OpenTag("Sample");
+            r.WriteRecordXml(out, false, false);
+            out.CloseTag("Sample");
+        });
+        EXPECT_EQ(file.Read(), Utf8(text));
+    }
+}
+
 TEST_F(RecordXml, VirtualAndReservedFieldsAreNotWritten) {
     BData r = NewSample();
     const wxString xml = WrittenXml([&](BStream& out) { r.WriteRecordXml(out, true, false); });
