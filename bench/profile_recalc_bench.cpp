@@ -1,25 +1,16 @@
 // The recalculations every recipe recalculation runs: the mash's steps and the equipment's boil size.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <wx/filename.h>
-
+#include "bench/ShippedResources.h"
 #include "brewing/EquipmentSchema.h"
 #include "brewing/MashSchema.h"
 #include "brewing/MashStepSchema.h"
 #include "corekit/data/BData.h"
-#include "corekit/services/Corekit.h"
 
 namespace {
-// The record types take their field names from the shipped resources; the options are the
-// shipped defaults. Settings go to a scratch folder, never the real home.
 struct Setup {
     Setup() {
-        setenv("KW_RESOURCES_DIR", KW_SOURCE_RESOURCES, 1);
-        const wxString scratch = wxFileName::CreateTempFileName("kwbench");
-        wxRemoveFile(scratch);
-        setenv("KW_APPDATA_DIR", scratch.utf8_str(), 1);
-        Corekit::Init("Kettlewise3");
+        InitShippedResources();
         CreateEquipmentSchema(&db);
         CreateMashStepSchema(&db);
         CreateMashSchema(&db);

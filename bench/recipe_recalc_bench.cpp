@@ -2,9 +2,7 @@
 // every edit.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <wx/filename.h>
-
+#include "bench/ShippedResources.h"
 #include "brewing/AgeSchema.h"
 #include "brewing/CarbonationSchema.h"
 #include "brewing/EquipmentSchema.h"
@@ -17,19 +15,12 @@
 #include "brewing/WaterSchema.h"
 #include "brewing/YeastSchema.h"
 #include "corekit/data/BData.h"
-#include "corekit/services/Corekit.h"
 #include "recipe/RecipeSchema.h"
 
 namespace {
-// The record types take their field names from the shipped resources; the options are the
-// shipped defaults. Settings go to a scratch folder, never the real home.
 struct Setup {
     Setup() {
-        setenv("KW_RESOURCES_DIR", KW_SOURCE_RESOURCES, 1);
-        const wxString scratch = wxFileName::CreateTempFileName("kwbench");
-        wxRemoveFile(scratch);
-        setenv("KW_APPDATA_DIR", scratch.utf8_str(), 1);
-        Corekit::Init("Kettlewise3");
+        InitShippedResources();
         CreateGrainSchema(&db);
         CreateHopsSchema(&db);
         CreateYeastSchema(&db);
