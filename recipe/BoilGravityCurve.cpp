@@ -59,12 +59,17 @@ bool CalcBoilGravityCurve(BData& recipe, BoilGravityCurve& curve, double boilVol
 
     TemporaryTable late(recipe.GetDb(), kLateItemsTableId, GrainField::TypeId, L"Temp_Late_Items");
     double points = 0;
+    double afterBoilPoints = 0;
     const int size = ingredients.TableSize();
     for (int i = 0; i < size; ++i) {
         BData grain(recipe.GetDb(), ingredients.TableGetAt(i));
         if (!grain.IsValid() || grain.GetSchemaId() != GrainField::TypeId) continue;
-        if (!IsInKettleFromStart(grain.GetInt(GrainField::GrainPhase))) continue;
-        if (IsLateItem(grain))
+        const int phase = grain.GetInt(GrainField::GrainPhase);
+        if (phase == GrainPhase::AfterBoil)
+            afterBoilPoints += GrainGravityPoints(grain, efficiency);
+        else if (!IsInKettleFromStart(phase))
+            continue;
+        else if (IsLateItem(grain))
             late.Table().TableAppend(grain.GetId());
         else
             points += GrainGravityPoints(grain, efficiency);
@@ -85,12 +90,8 @@ bool CalcBoilGravityCurve(BData& recipe, BoilGravityCurve& curve, double boilVol
         }
     }
 
-    for (int i = 0; i < size; ++i) {
-        const BData grain(recipe.GetDb(), ingredients.TableGetAt(i));
-        if (grain.IsValid() && grain.GetSchemaId() == GrainField::TypeId &&
-            grain.GetInt(GrainField::GrainPhase) == GrainPhase::AfterBoil)
-            points += GrainGravityPoints(grain, efficiency);
-    }
+    // The after-boil fermentables join the end of the boil.
+    points += afterBoilPoints;
     curve.gravities.push_back(batch > 0 && points > 0 ? gravityAt(points) : 1);
     curve.times.push_back(0);
     return true;

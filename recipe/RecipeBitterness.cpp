@@ -56,25 +56,28 @@ void AddBoilTerms(std::vector<double>& terms, const BoilGravityCurve& curve, int
     }
 }
 
-bool HasHopStand(const BData& recipe, int& standMinutes) {
-    const BData equipment(recipe.GetDb(), recipe.GetLink(R::Equipment));
-    if (!equipment.IsValid() || !equipment.GetInt(EquipmentField::CoolingHopUse)) return false;
-    standMinutes = equipment.GetInt(EquipmentField::CoolingMinutes);
-    return true;
-}
+// What every hop of one recipe shares, read once: each read of an equipment figure goes
+// through the recipe's link.
+struct HopContext {
+    explicit HopContext(const BData& recipe) {
+        volumeFlOz = recipe.GetDouble(R::BatchSize) + recipe.GetDouble(R::TrubLoss);
+        extractRecipe = recipe.GetInt(R::Type) == RecipeType::Extract;
+        boilingF = Kettlewise::BoilingPoint(recipe.GetDouble(R::Altitude));
+        const BData equipment(recipe.GetDb(), recipe.GetLink(R::Equipment));
+        if (!equipment.IsValid()) return;
+        utilizationPct = equipment.GetDouble(EquipmentField::HopUtilization);
+        hopStand = equipment.GetInt(EquipmentField::CoolingHopUse) != 0;
+        standMinutes = equipment.GetInt(EquipmentField::CoolingMinutes);
+    }
+    double volumeFlOz;
+    bool extractRecipe;
+    double boilingF;
+    double utilizationPct = 0;
+    bool hopStand = false;
+    int standMinutes = 0;
+};
 
-// Hopped extract carries its bitterness: IBU-gallons per pound over the batch gallons.
-double HoppedExtractIbu(const BData& grain, const BData& recipe) {
-    if (grain.GetInt(GrainField::Type) != GrainType::Extract) return 0;
-    const double ibuGallonsPerLb = grain.GetDouble(GrainField::IbuGalPerLb);
-    if (!(ibuGallonsPerLb > 0)) return 0;
-    double gallons = (recipe.GetDouble(R::BatchSize) + recipe.GetDouble(R::TrubLoss)) * 0.0078125;
-    if (!(gallons > kSmallestExtractGallons)) gallons = kSmallestExtractGallons;
-    return ibuGallonsPerLb * grain.GetDouble(GrainField::Amount) * 0.0625 / gallons;
-}
-}  // namespace
-
-double CalcHopUtilization(BData& hop, BData& recipe, const BoilGravityCurve& curve, int model) {
+double HopUtilizationIn(const BData& hop, const HopContext& context, const BoilGravityCurve& curve, int model) {
     if (hop.GetInt(HopsField::Form) == HopForm::IsoExtract) return 1;
     const int use = hop.GetInt(HopsField::Use);
     if (!(hop.GetDouble(HopsField::Amount) > 0) || use == HopUse::DryHop) return 0;
@@ -86,11 +89,32 @@ double CalcHopUtilization(BData& hop, BData& recipe, const BoilGravityCurve& cur
                                                    hop.GetDouble(HopsField::WhirlpoolTemp)));
         return CombineTerms(terms);
     }
-    AddBoilTerms(terms, curve, model, minutes, Kettlewise::BoilingPoint(recipe.GetDouble(R::Altitude)));
-    int standMinutes = 0;
-    if (HasHopStand(recipe, standMinutes))
-        terms.push_back(Kettlewise::HopStandUtilization(curve.EndGravity(), minutes, standMinutes));
+    AddBoilTerms(terms, curve, model, minutes, context.boilingF);
+    if (context.hopStand) terms.push_back(Kettlewise::HopStandUtilization(curve.EndGravity(), minutes, context.standMinutes));
     return CombineTerms(terms);
+}
+
+double HopIbuIn(const BData& hop, const HopContext& context, const BoilGravityCurve& curve, int model) {
+    const double utilization = HopUtilizationIn(hop, context, curve, model);
+    const double divisor = context.volumeFlOz > 0 ? kIbuDivisorPerGallon * context.volumeFlOz : kSmallestIbuDivisor;
+    const double factor = HopUtilizationFactor(hop, context.extractRecipe, context.utilizationPct);
+    return hop.GetDouble(HopsField::Alpha) * hop.GetDouble(HopsField::Amount) * utilization * 100 * 128 / divisor *
+           factor;
+}
+
+// Hopped extract carries its bitterness: IBU-gallons per pound over the batch gallons.
+double HoppedExtractIbu(const BData& grain, double volumeFlOz) {
+    if (grain.GetInt(GrainField::Type) != GrainType::Extract) return 0;
+    const double ibuGallonsPerLb = grain.GetDouble(GrainField::IbuGalPerLb);
+    if (!(ibuGallonsPerLb > 0)) return 0;
+    double gallons = volumeFlOz * 0.0078125;
+    if (!(gallons > kSmallestExtractGallons)) gallons = kSmallestExtractGallons;
+    return ibuGallonsPerLb * grain.GetDouble(GrainField::Amount) * 0.0625 / gallons;
+}
+}  // namespace
+
+double CalcHopUtilization(BData& hop, BData& recipe, const BoilGravityCurve& curve, int model) {
+    return HopUtilizationIn(hop, HopContext(recipe), curve, model);
 }
 
 double HopUtilizationFactor(const BData& hop, bool withoutUseChanges, double utilizationPct) {
@@ -110,13 +134,7 @@ double HopUtilizationFactor(const BData& hop, bool withoutUseChanges, double uti
 }
 
 double CalcHopIbu(BData& hop, BData& recipe, const BoilGravityCurve& curve, int model) {
-    const double utilization = CalcHopUtilization(hop, recipe, curve, model);
-    const double volume = recipe.GetDouble(R::BatchSize) + recipe.GetDouble(R::TrubLoss);
-    const double divisor = volume > 0 ? kIbuDivisorPerGallon * volume : kSmallestIbuDivisor;
-    const double factor = HopUtilizationFactor(hop, recipe.GetInt(R::Type) == RecipeType::Extract,
-                                               GetLinkedDouble(recipe, R::Equipment, EquipmentField::HopUtilization));
-    return hop.GetDouble(HopsField::Alpha) * hop.GetDouble(HopsField::Amount) * utilization * 100 * 128 / divisor *
-           factor;
+    return HopIbuIn(hop, HopContext(recipe), curve, model);
 }
 
 double CalcRecipeIbu(BData& recipe, int model) {
@@ -126,19 +144,20 @@ double CalcRecipeIbu(BData& recipe, int model) {
     const double hopWeight = recipe.GetDouble(R::TotalHops);
     BoilGravityCurve curve;
     CalcBoilGravityCurve(recipe, curve, recipe.GetDouble(R::BoilSize));
+    const HopContext context(recipe);
     double ibu = 0;
     const int size = ingredients.TableSize();
     for (int i = 0; i < size; ++i) {
         BData item(recipe.GetDb(), ingredients.TableGetAt(i));
         if (!item.IsValid()) continue;
         if (item.GetSchemaId() == HopsField::TypeId) {
-            const double hopIbu = CalcHopIbu(item, recipe, curve, model);
+            const double hopIbu = HopIbuIn(item, context, curve, model);
             item.SetDouble(HopsField::Ibu, hopIbu);
             item.SetDouble(HopsField::Percent,
                            hopWeight > 0 ? item.GetDouble(HopsField::Amount) * 100 / hopWeight : 0);
             ibu += hopIbu;
         } else if (item.GetSchemaId() == GrainField::TypeId) {
-            ibu += HoppedExtractIbu(item, recipe);
+            ibu += HoppedExtractIbu(item, context.volumeFlOz);
         }
     }
     return ibu;
