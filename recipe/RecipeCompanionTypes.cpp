@@ -3,6 +3,7 @@
 #include "brewing/DeclaredTemplates.h"
 #include "brewing/GenericFieldIds.h"
 #include "brewing/Kettlewise.h"
+#include "brewing/OptionIds.h"
 #include "brewing/ProfileTypeSupport.h"
 #include "brewing/RecordTypeText.h"
 #include "corekit/data/BAttach.h"
@@ -15,11 +16,6 @@
 namespace {
 namespace G = GenericId;
 namespace A = AgeDataField;
-
-constexpr int kTemperatureOption = 7516;
-constexpr int kGravityOption = 7515;
-constexpr int kWeightOption = 7517;
-constexpr int kHopWeightOption = 7523;
 
 // The inventory list's columns: generic ids every ingredient type maps.
 void CreateInventoryType(BDb& db) {
@@ -41,8 +37,8 @@ void CreateIngredFieldsType(BDb& db) {
 void CreateAgeDataType(BDb& db) {
     auto* s = new BSchema(&db, A::TypeId, "AgeData");
     s->AddDate(A::Date, ResourceColumnName(A::Date), 0, FieldShowTime);
-    AddStoredDouble(s, A::Temperature, 60, Unit::F, kTemperatureOption, Kettlewise::ValidateTemperature);
-    AddStoredDouble(s, A::Gravity, 1.015, Unit::SG, kGravityOption, Kettlewise::ValidateGravity);
+    AddStoredDouble(s, A::Temperature, 60, Unit::F, OptionId::TemperatureUnit, Kettlewise::ValidateTemperature);
+    AddStoredDouble(s, A::Gravity, 1.015, Unit::SG, RecipeOption::GravityUnit, Kettlewise::ValidateGravity);
     s->SetButton(A::Gravity, 9500);
     s->AddChoice(A::Kind, ResourceFieldName(A::Kind), ResourceValues({9468, 9469, 9470}), 0);
     s->AddDoubleRid(A::Days, 0, 0);
@@ -113,7 +109,7 @@ void CreateAdjustType(BDb& db, const AdjustDialog& d) {
     }
     s->AddIntRid(d.rowsInUse, 1);
     s->AddComputedDouble(d.total, ResourceColumnName(d.total), nullptr, FieldSystem);
-    AddStoredDouble(s, GrainAdjField::TotalWeight, 1, Unit::Oz, kWeightOption);
+    AddStoredDouble(s, GrainAdjField::TotalWeight, 1, Unit::Oz, OptionId::WeightUnit);
     AddTemplates(s, {d.typeId}, AdjustTemplateFields(d));
 }
 }  // namespace
@@ -124,8 +120,8 @@ void CreateRecipeCompanionTypes(BDb& db) {
     CreateAgeDataType(db);
     CreateCustFieldType(db);
     CreateSearchType(db);
-    CreateAdjustType(db, {GrainAdjField::TypeId, "GrainAdj", "Ing%d", "Pct%d", "%", kWeightOption,
+    CreateAdjustType(db, {GrainAdjField::TypeId, "GrainAdj", "Ing%d", "Pct%d", "%", OptionId::WeightUnit,
                           GrainAdjField::RowsInUse, GrainAdjField::TotalPct});
-    CreateAdjustType(db, {HopAdjField::TypeId, "HopAdj", "Hop%d", "Ibu%d", "IBUs", kHopWeightOption,
+    CreateAdjustType(db, {HopAdjField::TypeId, "HopAdj", "Hop%d", "Ibu%d", "IBUs", OptionId::HopWeightUnit,
                           HopAdjField::RowsInUse, HopAdjField::TotalIbu});
 }

@@ -1,4 +1,5 @@
 #include "brewing/Kettlewise.h"
+#include "brewing/OptionIds.h"
 #include "brewing/RecordTypeText.h"
 #include "corekit/data/BAttach.h"
 #include "corekit/data/BSchema.h"
@@ -8,14 +9,6 @@
 
 namespace {
 namespace R = RecipeField;
-
-constexpr int kGravityOption = 7515;
-constexpr int kWeightOption = 7517;
-constexpr int kVolumeOption = 7518;
-constexpr int kHopWeightOption = 7523;
-constexpr int kColourOption = 7530;
-constexpr int kYeastWaterOption = 7534;
-constexpr int kStarterVolumeOption = 8599;
 
 // Up to two further element and report-token names of a field.
 struct FurtherNames {
@@ -166,7 +159,7 @@ const Computed kComputed[] = {
     {R::HasBoilIng, Kind::Int, Naming::Literal, "has_boil_ing"},
     {R::HasSteepIng, Kind::Int, Naming::Literal, "has_steep_ing"},
     {R::TipText, Kind::Text, Naming::Literal, "TipText"},
-    {R::BottlingVolume, Kind::Double, Naming::Res, nullptr, {"bottling_volume"}, U, -1, FlOz, kVolumeOption},
+    {R::BottlingVolume, Kind::Double, Naming::Res, nullptr, {"bottling_volume"}, U, -1, FlOz, OptionId::VolumeUnit},
     {R::GristPh, Kind::Double, Naming::Res, nullptr, {"grist_ph"}, 0, -1, 0, 0, nullptr, K::ValidateMashPh},
     {R::ResidualAlkalinity, Kind::Double, Naming::Res, nullptr, {"residual_alkalinity"}},
     {R::WaterPh, Kind::Double, Naming::Res, nullptr, {"water_ph"}},
@@ -197,7 +190,7 @@ const Computed kComputed[] = {
     {R::WaterSo4, Kind::Double, Naming::Res, nullptr, {"water_so4"}, 0, 1, 0, 0, nullptr, K::ValidateWaterIon},
     {R::WaterCl, Kind::Double, Naming::Res, nullptr, {"water_cl"}, 0, 1, 0, 0, nullptr, K::ValidateWaterIon},
     {R::WaterHco3, Kind::Double, Naming::Res, nullptr, {"water_hco3"}, 0, 1, 0, 0, nullptr, K::ValidateWaterIon},
-    {R::TunVolNeeded, Kind::Double, Naming::Res, nullptr, {"tun_vol_needed"}, U, -1, FlOz, kVolumeOption, nullptr,
+    {R::TunVolNeeded, Kind::Double, Naming::Res, nullptr, {"tun_vol_needed"}, U, -1, FlOz, OptionId::VolumeUnit, nullptr,
      K::ValidateTunVolume},
     {R::FermentationStages, Kind::Int, Naming::Literal, "fermentation_stages", {"number_fermentation_stages"}},
     {R::PrimingSugarEquiv, Kind::Double, Naming::Literal, "priming_sugar_equiv"},
@@ -217,9 +210,9 @@ const Computed kComputed[] = {
     {R::ApparentAttenuation, Kind::Double, Naming::Literal, "apparent_attenuation", {"adf", "apparent_atten"}, 0, 1},
     {R::EstApparentAttenuation, Kind::Double, Naming::Literal, "est_apparent_attenuation", {"est_apparent_atten"}, 0, 1},
     {R::RealAttenuation, Kind::Double, Naming::Literal, "real_attenuation", {"rdf"}, U, 1},
-    {R::GrainAbsorb, Kind::Double, Naming::Literal, "grain_absorb", {}, 0, -1, FlOz, kVolumeOption},
-    {R::SpargeAbsorb, Kind::Double, Naming::Literal, "sparge_absorb", {}, 0, -1, FlOz, kVolumeOption},
-    {R::BiabMashVol, Kind::Double, Naming::Literal, "biab_mash_vol", {}, 0, -1, FlOz, kVolumeOption},
+    {R::GrainAbsorb, Kind::Double, Naming::Literal, "grain_absorb", {}, 0, -1, FlOz, OptionId::VolumeUnit},
+    {R::SpargeAbsorb, Kind::Double, Naming::Literal, "sparge_absorb", {}, 0, -1, FlOz, OptionId::VolumeUnit},
+    {R::BiabMashVol, Kind::Double, Naming::Literal, "biab_mash_vol", {}, 0, -1, FlOz, OptionId::VolumeUnit},
     {R::Club, Kind::Text, Naming::Literal, "club"},
     {R::Address, Kind::Text, Naming::Literal, "address"},
     {R::Phone, Kind::Text, Naming::Literal, "phone"},
@@ -227,23 +220,23 @@ const Computed kComputed[] = {
     {R::Kwmx, Kind::Text, Naming::Literal, "kwmx"},
     {R::YeastName, Kind::Text, Naming::Literal, "yeast_name"},
     {R::Recalc, Kind::Double, Naming::Res, nullptr},
-    {R::EstColor, Kind::Double, Naming::Res, nullptr, {"est_color"}, U, -1, Unit::SRM, kColourOption},
-    {R::EstOg, Kind::Double, Naming::Res, nullptr, {"est_og"}, U, -1, Sg, kGravityOption},
-    {R::OneThirdBreak, Kind::Double, Naming::Res, nullptr, {"one_third_break"}, U, -1, Sg, kGravityOption},
-    {R::TwoThirdBreak, Kind::Double, Naming::Res, nullptr, {"two_third_break"}, U, -1, Sg, kGravityOption},
-    {R::HalfBreak, Kind::Double, Naming::Res, nullptr, {"half_break"}, U, -1, Sg, kGravityOption},
-    {R::StarterDme, Kind::Double, Naming::Res, nullptr, {"starter_dme"}, U, -1, Oz, kHopWeightOption},
-    {R::StarterDme2, Kind::Double, Naming::Res, nullptr, {}, U, -1, Oz, kHopWeightOption},
+    {R::EstColor, Kind::Double, Naming::Res, nullptr, {"est_color"}, U, -1, Unit::SRM, OptionId::ColourUnit},
+    {R::EstOg, Kind::Double, Naming::Res, nullptr, {"est_og"}, U, -1, Sg, RecipeOption::GravityUnit},
+    {R::OneThirdBreak, Kind::Double, Naming::Res, nullptr, {"one_third_break"}, U, -1, Sg, RecipeOption::GravityUnit},
+    {R::TwoThirdBreak, Kind::Double, Naming::Res, nullptr, {"two_third_break"}, U, -1, Sg, RecipeOption::GravityUnit},
+    {R::HalfBreak, Kind::Double, Naming::Res, nullptr, {"half_break"}, U, -1, Sg, RecipeOption::GravityUnit},
+    {R::StarterDme, Kind::Double, Naming::Res, nullptr, {"starter_dme"}, U, -1, Oz, OptionId::HopWeightUnit},
+    {R::StarterDme2, Kind::Double, Naming::Res, nullptr, {}, U, -1, Oz, OptionId::HopWeightUnit},
     {R::BatchAge, Kind::Int, Naming::Literal, "batch_age", {}, U},
-    {R::EstFg, Kind::Double, Naming::Res, nullptr, {"est_fg"}, U, -1, Sg, kGravityOption, nullptr, K::ValidateStyleFg},
-    {R::SpargeVolume, Kind::Double, Naming::Res, nullptr, {"sparge_volume"}, U, -1, FlOz, kVolumeOption, nullptr,
+    {R::EstFg, Kind::Double, Naming::Res, nullptr, {"est_fg"}, U, -1, Sg, RecipeOption::GravityUnit, nullptr, K::ValidateStyleFg},
+    {R::SpargeVolume, Kind::Double, Naming::Res, nullptr, {"sparge_volume"}, U, -1, FlOz, OptionId::VolumeUnit, nullptr,
      K::ValidateAmount},
     {R::Ibu, Kind::Double, Naming::Res, nullptr, {"ibu"}, U, 1},
     {R::HopLbsBbl, Kind::Double, Naming::Res, nullptr, {"hop_lbs_bbl"}},
-    {R::TotalWater, Kind::Double, Naming::Res, nullptr, {"total_water"}, U, -1, FlOz, kVolumeOption},
-    {R::WaterIngVol, Kind::Double, Naming::Res, nullptr, {"water_ing_vol"}, U, -1, FlOz, kVolumeOption},
-    {R::MashWaterAvailable, Kind::Double, Naming::Res, nullptr, {"mash_water_available"}, U, -1, FlOz, kVolumeOption},
-    {R::PostBoilVolume, Kind::Double, Naming::Res, nullptr, {"post_boil_volume"}, U, -1, FlOz, kVolumeOption},
+    {R::TotalWater, Kind::Double, Naming::Res, nullptr, {"total_water"}, U, -1, FlOz, OptionId::VolumeUnit},
+    {R::WaterIngVol, Kind::Double, Naming::Res, nullptr, {"water_ing_vol"}, U, -1, FlOz, OptionId::VolumeUnit},
+    {R::MashWaterAvailable, Kind::Double, Naming::Res, nullptr, {"mash_water_available"}, U, -1, FlOz, OptionId::VolumeUnit},
+    {R::PostBoilVolume, Kind::Double, Naming::Res, nullptr, {"post_boil_volume"}, U, -1, FlOz, OptionId::VolumeUnit},
     {R::IbuTinseth, Kind::Double, Naming::Res, nullptr, {"ibu_tinseth"}, U, 1, 0, 0, nullptr, K::ValidateStyleIbu},
     {R::IbuRager, Kind::Double, Naming::Res, nullptr, {"ibu_rager"}, U, 1, 0, 0, nullptr, K::ValidateStyleIbu},
     {R::IbuGaretz, Kind::Double, Naming::Res, nullptr, {"ibu_garetz"}, U, 1, 0, 0, nullptr, K::ValidateStyleIbu},
@@ -255,10 +248,10 @@ const Computed kComputed[] = {
      K::ValidateBitternessRatio},
     {R::Abv, Kind::Double, Naming::Res, nullptr, {"abv"}, U, 1, 0, 0, "%", K::ValidateStyleAbv},
     {R::Abw, Kind::Double, Naming::Res, nullptr, {"abw"}, U, 1, 0, 0, "%", K::ValidatePercent},
-    {R::PreBoilOg, Kind::Double, Naming::Res, nullptr, {"pre_boil_og"}, U, -1, Sg, kGravityOption, nullptr,
+    {R::PreBoilOg, Kind::Double, Naming::Res, nullptr, {"pre_boil_og"}, U, -1, Sg, RecipeOption::GravityUnit, nullptr,
      K::ValidateGravity},
     {R::PostMashOg, Kind::Double, Naming::Res, nullptr, {"post_mash_og", "est_mash_gravity"}, U, -1, Sg,
-     kGravityOption, nullptr, K::ValidateGravity},
+     RecipeOption::GravityUnit, nullptr, K::ValidateGravity},
     {R::Aau, Kind::Double, Naming::Res, nullptr, {"aau"}},
     {R::EstMashEfficiency, Kind::Double, Naming::Res, nullptr, {"est_mash_efficiency"}, U, 1, 0, 0, "%"},
     {R::MashEfficiency, Kind::Double, Naming::Res, nullptr, {"mash_efficiency"}, 0, 1, 0, 0, "%"},
@@ -284,12 +277,12 @@ const Computed kComputed[] = {
     {R::RecommendSo2, Kind::Double, Naming::Res, nullptr, {"recommend_so2"}, 0, 1},
     {R::So2Grams, Kind::Double, Naming::Res, nullptr, {"so2_grams"}, 0, 1},
     {R::Sorbate, Kind::Double, Naming::Res, nullptr, {"sorbate"}, 0, 1},
-    {R::YeastHydrate, Kind::Double, Naming::Res, nullptr, {"yeast_hydrate"}, U, 1, FlOz, kYeastWaterOption},
+    {R::YeastHydrate, Kind::Double, Naming::Res, nullptr, {"yeast_hydrate"}, U, 1, FlOz, OptionId::SmallVolumeUnit},
     {R::YeastDryGrams, Kind::Double, Naming::Res, nullptr, {"yeast_dry_grams"}, U, 1},
     {R::RecommendedStarterSize, Kind::Double, Naming::Literal, "recommended_starter_size", {}, U, -1, FlOz,
-     kStarterVolumeOption},
-    {R::RecStart1, Kind::Double, Naming::Literal, "rec_start1", {}, U, -1, FlOz, kStarterVolumeOption},
-    {R::RecStart2, Kind::Double, Naming::Literal, "rec_start2", {}, U, -1, FlOz, kStarterVolumeOption},
+     RecipeOption::StarterVolumeUnit},
+    {R::RecStart1, Kind::Double, Naming::Literal, "rec_start1", {}, U, -1, FlOz, RecipeOption::StarterVolumeUnit},
+    {R::RecStart2, Kind::Double, Naming::Literal, "rec_start2", {}, U, -1, FlOz, RecipeOption::StarterVolumeUnit},
     {R::YeastStarter, Kind::Text, Naming::Literal, "yeast_starter", {"yeast_starters"}},
     {R::BeerType, Kind::Int, Naming::Literal, "Beer Type"},
     {R::YeastInnoculation, Kind::Double, Naming::Literal, "yeast_innoculation", {}, U},
@@ -299,23 +292,23 @@ const Computed kComputed[] = {
     {R::BulkAgeDate, Kind::Date, Naming::Res, nullptr, {"bulk_age_date"}},
     {R::BottlingDate, Kind::Date, Naming::Res, nullptr, {"bottling_date"}},
     {R::EndDate, Kind::Date, Naming::Res, nullptr, {"end_date"}},
-    {R::GrainWeight, Kind::Double, Naming::Res, nullptr, {"grain_weight", "total_grains"}, U, -1, Oz, kWeightOption,
+    {R::GrainWeight, Kind::Double, Naming::Res, nullptr, {"grain_weight", "total_grains"}, U, -1, Oz, OptionId::WeightUnit,
      nullptr, K::ValidateWeight},
-    {R::TotalHops, Kind::Double, Naming::Res, nullptr, {"total_hops"}, U, -1, Oz, kHopWeightOption, nullptr,
+    {R::TotalHops, Kind::Double, Naming::Res, nullptr, {"total_hops"}, U, -1, Oz, OptionId::HopWeightUnit, nullptr,
      K::ValidateWeight},
     {R::TotalCost, Kind::Double, Naming::Res, nullptr, {"total_cost", "price"}, U},
     {R::UkAbv, Kind::Double, Naming::Res, nullptr, {"uk_abv"}},
-    {R::SteepGrainWt, Kind::Double, Naming::Res, nullptr, {"steep_grain_wt"}, U, -1, Oz, kWeightOption},
-    {R::BoilFermWt, Kind::Double, Naming::Res, nullptr, {"boil_ferm_wt", "boil_grain_weight"}, U, -1, Oz, kWeightOption},
-    {R::SteepGrainVol, Kind::Double, Naming::Res, nullptr, {"steep_grain_vol"}, U, -1, FlOz, kVolumeOption},
-    {R::BoilFermVol, Kind::Double, Naming::Res, nullptr, {"boil_ferm_vol", "boil_grain_vol"}, U, -1, FlOz, kVolumeOption},
-    {R::BoilWaterAdd, Kind::Double, Naming::Res, nullptr, {"boil_water_add"}, U, -1, FlOz, kVolumeOption},
-    {R::SteepVol, Kind::Double, Naming::Res, nullptr, {"steep_vol"}, U, -1, FlOz, kVolumeOption},
-    {R::PrimaryFermWt, Kind::Double, Naming::Res, nullptr, {"primary_ferm_wt"}, U, -1, Oz, kWeightOption},
-    {R::PrimaryFermVol, Kind::Double, Naming::Res, nullptr, {"primary_ferm_vol"}, U, -1, FlOz, kVolumeOption},
-    {R::PrimaryWaterAdd, Kind::Double, Naming::Res, nullptr, {"primary_water_add"}, U, -1, FlOz, kVolumeOption},
-    {R::SecondaryFermWt, Kind::Double, Naming::Res, nullptr, {"secondary_ferm_wt"}, U, -1, Oz, kWeightOption},
-    {R::SecondaryFermVol, Kind::Double, Naming::Res, nullptr, {"secondary_ferm_vol"}, U, -1, FlOz, kVolumeOption},
+    {R::SteepGrainWt, Kind::Double, Naming::Res, nullptr, {"steep_grain_wt"}, U, -1, Oz, OptionId::WeightUnit},
+    {R::BoilFermWt, Kind::Double, Naming::Res, nullptr, {"boil_ferm_wt", "boil_grain_weight"}, U, -1, Oz, OptionId::WeightUnit},
+    {R::SteepGrainVol, Kind::Double, Naming::Res, nullptr, {"steep_grain_vol"}, U, -1, FlOz, OptionId::VolumeUnit},
+    {R::BoilFermVol, Kind::Double, Naming::Res, nullptr, {"boil_ferm_vol", "boil_grain_vol"}, U, -1, FlOz, OptionId::VolumeUnit},
+    {R::BoilWaterAdd, Kind::Double, Naming::Res, nullptr, {"boil_water_add"}, U, -1, FlOz, OptionId::VolumeUnit},
+    {R::SteepVol, Kind::Double, Naming::Res, nullptr, {"steep_vol"}, U, -1, FlOz, OptionId::VolumeUnit},
+    {R::PrimaryFermWt, Kind::Double, Naming::Res, nullptr, {"primary_ferm_wt"}, U, -1, Oz, OptionId::WeightUnit},
+    {R::PrimaryFermVol, Kind::Double, Naming::Res, nullptr, {"primary_ferm_vol"}, U, -1, FlOz, OptionId::VolumeUnit},
+    {R::PrimaryWaterAdd, Kind::Double, Naming::Res, nullptr, {"primary_water_add"}, U, -1, FlOz, OptionId::VolumeUnit},
+    {R::SecondaryFermWt, Kind::Double, Naming::Res, nullptr, {"secondary_ferm_wt"}, U, -1, Oz, OptionId::WeightUnit},
+    {R::SecondaryFermVol, Kind::Double, Naming::Res, nullptr, {"secondary_ferm_vol"}, U, -1, FlOz, OptionId::VolumeUnit},
 };
 
 // The column name of the nutrient text belongs to resource 9606.

@@ -10,7 +10,6 @@
 namespace {
 namespace R = RecipeField;
 
-constexpr int kRecipeVersionsOption = 8623;
 constexpr int kLockedIcon = 9318;
 constexpr int kFirstSwatchIcon = 9752;  // one per 100 of a swatch code
 constexpr int kFirstSrmIcon = 9770;     // one per 2 SRM below 30
@@ -24,7 +23,7 @@ void SetTypeSettings(BSchema& s) {
     s.subtypeField = R::Type;
     s.tipField = R::TipText;
     // Saving a changed version asks for another name only when the brewer keeps versions.
-    if (Corekit::GetOptions().GetInt(kRecipeVersionsOption) != 0) s.versionField = R::Version;
+    if (Corekit::GetOptions().GetInt(RecipeOption::RecipeVersions) != 0) s.versionField = R::Version;
 }
 }  // namespace
 

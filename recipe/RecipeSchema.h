@@ -409,6 +409,16 @@ constexpr int SecondaryFermWt = 9537;
 constexpr int SecondaryFermVol = 9538;
 }  // namespace RecipeField
 
+// Options the recipe fields and figures read beside those of brewing/OptionIds.h.
+namespace RecipeOption {
+constexpr int GravityUnit = 7515;          // unit code (int)
+constexpr int PressureUnit = 7522;         // unit code (int)
+constexpr int RefractometerZero = 7532;    // Brix reading of plain water (double)
+constexpr int RefractometerFactor = 7533;  // correction factor (double)
+constexpr int StarterVolumeUnit = 8599;    // unit code (int)
+constexpr int RecipeVersions = 8623;       // the recipe type has a version field (int, boolean)
+}  // namespace RecipeOption
+
 namespace RecipeType {
 constexpr int Extract = 0, PartialMash = 1, AllGrain = 2, Cider = 3, Mead = 4, Wine = 5;
 }

@@ -2,6 +2,7 @@
 #include <wx/datetime.h>
 
 #include "brewing/Kettlewise.h"
+#include "brewing/OptionIds.h"
 #include "brewing/ProfileTypeSupport.h"
 #include "brewing/RecordTypeText.h"
 #include "corekit/data/BSchema.h"
@@ -12,23 +13,17 @@
 namespace {
 namespace R = RecipeField;
 
-constexpr int kGravityOption = 7515;
-constexpr int kTemperatureOption = 7516;
-constexpr int kVolumeOption = 7518;
-constexpr int kColourOption = 7530;
-constexpr int kStarterVolumeOption = 8599;
-
 void Names(BSchema& s, int id, std::initializer_list<const char*> names) {
     for (const char* name : names) s.AddFieldName(name, id);
 }
 
 void AddVolume(BSchema& s, int id, double defaultValue, BFieldFlags flags = 0) {
-    AddStoredDouble(&s, id, defaultValue, Unit::FlOz, kVolumeOption, Kettlewise::ValidateAmount);
+    AddStoredDouble(&s, id, defaultValue, Unit::FlOz, OptionId::VolumeUnit, Kettlewise::ValidateAmount);
     if (flags) s.AddFlags(id, flags);
 }
 
 void AddGravity(BSchema& s, int id, double defaultValue, BFieldValidator validator = Kettlewise::ValidateGravity) {
-    AddStoredDouble(&s, id, defaultValue, Unit::SG, kGravityOption, validator);
+    AddStoredDouble(&s, id, defaultValue, Unit::SG, RecipeOption::GravityUnit, validator);
 }
 
 void AddDecimal(BSchema& s, int id, double defaultValue, int decimals, BFieldValidator validator = nullptr) {
@@ -158,16 +153,16 @@ void AddStarterAndSteeping(BSchema& s) {
     AddGravity(s, R::StarterGravity2, 1.036, nullptr);
     s.AddIntRid(R::SteepTime, 30);
     Names(s, R::SteepTime, {"grain_steep_time", "steep_time"});
-    AddStoredDouble(&s, R::SteepTemp, 155, Unit::F, kTemperatureOption);
+    AddStoredDouble(&s, R::SteepTemp, 155, Unit::F, OptionId::TemperatureUnit);
     Names(s, R::SteepTemp, {"grain_steep_temp", "steep_temp"});
     s.AddBooleanRid(R::StarterInBottlingVolume, 0);
     AddDecimal(s, R::Version, 1, 1);
     Names(s, R::Version, {"r_version"});
-    AddStoredDouble(&s, R::StarterSize, 0, Unit::FlOz, kStarterVolumeOption);
+    AddStoredDouble(&s, R::StarterSize, 0, Unit::FlOz, RecipeOption::StarterVolumeUnit);
     Names(s, R::StarterSize, {"starter_size"});
     s.AddBooleanRid(R::StirPlate, 0);
     Names(s, R::StirPlate, {"stir_plate"});
-    AddStoredDouble(&s, R::StarterSize2, 0, Unit::FlOz, kStarterVolumeOption);
+    AddStoredDouble(&s, R::StarterSize2, 0, Unit::FlOz, RecipeOption::StarterVolumeUnit);
     s.AddBooleanRid(R::SecondStarterStep, 0);
 }
 
@@ -178,7 +173,7 @@ void AddToolFields(BSchema& s) {
     s.AddDoubleRid(R::ScaleEfficiency, FieldSystem, 72);
     s.SetUnitsText(R::ScaleEfficiency, "%", 2);
     AddDecimal(s, R::TargetIbu, 20, 1, Kettlewise::ValidateStyleIbu);
-    AddStoredDouble(&s, R::TargetColor, 10, Unit::SRM, kColourOption, Kettlewise::ValidateStyleColor);
+    AddStoredDouble(&s, R::TargetColor, 10, Unit::SRM, OptionId::ColourUnit, Kettlewise::ValidateStyleColor);
     s.AddStringRid(R::ColorAdjustText, 80, "");
     AddGravity(s, R::TargetOg, 1.05);
     s.AddBooleanRid(R::KeepBitterness, 1);

@@ -427,7 +427,9 @@ TEST_F(RecipeFieldTable, LinksIndirectTargetsAndAliasSources) {
     }
     for (const AliasRow& a : kAliasRows) {
         EXPECT_EQ(s.FieldById(a.id)->aliasSourceId, a.source) << a.id;
-        if (a.unit) EXPECT_EQ(s.FieldById(a.id)->unit, a.unit) << a.id;
+        if (a.unit) {
+            EXPECT_EQ(s.FieldById(a.id)->unit, a.unit) << a.id;
+        }
     }
 }
 

@@ -6,42 +6,14 @@
 #include <map>
 #include <string>
 
-#include "brewing/AgeSchema.h"
-#include "brewing/CarbonationSchema.h"
-#include "brewing/EquipmentSchema.h"
-#include "brewing/GrainSchema.h"
-#include "brewing/HopsSchema.h"
-#include "brewing/MashSchema.h"
-#include "brewing/MashStepSchema.h"
-#include "brewing/MiscSchema.h"
-#include "brewing/NotesSchema.h"
-#include "brewing/StyleSchema.h"
-#include "brewing/WaterSchema.h"
-#include "brewing/YeastSchema.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
 #include "corekit/data/BStream.h"
 #include "corekit/data/XmlStreams.h"
 #include "recipe/RecipeSchema.h"
+#include "RegisterRecipeTypes.h"
 #include "support/ScratchFolder.h"
 #include "support/ShippedOptions.h"
-
-// Registers the types in the document's order: ingredients and profiles, then the recipe.
-inline void RegisterRecipeTypes(BDb& db) {
-    CreateHopsSchema(&db);
-    CreateNotesSchema(&db);
-    CreateWaterSchema(&db);
-    CreateGrainSchema(&db);
-    CreateMiscSchema(&db);
-    CreateYeastSchema(&db);
-    CreateStyleSchema(&db);
-    CreateCarbonationSchema(&db);
-    CreateEquipmentSchema(&db);
-    CreateMashStepSchema(&db);
-    CreateMashSchema(&db);
-    CreateAgeSchema(&db);
-    CreateRecipeSchema(db);
-}
 
 class RecipeTypesTest : public testsupport::ShippedOptionsTest {
 protected:
