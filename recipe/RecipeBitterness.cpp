@@ -1,11 +1,13 @@
 #include "recipe/RecipeBitterness.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "brewing/EquipmentSchema.h"
 #include "brewing/GrainSchema.h"
 #include "brewing/HopsSchema.h"
 #include "brewing/Kettlewise.h"
+#include "brewing/OptionIds.h"
 #include "brewing/StoredUnits.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/Corekit.h"
@@ -28,7 +30,7 @@ constexpr double kShortestAlphaUnitMinutes = 15;
 
 int ResolveModel(int model) {
     if (model >= kTinseth && model <= kGaretz) return model;
-    return Corekit::GetOptions().GetInt(FigureOption::BitternessModel);
+    return Corekit::GetOptions().GetInt(OptionId::BitternessModel);
 }
 
 double PercentChange(int optionId) { return (Corekit::GetOptions().GetDouble(optionId) + 100) / 100; }
