@@ -43,6 +43,5 @@ void AddRecipeXmlNames(BSchema& s) {
     s.AddXmlName(R::Equipment, "equipment");
     s.AddXmlName(R::Style, "style");
     s.AddXmlName(R::Mash, "mash");
-    s.AddXmlName(R::Equipment, "equipment");
     for (const char* list : {"hops", "fermentables", "miscs", "yeasts", "waters"}) s.AddXmlName(R::Ingredients, list);
 }
