@@ -3,36 +3,22 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ShippedResources.h"
-#include "brewing/AgeSchema.h"
-#include "brewing/CarbonationSchema.h"
-#include "brewing/EquipmentSchema.h"
 #include "brewing/GrainSchema.h"
 #include "brewing/HopsSchema.h"
 #include "brewing/MashSchema.h"
 #include "brewing/MashStepSchema.h"
 #include "brewing/MiscSchema.h"
-#include "brewing/StyleSchema.h"
 #include "brewing/WaterSchema.h"
 #include "brewing/YeastSchema.h"
 #include "corekit/data/BData.h"
 #include "recipe/RecipeSchema.h"
+#include "tests/recipe/RegisterRecipeTypes.h"
 
 namespace {
 struct Setup {
     Setup() {
         InitShippedResources();
-        CreateGrainSchema(&db);
-        CreateHopsSchema(&db);
-        CreateYeastSchema(&db);
-        CreateMiscSchema(&db);
-        CreateWaterSchema(&db);
-        CreateEquipmentSchema(&db);
-        CreateMashStepSchema(&db);
-        CreateMashSchema(&db);
-        CreateStyleSchema(&db);
-        CreateCarbonationSchema(&db);
-        CreateAgeSchema(&db);
-        CreateRecipeSchema(db);
+        RegisterRecipeTypes(db);
     }
     BDb db;
 };

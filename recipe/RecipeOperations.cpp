@@ -3,6 +3,7 @@
 #include "brewing/CarbonationSchema.h"
 #include "brewing/GrainSchema.h"
 #include "brewing/Kettlewise.h"
+#include "brewing/OptionIds.h"
 #include "brewing/YeastSchema.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/Corekit.h"
@@ -15,8 +16,6 @@
 namespace R = RecipeField;
 
 namespace {
-constexpr int kPressureUnitOption = 7522;
-constexpr int kSmallWeightUnitOption = 7523;
 constexpr int kKegByPressure = 1;
 constexpr int kKegHalfPrimer = 2;
 
@@ -63,7 +62,7 @@ void FormatCarbonationAmount(BData& recipe, wxString& out, double volumeFlOz) {
     const BData& options = Corekit::GetOptions();
     const int kind = carbonation.GetInt(CarbonationField::Kind);
     if (kind == kKegByPressure) {
-        const int unit = options.GetInt(kPressureUnitOption);
+        const int unit = options.GetInt(RecipeOption::PressureUnit);
         AppendAmount(out, ConvertPressure(Unit::PSI, unit, Kettlewise::CarbonationPressure(volumes, tempF)), unit);
         return;
     }
@@ -71,7 +70,7 @@ void FormatCarbonationAmount(BData& recipe, wxString& out, double volumeFlOz) {
     if (kind == kKegHalfPrimer) ounces /= 2;
     const double rate = carbonation.GetDouble(CarbonationField::Rate);
     if (rate != 0) ounces /= rate / 100;
-    const int unit = options.GetInt(kSmallWeightUnitOption);
+    const int unit = options.GetInt(OptionId::HopWeightUnit);
     AppendAmount(out, ConvertWeight(Unit::Oz, unit, ounces), unit);
 }
 

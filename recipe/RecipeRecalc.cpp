@@ -28,13 +28,13 @@ bool IsLateSugar(int grainType) {
 }
 
 // Grist percentage and effective time of a grain; answers the weight it adds to the mash.
-double UpdateGrain(BData& grain, const BData& recipe, double totalGrainOz) {
+double UpdateGrain(BData& grain, double totalGrainOz, double boilMinutes) {
     grain.SetInt(GrainField::InRecipe, 1);
     const double amount = grain.GetDouble(GrainField::Amount);
     grain.SetDouble(GrainField::Percent, amount * 100 / totalGrainOz);
     const int type = grain.GetInt(GrainField::Type);
     const double ownTime = grain.GetDouble(GrainField::LateBoilMinutes);
-    grain.SetDouble(GrainField::BoilTime, ownTime > 0 && IsLateSugar(type) ? ownTime : recipe.GetDouble(R::BoilTime));
+    grain.SetDouble(GrainField::BoilTime, ownTime > 0 && IsLateSugar(type) ? ownTime : boilMinutes);
     return grain.GetInt(GrainField::GrainPhase) <= GrainPhase::Mash && IsMashedGrain(type) ? amount : 0;
 }
 
@@ -77,6 +77,7 @@ double RecalcRecipe(BData& recipe) {
     const int recipeType = recipe.GetInt(R::Type);
     double totalGrain = recipe.GetDouble(R::GrainWeight);
     if (!(totalGrain > 0)) totalGrain = 0.001;  // grist percentages stay finite without grains
+    const double boilMinutes = recipe.GetDouble(R::BoilTime);
     int64_t brewDateMs = 0;
     recipe.GetDate(R::BrewDate, brewDateMs);
 
@@ -86,7 +87,7 @@ double RecalcRecipe(BData& recipe) {
     for (int i = 0; i < size; ++i) {
         BData item(recipe.GetDb(), ingredients.TableGetAt(i));
         switch (item.GetSchemaId()) {
-            case GrainField::TypeId: mashedGrain += UpdateGrain(item, recipe, totalGrain); break;
+            case GrainField::TypeId: mashedGrain += UpdateGrain(item, totalGrain, boilMinutes); break;
             case YeastField::TypeId:
                 item.SetInt(YeastField::InRecipe, 1);
                 item.SetDate(YeastField::ReferenceDate, brewDateMs);

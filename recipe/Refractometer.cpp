@@ -6,11 +6,9 @@
 #include "corekit/data/BData.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Units.h"
+#include "recipe/RecipeSchema.h"
 
 namespace {
-constexpr int kZeroOffsetOption = 7532;        // refractometer reading of plain water, Brix
-constexpr int kWortCorrectionOption = 7533;    // Brix per degree Plato
-
 RefractometerHooks& Hooks() {
     static RefractometerHooks hooks;
     return hooks;
@@ -24,8 +22,8 @@ bool RunRefractometerForField(wxWindow* window, BData& recipe, int readingFieldI
     const RefractometerHooks& hooks = Hooks();
     if (!hooks.dialog) return true;
     const BData& options = Corekit::GetOptions();
-    const double offset = options.GetDouble(kZeroOffsetOption);
-    const double factor = options.GetDouble(kWortCorrectionOption);
+    const double offset = options.GetDouble(RecipeOption::RefractometerZero);
+    const double factor = options.GetDouble(RecipeOption::RefractometerFactor);
     if (readingFieldId > 0) reading = recipe.GetDouble(readingFieldId);
     double gravity = recipe.GetDouble(gravityFieldId);
     if (!finalReading) {

@@ -2,11 +2,12 @@
 
 #include "RecipeOpsFixture.h"
 #include "brewing/GenericFieldIds.h"
+#include "brewing/OptionIds.h"
 #include "support/TestSupport.h"
 
 namespace {
 namespace R = RecipeField;
-constexpr int kPrintScaleOption = 9459;
+constexpr int kPrintScaleOption = OptionId::PrintScale;
 
 class RecipeFigures : public RecipeOpsTest {
 protected:

@@ -4,6 +4,7 @@
 
 #include "RecipeOpsFixture.h"
 #include "brewing/GenericFieldIds.h"
+#include "brewing/OptionIds.h"
 #include "recipe/RecipeOperations.h"
 
 namespace {
@@ -74,8 +75,8 @@ TEST_F(RecipeRecalcShipped, FixtureRecalculatedAsWorkedByHand) {
 // it for a keg with primer. By pressure: -16.6999 - 0.68720 + 5.38751 + 28.29137 + 10.18241
 // - 0.39411 = 26.08 PSI.
 TEST_F(RecipeRecalcShipped, FixtureCarbonationTextOnTheShippedUnits) {
-    ASSERT_EQ(Corekit::GetOptions().GetInt(7522), 5);  // PSI
-    ASSERT_EQ(Corekit::GetOptions().GetInt(7523), 9);  // ounces
+    ASSERT_EQ(Corekit::GetOptions().GetInt(RecipeOption::PressureUnit), 5);  // PSI
+    ASSERT_EQ(Corekit::GetOptions().GetInt(OptionId::HopWeightUnit), 9);  // ounces
     BData recipe = ReadFixture();
     BData carbonation = LinkedOf(recipe, R::CarbonationProfile);
     carbonation.SetDouble(CarbonationField::Rate, 100);

@@ -7,8 +7,8 @@
 
 namespace {
 namespace R = RecipeField;
-constexpr int kZeroOffsetOption = 7532;
-constexpr int kWortCorrectionOption = 7533;
+constexpr int kZeroOffsetOption = RecipeOption::RefractometerZero;
+constexpr int kWortCorrectionOption = RecipeOption::RefractometerFactor;
 
 // A stand-in for the document's dialog: answers a fixed gravity and keeps what it was given.
 class Refractometer : public RecipeOpsTest {
