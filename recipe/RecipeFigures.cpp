@@ -6,6 +6,7 @@
 #include "brewing/Kettlewise.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BSchema.h"
+#include "recipe/GravityAndBitternessFigures.h"
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeRecalc.h"
 #include "recipe/RecipeSchema.h"
@@ -38,4 +39,5 @@ void InstallRecipeFigures(BSchema& recipe) {
     recipe.SetComputedGetter(R::TotalHops, TotalHopWeight);
     recipe.SetComputedGetter(R::TotalCost, TotalCost);
     recipe.SetComputedGetter(R::PrintScale, Kettlewise::GetPrintScale);
+    InstallGravityAndBitternessFigures(recipe);
 }

@@ -56,6 +56,11 @@ const std::vector<ResourceUse>& RecipeResourceUses() {
         {9782, M}, {9783, M}, {9784, M}, {9785, M},
         {7515, O}, {7516, O}, {7517, O}, {7518, O}, {7522, O}, {7523, O}, {7530, O}, {7532, O}, {7533, O},
         {7534, O}, {8599, O}, {8623, O}, {9459, O},
+        // Gravity, alcohol and bitterness figures: the calorie unit texts, the final-gravity
+        // estimate's options and the hop utilisation options.
+        {10501, S}, {10502, S},
+        {7518, O}, {7537, O}, {7538, O}, {7539, O}, {7540, O}, {7541, O}, {7542, O}, {7543, O}, {7544, O},
+        {7878, O}, {8235, O},
     };
     return uses;
 }

@@ -52,7 +52,7 @@ TEST_F(RecipeRecord, NewRecipeDefaults) {
     EXPECT_EQ(DateOf(r, R::InventoryUsedDate), wxDateTime(1, wxDateTime::Feb, 1992).GetValue().GetValue());
     EXPECT_EQ(DateOf(r, R::BrewDate), testsupport::kTestNowMs / 1000 * 1000);
     // Figures whose getters come later read 0 or empty.
-    EXPECT_EQ(r.GetDouble(R::EstOg), 0);
+    EXPECT_EQ(r.GetDouble(R::BottlingVolume), 0);
     EXPECT_EQ(r.GetInt(R::FermentationStages), 0);
     EXPECT_EQ(r.GetStringValue(R::MashStepsHtml), "");
 }
