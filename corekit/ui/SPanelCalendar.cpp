@@ -18,7 +18,6 @@ wxIMPLEMENT_CLASS(SPanelCalendar, SPanel);
 
 wxBEGIN_EVENT_TABLE(SPanelCalendar, SPanel)
     EVT_PAINT(SPanelCalendar::OnPaint)
-    EVT_SIZE(SPanelCalendar::OnSize)
     EVT_LEFT_DCLICK(SPanelCalendar::OnDoubleClick)
     EVT_LEFT_UP(SPanelCalendar::OnLeftUp)
     EVT_RIGHT_DOWN(SPanelCalendar::OnRightDown)
@@ -56,10 +55,8 @@ wxBitmap IconBitmap(int rid) {
 }  // namespace
 
 SPanelCalendar::SPanelCalendar(SView* owner, BDb* db, SCalendarEntries source)
-    : SPanel(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0), m_view(owner), m_db(db),
+    : SPanel(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "SPanel"), m_view(owner), m_db(db),
       m_source(std::move(source)) {
-    SetName("SPanel");
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
     const wxDateTime::Tm today = Today().GetTm();
     m_month = today.mon;
     m_year = today.year;
@@ -287,7 +284,7 @@ void SPanelCalendar::OnPaint(wxPaintEvent&) {
 }
 
 void SPanelCalendar::OnSize(wxSizeEvent& event) {
-    Refresh();
+    Refresh();  // the geometry follows the size: everything moves
     event.Skip();
 }
 

@@ -33,6 +33,7 @@ public:
     void Rebuild();
     // The month into any DC, over the pane's client size (screen and printer).
     void OnDraw(wxDC& dc) override;
+    void OnSize(wxSizeEvent& event) override;
 
     int ShownMonth() const { return m_month; }  // 0 to 11
     int ShownYear() const { return m_year; }
@@ -67,7 +68,6 @@ private:
     void UpdateToolTip(const wxPoint& point);
 
     void OnPaint(wxPaintEvent& event);
-    void OnSize(wxSizeEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);

@@ -27,6 +27,12 @@ public:
     // false: editor forms read their controls back; true: they show units and values again.
     virtual void RefreshUnits(bool redisplay);
     virtual void UpdateFolderPath() {}
+    // Makes the name the view's title (title bar and tab); updateHost also tells the tab and
+    // the frame. A form calls it while its record's name is typed.
+    virtual void SetTitlePath(const wxString& /*name*/, bool /*updateHost*/) {}
+
+    // Where the view is shown (openMode).
+    enum OpenMode { kNotPlaced = 0, kInMainNotebook = 1, kOwnFrame = 2 };
 
     // What the preview and calendar panes ask of the view that holds them; list views extend
     // the command filling with their selection, views with a title bar show the title there.
@@ -45,6 +51,7 @@ public:
     SDocument* document = nullptr;  // set by SDocument::AddWindow
     BDb* db = nullptr;
     bool editorFlag = false;       // created as a record editor
+    int openMode = kNotPlaced;     // set by whoever places the view
 
 private:
     wxString m_title;
