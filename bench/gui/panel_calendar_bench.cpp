@@ -3,11 +3,10 @@
 // Needs a display: run it under xvfb-run.
 #include <benchmark/benchmark.h>
 
-#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
+#include "bench/gui/GuiBenchmarkMain.h"
 #include "corekit/data/BDb.h"
 #include "corekit/ui/SPanelCalendar.h"
 #include "corekit/ui/STheme.h"
@@ -76,13 +75,4 @@ void BM_CalendarRebuildAndDraw(benchmark::State& state) {
 BENCHMARK(BM_CalendarRebuildAndDraw)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-    wxApp::SetInstance(new wxApp);
-    wxInitializer toolkit(argc, argv);
-    if (!toolkit.IsOk()) return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunGuiBenchmarks(argc, argv); }

@@ -4,13 +4,12 @@
 // Needs a display: run it under xvfb-run.
 #include <benchmark/benchmark.h>
 
-#include <wx/app.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 #include <wx/utils.h>
 
+#include "bench/gui/GuiBenchmarkMain.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/data/SListColumns.h"
@@ -93,14 +92,8 @@ int main(int argc, char** argv) {
     if (!wxGetEnv("KW_RESOURCES_DIR", &resources))
         wxSetEnv("KW_RESOURCES_DIR", wxFileName(__FILE__).GetPath() + "/../../resources");
     wxSetEnv("KW_APPDATA_DIR", wxFileName::GetTempDir() + "/kwbench-appdata");
-    wxApp::SetInstance(new wxApp);
-    wxInitializer toolkit(argc, argv);
-    if (!toolkit.IsOk()) return 1;
-    Corekit::Init("Kettlewise3");
-    if (!Corekit::Get().m_opts) return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv, [] {
+        Corekit::Init("Kettlewise3");
+        return Corekit::Get().m_opts != nullptr;
+    });
 }
