@@ -27,6 +27,10 @@ const std::vector<ResourceUse>& CorekitResourceUses() {
         // Field controls and control groups: the tool-tip switches' options (check boxes, list
         // rows, text fields, choices).
         {8563, O}, {8564, O}, {8566, O}, {8574, O},
+        // Report preview and calendar: the preview's title commands and the calendar's month
+        // commands, text printing and saving, and the open command of calendar entries (5030).
+        {7365, M}, {7395, M}, {7398, M}, {7399, M}, {7873, M}, {8420, M}, {3561, M}, {3562, M}, {3567, M},
+        {7510, M}, {7511, M}, {7512, M}, {7513, M}, {7514, M}, {10750, S}, {10751, S}, {10752, S, "s"},
     };
     static const std::vector<ResourceUse> withColours = [] {
         std::vector<ResourceUse> all = uses;

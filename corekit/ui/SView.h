@@ -5,6 +5,7 @@ class BCommand;
 class BDb;
 class SDocument;
 class SListCtrl;
+class SPanelPreview;
 
 // A page of the view notebook bound to the document. The base answers what the document and
 // its commands ask of every view; list, editor, preview and calendar views override their part.
@@ -33,10 +34,25 @@ public:
     // Where the view is shown (openMode).
     enum OpenMode { kNotPlaced = 0, kInMainNotebook = 1, kOwnFrame = 2 };
 
+    // What the preview and calendar panes ask of the view that holds them; list views extend
+    // the command filling with their selection, views with a title bar show the title there.
+    SDocument* GetDocument() const { return document; }
+    // The view's database, document, top-level window, itself and the focused control's id.
+    virtual void FillCommand(BCommand* command);
+    virtual void SetTitle(const wxString& text) { m_title = text; }
+    const wxString& GetViewTitle() const { return m_title; }
+    virtual void PrintPreview() {}
+    virtual void SetPreviewShown(bool) {}
+    // The preview beside a list view's list, null without one.
+    virtual SPanelPreview* GetListPreview() const { return nullptr; }
+
     int viewType = 0;              // record type or view id the page was made for
     int windowId = 0;              // set by SDocument::AddWindow
     SDocument* document = nullptr;  // set by SDocument::AddWindow
     BDb* db = nullptr;
     bool editorFlag = false;       // created as a record editor
     int openMode = kNotPlaced;     // set by whoever places the view
+
+private:
+    wxString m_title;
 };

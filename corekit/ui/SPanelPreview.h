@@ -1,0 +1,116 @@
+#pragma once
+#include <memory>
+#include <vector>
+#include <wx/window.h>
+
+#include "corekit/ui/SGroup.h"
+
+class BData;
+class BDb;
+class BStream;
+class SListColumns;
+class SView;
+class wxChoice;
+class wxWebView;
+
+// One record shown as its report: the template chosen for the record's type is expanded into
+// a temporary page of the working folder and shown in the web view; a folder shows a summary,
+// nothing selected a notice. Prints (web view, lp for text, or the browser), saves a copy and
+// makes the chosen report the type's default.
+class SPanelPreview : public wxWindow {
+public:
+    enum : int {
+        kWebViewId = 3999,
+        kReportChoice = 3564,
+        kZoomChoice = 3572,
+        kPrintPreview = 3561,
+        kPrint = 3562,
+        kSave = 3567,
+        kClose = 5001,
+    };
+    enum Kind : int { KindText = 0, KindHtml = 1, KindXml = 2 };
+    // Prefix of every page the pane writes; the main frame's clean-up looks for it.
+    static constexpr const char* kTempPrefix = "kwxtmp_";
+
+    SPanelPreview(SView* owner, wxWindow* parent, const wxString& workingFolder, bool withTitle);
+    // Deletes the last generated report page.
+    ~SPanelPreview() override;
+
+    // A record, a folder or (null) the notice. A negative report index keeps the current choice.
+    void ShowItem(const BData* record, int reportIndex, bool force);
+    void GeneratePreview();
+    // Writes the page to a new "kwxtmp_<n>.htm" and shows it; the file stays for the main frame.
+    bool ShowHtml(const wxString& html);
+    void ShowURL(const wxString& path);
+    void SetTitleCommands(int printRid, int unusedRid, int saveRid, int closeRid, int unusedRid2, int defaultReportId,
+                          const wxString& reportLabel, int zoomOption);
+    void AskDefaultReport();
+    void Print();
+    void SaveAs();
+    // ".html" for HTML reports, ".txt" for the others.
+    static wxString SaveExtension(int kind) { return kind == KindHtml ? ".html" : ".txt"; }
+    // The copy behind SaveAs: to a temporary name beside the target, then renamed over it. The
+    // user is told when it fails.
+    bool SaveCopy(const wxString& path);
+    void OnReportChoice();
+    void OnZoomChoice();
+    void SyncZoomChoice();
+    // "30%" to "150%" in steps of 5.
+    static void FillZoomChoice(wxChoice& choice);
+    static bool WriteHtmlList(const wxString& path, const BData& table, const SListColumns& columns,
+                              const wxString& title);
+    void SetTemplateFolders(const std::vector<wxString>& folders) { m_templateFolders = folders; }
+
+    wxWebView* GetWebView() const { return m_webView; }
+    SGroup& GetCommandGroup() { return m_commands; }
+    const wxString& GetWorkingFolder() const { return m_folder; }
+    const wxString& GetTempFile() const { return m_tempFile; }
+    const wxString& GetTemplatePath() const { return m_templatePath; }
+    const wxString& GetTypeName() const { return m_typeName; }
+    const wxString& GetTitleText() const { return m_titleText; }
+    int GetReportKind() const { return m_kind; }
+    int GetReportIndex() const { return m_reportIndex; }
+    int GetCurrentRecord() const { return m_record; }
+    int GetSubtype() const { return m_subtype; }
+    int GetZoomOption() const { return m_zoomOption; }
+
+private:
+    void ResolveTemplate();
+    void CopyStyleSheet() const;
+    // A new file of the working folder named by the prefix, a number and the extension, made
+    // exclusively so that no two pages ever share it; empty when none can be made.
+    wxString NewTempFile(const wxString& extension) const;
+    void ShowFolder(const BData& folder);
+    void ShowNothing();
+    void FillReportChoice(const std::vector<wxString>& names);
+    wxChoice* FindZoomChoice() const;
+    void EnableZoomForKind();
+    bool PrintText();
+    void SetTitleText(const wxString& text);
+    bool ShowsRecord() const;
+
+    void OnSize(wxSizeEvent& event);
+    void OnMenu(wxCommandEvent& event);
+    void OnUpdateUI(wxUpdateUIEvent& event);
+
+    SView* m_view = nullptr;
+    wxWindow* m_titleBar = nullptr;  // the title bar once the bar class is merged in
+    wxString m_titleText;
+    SGroup m_commands;
+    wxWebView* m_webView = nullptr;
+    int m_record = -1;
+    BDb* m_db = nullptr;
+    wxString m_folder;
+    wxString m_typeName;
+    int m_subtype = 0;
+    int m_zoomOption = 0;
+    wxString m_templatePath;
+    int m_kind = KindHtml;
+    wxString m_tempFile;
+    std::vector<wxString> m_templateFolders;
+    int m_reportIndex = -1;
+    int m_defaultReportId = 0;
+
+    wxDECLARE_CLASS(SPanelPreview);
+    wxDECLARE_EVENT_TABLE();
+};
