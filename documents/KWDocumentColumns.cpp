@@ -90,7 +90,10 @@ void KWDocument::BuildDefaultColumnSets() {
             set.SetCurrentColumn(kIngredientSortColumn);
             set.UpdateSortOrder();
         }
-        if (i + 1 == kArchiveSet) set.ToggleSortDirection();  // newest first
+        if (i + 1 == kArchiveSet) {
+            set.ToggleSortDirection();  // newest first
+            set.UpdateSortOrder();
+        }
         m_db.SetColumns(kDefaultSets[i].typeId, &set);
     }
 }
