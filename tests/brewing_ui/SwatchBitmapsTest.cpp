@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <wx/bitmap.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/utils.h>
@@ -11,7 +14,9 @@
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Folders.h"
+#include "corekit/ui/SStaticBitmap.h"
 #include "support/ScratchFolder.h"
+#include "support/Screenshot.h"
 #include "support/ShippedOptions.h"
 #include "support/TestSupport.h"
 
@@ -55,6 +60,25 @@ TEST_F(Swatches, ShippedImagesFillBothTables) {
     EXPECT_EQ(GetSrmBitmap(80), GetSrmBitmap(36));
     EXPECT_EQ(GetSrmBitmap(-3), GetSrmBitmap(0));
     EXPECT_NE(GetSrmBitmap(12.5), GetSrmBitmap(12.4));
+
+    // The whole set as a user sees it: the SRM row, then the colour choices.
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "swatches");
+    auto* panel = new wxPanel(frame);
+    auto* rows = new wxBoxSizer(wxVERTICAL);
+    for (int count : {37, 33}) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        for (int n = 0; n < count; ++n) {
+            const wxBitmap* swatch = count == 37 ? GetSrmBitmap(n) : GetColorChoiceBitmap(n * 100);
+            row->Add(new SStaticBitmap(panel, wxID_ANY, *swatch, true), 0, wxALL, 1);
+        }
+        rows->Add(row);
+    }
+    panel->SetSizerAndFit(rows);
+    frame->SetClientSize(panel->GetSize());
+    frame->Show();
+    const wxString path = wxString::Format("%s/screenshots/swatches.png", wxGetCwd());
+    EXPECT_TRUE(testsupport::SaveScreenshot(panel, path)) << path;
+    delete frame;
 }
 
 // The option picks the image set; a missing image leaves its entry null, and nothing else.
