@@ -12,6 +12,7 @@
 #include "corekit/data/BSchema.h"
 
 class BStream;
+class SDocument;
 class SListColumns;
 
 using BSchemaMap = std::map<int, BSchema*>;
@@ -98,6 +99,9 @@ public:
     private:
         BDb* m_db;
     };
+
+    // The document whose database this is (the application's library); null for any other.
+    SDocument* document = nullptr;
 
 protected:
     int m_columnAliasFrom = 0;

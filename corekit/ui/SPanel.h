@@ -213,4 +213,19 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(SPanel);
     wxDECLARE_EVENT_TABLE();
+
+    // Record-picker texts: process-wide, set once at start-up; the search field of a picker
+    // shows the hint as its descriptive text.
+public:
+    static void SetPickerTexts(const wxString& firstText, int id, const wxString& hint, const wxString& secondText);
+    static const wxString& GetPickerFirstText() { return s_pickerFirstText; }
+    static int GetPickerId() { return s_pickerId; }
+    static const wxString& GetPickerHint() { return s_pickerHint; }
+    static const wxString& GetPickerSecondText() { return s_pickerSecondText; }
+
+private:
+    static wxString s_pickerFirstText;
+    static int s_pickerId;
+    static wxString s_pickerHint;
+    static wxString s_pickerSecondText;
 };

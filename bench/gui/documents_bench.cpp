@@ -1,0 +1,51 @@
+// The document's start-up: registering every record type, the 25 root tables, the 29 column
+// sets and the report formats (Setup, through the constructor), and loading the 70 swatch
+// images. Run by hand: xvfb-run -a build/bench/bench_documents_bench
+#include <benchmark/benchmark.h>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include "bench/ShippedResources.h"
+#include "documents/KWDocument.h"
+
+namespace {
+wxString ScratchDataFolder() {
+    static const wxString folder = [] {
+        wxString path = wxFileName::CreateTempFileName("kwdocbench");
+        wxRemoveFile(path);
+        wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
+        return path + "/";
+    }();
+    return folder;
+}
+
+void BM_DocumentSetup(benchmark::State& state) {
+    for (auto _ : state) {
+        KWDocument doc(DocumentBuilders{}, ScratchDataFolder());
+        benchmark::DoNotOptimize(doc.GetDb().GetRegisteredTables().size());
+    }
+}
+BENCHMARK(BM_DocumentSetup)->Unit(benchmark::kMillisecond);
+
+void BM_LoadColorBitmaps(benchmark::State& state) {
+    KWDocument doc(DocumentBuilders{}, ScratchDataFolder());
+    for (auto _ : state) doc.LoadColorBitmaps();
+}
+BENCHMARK(BM_LoadColorBitmaps)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+    wxApp::SetInstance(new wxApp);
+    wxInitializer toolkit(argc, argv);
+    if (!toolkit.IsOk()) return 1;
+    wxImage::AddHandler(new wxPNGHandler);
+    InitShippedResources();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxFileName::Rmdir(ScratchDataFolder(), wxPATH_RMDIR_RECURSIVE);
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include "documents/DocumentsResources.h"
+
+#include "corekit/services/BResource.h"
+
+const std::vector<ResourceUse>& DocumentsResourceUses() {
+    constexpr int S = BResource::kStrings;
+    constexpr int O = BResource::kOptions;
+    constexpr int F = BResource::kFields;
+    constexpr int M = BResource::kMenus;
+    static const std::vector<ResourceUse> uses = {
+        // Root tables, in creation order, and the document's record types; the folder icon.
+        {7380, M}, {8894, M}, {8890, M}, {8904, M}, {8903, M}, {8954, M}, {7391, M}, {7403, M}, {7406, M},
+        {7421, M}, {7423, M}, {7426, M}, {7428, M}, {7430, M}, {7434, M}, {7372, M}, {8031, M}, {7448, M},
+        {7478, M}, {7482, M}, {7488, M}, {8344, M}, {9057, M}, {8717, M}, {9570, M}, {10196, M}, {10225, M},
+        {9409, M}, {9408, M}, {7455, M},
+        // Choices of the keyword search; the record picker's texts.
+        {8895, S}, {8896, S}, {8044, S}, {8046, S}, {8047, S},
+        // Start-up: unit options and their decimals, pounds and ounces, date format, swatch set,
+        // language file.
+        {7518, O}, {7517, O}, {7523, O}, {7534, O}, {7519, O}, {7516, O}, {7522, O}, {7515, O}, {7530, O},
+        {7531, O}, {7901, O}, {7902, O}, {7903, O}, {7904, O}, {7905, O}, {7906, O}, {7907, O}, {7908, O},
+        {7909, O}, {7910, O}, {7911, O}, {9109, O}, {9829, O}, {10148, O},
+        // Fields named after their resource.
+        {8340, F}, {8339, F}, {8341, F}, {10209, F}, {10201, F}, {10232, F}, {9413, F}, {9414, F}, {9411, F},
+        {9429, F}, {9412, F}, {8880, F}, {8881, F}, {8882, F}, {8884, F}, {8885, F},
+    };
+    return uses;
+}
