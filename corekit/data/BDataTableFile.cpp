@@ -1,8 +1,6 @@
 // Table files: the table element (the state of the last full write) followed by the
 // transactions appended since. Saving writes a temporary file and renames it over the old
 // one; loading falls back to numbered backups, then to the copy shipped with the program.
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <random>
 #include <wx/filefn.h>
@@ -10,6 +8,7 @@
 
 #include "corekit/data/BData.h"
 #include "corekit/data/XmlNames.h"
+#include "corekit/services/AtomicFile.h"
 #include "corekit/services/Failure.h"
 #include "corekit/services/Folders.h"
 #include "corekit/services/PrivateFiles.h"
@@ -23,15 +22,6 @@ constexpr int kBackupAges[24] = {1, 3, 10, 30, 45, 90, 100, 30, 30, 30, 30, 30,
 std::mt19937& Random() {
     static std::mt19937 random{std::random_device{}()};
     return random;
-}
-
-// Flushes a written file to the disk so that a rename never publishes an empty file.
-bool SyncFile(const wxString& path) {
-    const int fd = ::open(path.fn_str(), O_RDONLY);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
 }
 
 int64_t ModifiedSeconds(const wxString& path) {
@@ -93,14 +83,11 @@ bool BData::WriteTableFile(BStream& stream, const wxString& path, const BStream:
 // Writes the whole table to path + ".tmp", syncs it and renames it over path: the old file
 // stays intact until the new one is complete on the disk.
 bool BData::WriteTableAtomically(const wxString& path, const BStream::ProgressReporter& progress) {
-    const wxString temporary = path + ".tmp";
-    if (wxFileExists(temporary)) wxRemoveFile(temporary);
-    // Created exclusively, so a stale or planted file of that name is never written through.
-    if (!CreatePrivateFile(temporary, true)) return false;
-    BStream stream;
-    stream.SetEarlyWriteback(true);  // the sync below then has little left to wait for
-    if (!WriteTableFile(stream, temporary, progress) || !SyncFile(temporary)) return false;
-    return wxRenameFile(temporary, path, true);
+    return WriteFileAtomically(path, [&](const wxString& temporary) {
+        BStream stream;
+        stream.SetEarlyWriteback(true);  // the final sync then has little left to wait for
+        return WriteTableFile(stream, temporary, progress);
+    });
 }
 
 bool BData::AllItemsLogged(int root) const {
