@@ -41,5 +41,5 @@ void InstallRecipeFigures(BSchema& recipe) {
     recipe.SetComputedGetter(R::TotalCost, TotalCost);
     recipe.SetComputedGetter(R::PrintScale, Kettlewise::GetPrintScale);
     InstallGravityAndBitternessFigures(recipe);
-    InstallVolumeAndFermentationFigures(recipe);
+    InstallBrewDayFigures(recipe);
 }

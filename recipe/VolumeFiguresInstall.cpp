@@ -2,12 +2,14 @@
 
 #include "corekit/data/BSchema.h"
 #include "recipe/FermentationSchedule.h"
+#include "recipe/MeadNutrients.h"
 #include "recipe/RecipeSchema.h"
 #include "recipe/VolumeFigures.h"
+#include "recipe/YeastPitching.h"
 
 namespace R = RecipeField;
 
-void InstallVolumeAndFermentationFigures(BSchema& recipe) {
+void InstallBrewDayFigures(BSchema& recipe) {
     static const struct {
         int fieldId;
         BFieldDoubleGetter getter;
@@ -34,6 +36,30 @@ void InstallVolumeAndFermentationFigures(BSchema& recipe) {
         {R::PrimaryWaterAdd, PrimaryWaterAdd},
         {R::SecondaryFermWt, SecondaryFermWeight},
         {R::SecondaryFermVol, SecondaryFermVolume},
+        {R::CellsNeeded, CellsNeeded},
+        {R::CellsNoStarter, CellsNoStarter},
+        {R::YeastInnoculation, YeastInoculation},
+        {R::CellsWithStarter, CellsWithStarter},
+        {R::SecYeastInnoculation, SecondYeastInoculation},
+        {R::SecCellsStarter, CellsWithSecondStarter},
+        {R::PacksNoStarter, PacksNoStarter},
+        {R::PacksStarter, PacksWithStarter},
+        {R::YeastDryGrams, YeastDryGrams},
+        {R::DryYeastPacks, DryYeastPacks},
+        {R::DryYeast5, DryYeastFiveGramPacks},
+        {R::GoFerm, RehydrationNutrient},
+        {R::YeastHydrate, RehydrationWater},
+        {R::RecommendedStarterSize, RecommendedStarterSize},
+        {R::RecStart1, RecommendedFirstStep},
+        {R::RecStart2, RecommendedSecondStep},
+        {R::TotFermO, TotalNutrientMethod0},
+        {R::TotFermK, TotalNutrientMethod1},
+        {R::FermO, NutrientAdditionMethod0},
+        {R::FermK, NutrientAdditionMethod1},
+        {R::PctHoney, HoneySharePct},
+        {R::RecommendSo2, RecommendedSo2},
+        {R::So2Grams, So2Grams},
+        {R::Sorbate, SorbateGrams},
     };
     static const struct {
         int fieldId;
@@ -50,6 +76,8 @@ void InstallVolumeAndFermentationFigures(BSchema& recipe) {
         {R::SecondaryStep, SecondaryStepText},
         {R::TertiaryStep, TertiaryStepText},
         {R::BulkAgeStep, BulkAgeStepText},
+        {R::YeastStarter, YeastStarterText},
+        {R::Nutrients, NutrientText},
     };
     static const struct {
         int fieldId;
@@ -63,4 +91,6 @@ void InstallVolumeAndFermentationFigures(BSchema& recipe) {
     for (const auto& entry : kDates) recipe.SetComputedGetter(entry.fieldId, entry.getter);
     recipe.SetComputedGetter(R::BatchAge, BatchAge);
     recipe.SetComputedGetter(R::FermentationStages, FermentationStages);
+    recipe.SetComputedGetter(R::YeastForm, YeastFormOfRecipe);
+    recipe.SetComputedGetter(R::BeerType, BeerType);
 }
