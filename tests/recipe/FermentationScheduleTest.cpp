@@ -145,6 +145,15 @@ TEST_F(FermentationSchedule, BrewDateOfNoneStartsToday) {
     EXPECT_EQ(secondary, AddScheduleDays(testsupport::kTestNowMs, 5));
 }
 
+// Without an age profile the recipe reads one stage of 0 days: every date is the brew date.
+TEST_F(FermentationSchedule, MissingAgeProfileIsOneStageOfNoDays) {
+    BData recipe = Scheduled(LocalMs(1, M::Mar, 2025), {10, 14}, 7);
+    recipe.SetInt(R::AgeProfile, 0);
+    EXPECT_EQ(recipe.GetInt(R::FermentationStages), 1);
+    for (int id : {R::SecondaryDate, R::BottlingDate, R::EndDate}) EXPECT_EQ(DateOf(recipe, id), (Day{1, M::Mar, 10})) << id;
+    EXPECT_EQ(recipe.GetStringValue(R::SecondaryStep), "");
+}
+
 // Batch 640 less 40 fermenter loss = 600; with the starter counted, 600 + 64, and + 128 more
 // when the second step is made.
 TEST_F(FermentationSchedule, BottlingVolumeCountsTheStarterOnlyWhenTheRecipeSaysSo) {
