@@ -10,6 +10,7 @@
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeRecalc.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe/VolumeFiguresInstall.h"
 
 namespace R = RecipeField;
 
@@ -40,4 +41,5 @@ void InstallRecipeFigures(BSchema& recipe) {
     recipe.SetComputedGetter(R::TotalCost, TotalCost);
     recipe.SetComputedGetter(R::PrintScale, Kettlewise::GetPrintScale);
     InstallGravityAndBitternessFigures(recipe);
+    InstallBrewDayFigures(recipe);
 }

@@ -61,6 +61,15 @@ const std::vector<ResourceUse>& RecipeResourceUses() {
         {10501, S}, {10502, S},
         {7518, O}, {7537, O}, {7538, O}, {7539, O}, {7540, O}, {7541, O}, {7542, O}, {7543, O}, {7544, O},
         {7878, O}, {8235, O},
+        // Brew-day figures: the fermentation schedule lines, grain absorption, steeping water
+        // and the brewer contact details.
+        {8443, S, "ssss"}, {8444, S, "ssss"}, {8445, S, "ssss"}, {10008, S, "ssss"},
+        {7520, O}, {7564, O}, {8198, O}, {9531, O}, {7961, O}, {7962, O}, {7963, O}, {7964, O},
+        // Yeast pitching, starters and mead nutrients: the starter and nutrient texts, the
+        // nutrient field's column name, the pitching and rehydration options.
+        {8166, S, "ss"}, {8167, S}, {9988, S, "ssss"}, {9989, S, "sf"}, {9622, S, "f"}, {9606, F},
+        {7534, O}, {8599, O}, {7681, O}, {7682, O}, {7683, O}, {7684, O}, {7708, O}, {7710, O}, {7711, O},
+        {9545, O},
     };
     return uses;
 }

@@ -51,9 +51,10 @@ TEST_F(RecipeRecord, NewRecipeDefaults) {
     EXPECT_DOUBLE_EQ(r.GetDouble(R::Version), 1);
     EXPECT_EQ(DateOf(r, R::InventoryUsedDate), wxDateTime(1, wxDateTime::Feb, 1992).GetValue().GetValue());
     EXPECT_EQ(DateOf(r, R::BrewDate), testsupport::kTestNowMs / 1000 * 1000);
-    // Figures whose getters come later read 0 or empty.
-    EXPECT_EQ(r.GetDouble(R::BottlingVolume), 0);
-    EXPECT_EQ(r.GetInt(R::FermentationStages), 0);
+    // Figures of the new recipe's own profiles: the whole batch is bottled, the age profile
+    // has two stages. Figures whose getters come later read 0 or empty.
+    EXPECT_EQ(r.GetDouble(R::BottlingVolume), 640);
+    EXPECT_EQ(r.GetInt(R::FermentationStages), 2);
     EXPECT_EQ(r.GetStringValue(R::MashStepsHtml), "");
 }
 
