@@ -27,6 +27,9 @@ const std::vector<ResourceUse>& CorekitResourceUses() {
         // Field controls and control groups: the tool-tip switches' options (check boxes, list
         // rows, text fields, choices).
         {8563, O}, {8564, O}, {8566, O}, {8574, O},
+        // Message boxes and the folder chooser: the captions "Message" and "Error Message" and the
+        // report of a chosen folder that could not be created.
+        {10600, S}, {10601, S}, {10602, S, "s"},
     };
     static const std::vector<ResourceUse> withColours = [] {
         std::vector<ResourceUse> all = uses;
