@@ -1,14 +1,210 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <wx/scrolwin.h>
 
+#include "corekit/data/BCommand.h"
+#include "corekit/data/BData.h"
+#include "corekit/ui/SGroup.h"
 #include "corekit/ui/SThemed.h"
 
-// The pane that edits a record's working copy. Templates, control groups and the field
-// controls need only a themed scrolled window of it; the pane's own behaviour (working copy,
-// focus, keys, commands) extends this class.
+class SDX;
+class SDialogTemplate;
+class SView;
+class wxBookCtrlEvent;
+class wxChildFocusEvent;
+class wxDateEvent;
+class wxDateTime;
+class wxHyperlinkEvent;
+class wxListEvent;
+class wxSpinEvent;
+
+// The pane that shows one record and edits a working copy of it. Controls are built per field
+// from the record type's dialog template; every edit is read back into the working copy at once
+// and runs the template's update; the stored record changes only when a host commits the copy.
+// The working copy is either a duplicate the pane owns (and deletes) or a record the caller
+// supplied and keeps. Ok, Cancel and Close end a dialog around the pane or close the pane.
+// Enter and Escape act as Ok and Cancel; focus is remembered and given back at idle time; in
+// command-forwarding mode button clicks become menu commands of the parents.
 class SPanel : public wxScrolledWindow, public SThemed {
 public:
+    // Window ids the pane reacts to.
+    enum : int {
+        kOkId = 5100,
+        kCancelId = 5101,
+        kCloseId = 5001,
+        kHelpId = 5009,
+        kPickListId = 3540,
+        kSearchId = 3558,
+        kClearSearchId = 3559,
+        kNonZeroId = 3568,
+        kFirstPathButtonId = 3625,
+        kLastPathButtonId = 3649,
+        kNoPostSizeTemplate = 8904,  // the cloud search settings pane lays itself out
+    };
+    // The style bit that makes the pane scroll in both directions.
+    static constexpr long kScrolling = 0x80000000L;
+
+    using ActivationCallback = std::function<void(SPanel* pane, bool active)>;
+    // Replaces the pane's own TransferData; false keeps Ok and Close from closing.
+    using TransferCallback = std::function<bool(SPanel* pane, bool fromWindow)>;
+
+    SPanel();
     SPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-           const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL)
-        : wxScrolledWindow(parent, id, pos, size, style) {}
+           const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL, const wxString& name = "SPanel");
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL, const wxString& name = "SPanel");
+    // Deletes the command and the working copy it still owns; a supplied copy stays the caller's.
+    ~SPanel() override;
+
+    // Shows the record: editHandle > 0 supplies the working copy (the caller keeps it), else
+    // the pane edits a duplicate it owns. The pane takes the command.
+    void SetData(BDb* db, int recordHandle, int templateId, BCommand* command = nullptr, int editHandle = 0);
+    // Reads the controls back, then builds the other template's controls on the same copy.
+    void ChangeTemplate(int templateId);
+    // Reads back, builds the controls again and shows every value; not re-entered.
+    void Rebuild();
+    // The rebuild the application asked for (rebuildRequested); true when it ran.
+    bool RebuildIfRequested();
+    void SetNonZeroFilter(int labelRid, int optionId, int fieldId);
+    // false reads the controls back; true rewrites every units label and shows the values again.
+    void RefreshUnits(bool show);
+
+    // The records. The working copy is what the controls edit and every template callback gets.
+    BData& GetWorkingCopy() { return m_workingCopy; }
+    BData& GetRecord() { return m_record; }
+    int GetTemplateId() const { return m_templateId; }
+    bool IsWorkingCopySupplied() const { return m_copySupplied; }
+    BCommand* GetCommand() const { return m_command.get(); }
+    // A view's commit of a new record hands the working copy to its command: the pane forgets
+    // it (no data from then on) and never deletes it. Answers its handle.
+    int DetachWorkingCopy();
+    // The command leaves the pane with its new owner.
+    std::unique_ptr<BCommand> ReleaseCommand() { return std::move(m_command); }
+
+    // Keys and focus.
+    void SetFocusId(int controlId) { pendingFocusId = controlId; }
+    // Stores the focused control's id in the innermost pane (active child, a book's page).
+    void RememberFocus();
+    // The innermost pane's last focused control, else its first one, becomes the pending focus.
+    void FocusDefault();
+    // The first (or last) enabled, shown child that takes the focus becomes the pending focus.
+    bool FocusFirst(bool last);
+    // Command-forwarding mode: button and menu events of the children go to the parents.
+    void ForwardCommands(bool on);
+    bool IsForwardingCommands() const { return m_forwarding; }
+    // The pane whose focus bookkeeping counts: active child panes and books' pages followed.
+    SPanel* InnermostPane();
+
+    // The standard row of buttons: 0x1000 Help, 0x10 Cancel, 0x4 Ok, 0x40 Close.
+    static wxSizer* CreateButtonBar(wxWindow* parent, long buttons, bool withLine);
+
+    // Helpers of panes and their hosts.
+    static wxWindow* GetTopLevelParent(wxWindow* window);
+    static wxWindow* FindControl(wxWindow* parent, int id);
+    static SView* GetParentView(wxWindow* window);
+    static bool IsNumericField(const BData& record, int fieldId);
+    static wxString FormatDate(const wxDateTime& date);
+    // True while the pane machinery writes values into controls or reads them back: change
+    // events of that time are echoes and are ignored.
+    static bool IsTransferring();
+
+    // Virtual slots.
+    virtual void OnSize(wxSizeEvent& event);
+    virtual bool HasData() const;
+    virtual void CreateControls();
+    virtual bool TransferDialog(SDX& sdx);
+    virtual bool TransferData(bool fromWindow);
+    virtual void UpdateDisplay();
+    virtual void UpdateControls(int fieldId);
+    virtual void OnKillFocus(wxFocusEvent& event);
+    virtual void OnText(wxCommandEvent& event);
+    virtual void OnChoice(wxCommandEvent& event);
+    virtual void OnCheckBox(wxCommandEvent& event);
+    virtual void OnDateChanged(wxDateEvent& event);
+    virtual void OnButton(wxCommandEvent& event);
+    virtual void OnListSelect(wxListEvent& event);
+    virtual void OnListActivate(wxListEvent& event);
+    virtual void OnHyperlink(wxHyperlinkEvent& event);
+    virtual void OnChange(wxCommandEvent& event);
+    void OnDraw(wxDC& dc) override;
+    virtual void OnActivate(bool active);
+    // Asked before a book's window closes; false vetoes.
+    virtual bool CanLeave() { return true; }
+    virtual void OnFirstIdle() {}
+    void UpdateWindowUI(long flags = wxUPDATE_UI_NONE) override;
+
+    // Binds the listed field controls' focus and key events and the children's change events.
+    void BindFieldEvents();
+    // Steps a numeric field by the unit of its shown decimals (1, 0.1, 0.01, 0.001, 0.0001).
+    void StepSpinField(int fieldId, bool up);
+
+    // Members the application and the hosts read and write directly.
+    int lastFocusId = 0;
+    int previousFocusId = 0;
+    int pendingFocusId = 0;              // focused at the next idle event; 0 none
+    void* undoStack = nullptr;           // the editor's; the pane neither makes nor frees it
+    std::unique_ptr<SGroup> group;       // laid out when the pane has no record data
+    bool rebuildRequested = false;
+    bool rebuildOnActivation = false;    // the rebuild waits for activation instead of idle
+    bool buttonBar = false;              // controls end with a line and the button bar
+    int nonZeroFieldId = 0;
+    int nonZeroLabelRid = 0;
+    int nonZeroOptionId = 0;
+    bool closeOnly = false;              // the button bar offers Help and Close
+    bool relayoutRequested = false;      // the pane rebuilds itself at the next idle event
+    wxWindow* embeddedWindow = nullptr;  // kept at the client size; not owned
+    BData* listData = nullptr;           // the picker's table; not owned
+    wxSize bestSize{-1, -1};             // width -1: none stored
+    ActivationCallback activationCallback;
+    TransferCallback transferCallback;
+    wxString searchText;
+    SPanel* activeChild = nullptr;       // a nested pane that keeps the focus bookkeeping; not owned
+    bool firstIdleDone = false;
+
+protected:
+    // Marks the pane machinery's own writes and reads into controls for the time of a scope.
+    class TransferScope {
+    public:
+        TransferScope();
+        ~TransferScope();
+        TransferScope(const TransferScope&) = delete;
+        TransferScope& operator=(const TransferScope&) = delete;
+    };
+    SDialogTemplate* GetTemplate() const;
+
+    wxSize DoGetBestSize() const override;
+    // Handlers of the pane's own events.
+    void OnOkCancel(wxCommandEvent& event);
+    void OnInitDialog(wxInitDialogEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnSpinUp(wxSpinEvent& event);
+    void OnSpinDown(wxSpinEvent& event);
+    void OnListBeginEdit(wxListEvent& event);
+    void OnListEndEdit(wxListEvent& event);
+    void OnNotebookPage(wxBookCtrlEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnChildFocus(wxChildFocusEvent& event);
+    void OnForwardedCommand(wxCommandEvent& event);
+
+private:
+    void Init();
+    void OnSizeEvent(wxSizeEvent& event) { OnSize(event); }
+    // Ok or Close read the pane back and end the dialog or close the pane; Cancel ends it
+    // without reading.
+    void Finish(int buttonId);
+    void StoreBestSize();
+    void PostSizeToParent();
+    void DeleteOwnedWorkingCopy();
+
+    BData m_record;
+    BData m_workingCopy;
+    std::unique_ptr<BCommand> m_command;  // owned while the pane has it
+    int m_templateId = 0;
+    bool m_copySupplied = false;
+    bool m_forwarding = false;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(SPanel);
+    wxDECLARE_EVENT_TABLE();
 };

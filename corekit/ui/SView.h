@@ -26,10 +26,17 @@ public:
     // false: editor forms read their controls back; true: they show units and values again.
     virtual void RefreshUnits(bool redisplay);
     virtual void UpdateFolderPath() {}
+    // Makes the name the view's title (title bar and tab); updateHost also tells the tab and
+    // the frame. A form calls it while its record's name is typed.
+    virtual void SetTitlePath(const wxString& /*name*/, bool /*updateHost*/) {}
+
+    // Where the view is shown (openMode).
+    enum OpenMode { kNotPlaced = 0, kInMainNotebook = 1, kOwnFrame = 2 };
 
     int viewType = 0;              // record type or view id the page was made for
     int windowId = 0;              // set by SDocument::AddWindow
     SDocument* document = nullptr;  // set by SDocument::AddWindow
     BDb* db = nullptr;
     bool editorFlag = false;       // created as a record editor
+    int openMode = kNotPlaced;     // set by whoever places the view
 };

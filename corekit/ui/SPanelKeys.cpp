@@ -1,0 +1,156 @@
+// The pane's keys and focus: Enter and Escape as Ok and Cancel, typing over an estimate, the
+// template's key callback, and the focus remembered per pane and given back at idle time.
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+#include <wx/srchctrl.h>
+#include <wx/textctrl.h>
+
+#include "corekit/services/Corekit.h"
+#include "corekit/ui/Appearance.h"
+#include "corekit/ui/FieldControls.h"
+#include "corekit/ui/PaneKeys.h"
+#include "corekit/ui/SBook.h"
+#include "corekit/ui/SDialogTemplate.h"
+#include "corekit/ui/SPanel.h"
+#include "corekit/ui/SView.h"
+
+namespace {
+bool IsEnter(int key) { return key == WXK_RETURN || key == WXK_NUMPAD_ENTER; }
+
+bool IsMultiLineText(wxWindow* window) {
+    auto* text = dynamic_cast<wxTextCtrl*>(window);
+    return text && text->IsMultiLine();
+}
+
+void PostButton(wxWindow* target, int id, wxObject* source) {
+    if (!target) return;
+    auto* click = new wxCommandEvent(wxEVT_BUTTON, id);
+    click->SetEventObject(source);
+    target->GetEventHandler()->QueueEvent(click);
+}
+}  // namespace
+
+void SPanel::OnKeyDown(wxKeyEvent& event) {
+    if (!HasData()) {
+        event.Skip();
+        return;
+    }
+    const int id = event.GetId();
+    const int key = event.GetKeyCode();
+    const bool plain = HasNoModifiers(event);
+    if (id < 0) {
+        // The pane's own keys: Enter in a search control runs its handler.
+        auto* search = dynamic_cast<wxSearchCtrl*>(FindFocus());
+        if (!search) search = FindFocus() ? dynamic_cast<wxSearchCtrl*>(FindFocus()->GetParent()) : nullptr;
+        SDialogTemplate* dialogTemplate = GetTemplate();
+        if (IsEnter(key) && search && dialogTemplate && dialogTemplate->HasHandler(search->GetId())) {
+            TransferData(true);
+            dialogTemplate->CallHandler(search->GetId(), this, &m_workingCopy);
+        }
+        event.Skip();
+        return;
+    }
+    wxWindow* control = FindControl(this, id);
+    if (IsEnter(key) && plain) {
+        wxWindow* multi = id == 0 && IsMultiLineText(FindFocus()) ? FindFocus()
+                          : IsMultiLineText(control)                ? control
+                                                                    : nullptr;
+        if (multi) {
+            static_cast<wxTextCtrl*>(multi)->WriteText("\n");
+            return;
+        }
+        if (dynamic_cast<wxListCtrl*>(control)) {
+            event.Skip();
+            return;
+        }
+        if (dynamic_cast<wxDialog*>(GetParent())) {
+            TransferData(true);
+            Finish(kOkId);
+            return;
+        }
+        if (!IgnoresEnterEscape(this)) PostButton(GetParent(), kOkId, this);
+        return;
+    }
+    if (key != WXK_TAB && m_workingCopy.HasField(id)) {
+        // The user types over a computed estimate: the field is overridden from now on.
+        const int companion = m_workingCopy.GetOverrideFieldId(id);
+        if (companion > 0 && m_workingCopy.GetInt(companion) == 0) {
+            SetFieldOverride(&m_workingCopy, id, true);
+            if (control) {
+                control->SetBackgroundColour(OverrideBackground(true, IsDarkMode()));
+                control->Refresh();
+            }
+        }
+    }
+    if (key == WXK_ESCAPE && plain) {
+        if (!IgnoresEnterEscape(this)) PostButton(GetParent(), kCancelId, this);
+        return;
+    }
+    SDialogTemplate* dialogTemplate = GetTemplate();
+    if (dialogTemplate && dialogTemplate->CallKeyHandler(id, this, &m_workingCopy, event)) return;
+    event.Skip();
+}
+
+void SPanel::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    auto* text = dynamic_cast<wxTextCtrl*>(FindFocus());
+    // Command+Z belongs to the document's undo; the field only forgets that it was edited.
+    if ((key == 'Z' || key == 'z') && event.GetModifiers() == wxMOD_CMD && text) {
+        text->DiscardEdits();
+        return;
+    }
+    if (key == WXK_ESCAPE && HasNoModifiers(event) && !dynamic_cast<wxDialog*>(GetParent())) {
+        OnKeyDown(event);
+        return;
+    }
+    event.DoAllowNextEvent();
+    event.Skip();
+}
+
+SPanel* SPanel::InnermostPane() {
+    SPanel* pane = this;
+    // Each step goes one window down, so the walk ends; the bound only guards against a cycle
+    // of active-child links that the application set by mistake.
+    for (int depth = 0; depth < 64; ++depth) {
+        if (pane->activeChild && pane->activeChild != pane) {
+            pane = pane->activeChild;
+        } else if (auto* book = dynamic_cast<SBook*>(pane); book && book->GetCurrentPage()) {
+            pane = book->GetCurrentPage();
+        } else {
+            break;
+        }
+    }
+    return pane;
+}
+
+void SPanel::OnChildFocus(wxChildFocusEvent& event) {
+    previousFocusId = lastFocusId;
+    if (HasData()) RememberFocus();
+    event.Skip();
+}
+
+void SPanel::RememberFocus() {
+    if (wxWindow* focus = FindFocus()) InnermostPane()->lastFocusId = focus->GetId();
+}
+
+void SPanel::FocusDefault() {
+    SPanel* pane = InnermostPane();
+    if (pane->lastFocusId != 0 && FindControl(pane, pane->lastFocusId))
+        pane->pendingFocusId = pane->lastFocusId;
+    else
+        pane->FocusFirst(false);
+    pane->Refresh();
+}
+
+bool SPanel::FocusFirst(bool last) {
+    wxWindow* chosen = nullptr;
+    for (wxWindow* child : GetChildren()) {
+        if (!child->AcceptsFocus() || !child->IsEnabled() || !child->IsShown()) continue;
+        chosen = child;
+        if (!last) break;
+    }
+    if (!chosen) return false;
+    pendingFocusId = chosen->GetId();
+    if (auto* text = dynamic_cast<wxTextCtrl*>(chosen); text && !last) text->SelectAll();
+    return true;
+}
