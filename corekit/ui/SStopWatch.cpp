@@ -4,7 +4,7 @@
 
 #include "corekit/ui/SPanel.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(SStopWatch, SStaticText);
+wxIMPLEMENT_ABSTRACT_CLASS(SStopWatch, SStaticText);
 
 wxBEGIN_EVENT_TABLE(SStopWatch, SStaticText)
     EVT_TIMER(SStopWatch::kTimerId, SStopWatch::OnTimer)

@@ -51,9 +51,6 @@ private:
     int64_t m_startUs = 0;     // the source's time at elapsed 0
     int64_t m_pausedAtUs = 0;  // the source's time when paused
     wxString m_shown = "00:00:00";
-    wxDECLARE_DYNAMIC_CLASS_NO_COPY(SStopWatch);
+    wxDECLARE_ABSTRACT_CLASS(SStopWatch);  // known by name; made only with its arguments
     wxDECLARE_EVENT_TABLE();
-
-protected:
-    SStopWatch() = default;  // dynamic creation
 };

@@ -20,14 +20,13 @@ wxIMPLEMENT_DYNAMIC_CLASS(STitle, SPanel);
 
 wxBEGIN_EVENT_TABLE(STitle, SPanel)
     EVT_ERASE_BACKGROUND(STitle::OnEraseBackground)
-    EVT_SIZE(STitle::OnSize)
     EVT_COMMAND_RANGE(STitle::kFirstPathButton, STitle::kLastPathButton, wxEVT_BUTTON, STitle::OnPathClick)
 wxEND_EVENT_TABLE()
 
 namespace {
 constexpr int kMaxPathButtons = STitle::kLastPathButton - STitle::kFirstPathButton + 1;  // 25
 constexpr int kButtonLabelMargin = 4;  // SButton's label margin; the title never changes it
-constexpr int kRowFlags = wxEXPAND | wxALIGN_CENTRE_VERTICAL | wxALL;
+constexpr int kRowFlags = int{wxEXPAND} | int{wxALIGN_CENTRE_VERTICAL} | int{wxALL};
 }  // namespace
 
 STitle::STitle() : m_iconSize(GetIconSize()) { themeStyle = 2; }
@@ -112,9 +111,6 @@ void STitle::AddSearchControl(wxSizer* row) {
     auto* search = new wxSearchCtrl(this, kSearchId, wxString(), wxDefaultPosition,
                                     wxSize(26 * Corekit::Get().m_xpix, -1), 0, wxDefaultValidator, "searchCtrl");
     if (IsDarkMode()) search->SetBackgroundColour(Theme().GetColour(STheme::TitleTop));
-    // The native control on GTK is itself the text window.
-    wxWindow* text = search->FindWindow("text");
-    (text ? text : search)->Bind(wxEVT_KEY_UP, &SPanel::OnSearchKey, static_cast<SPanel*>(this));
     search->ShowCancelButton(true);
     search->ShowSearchButton(true);
     AddFitted(row, search, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 2);

@@ -57,8 +57,8 @@ public:
     bool AcceptsFocus() const override { return false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }
 
-    SStaticText* GetLabel() const { return m_label; }
-    SStaticText* GetSubtitleLabel() const { return m_subtitleLabel; }
+    SStaticText* TitleLabel() const { return m_label; }
+    SStaticText* SubtitleLabel() const { return m_subtitleLabel; }
     const wxFont& GetTitleFont() const { return m_titleFont; }
     const wxFont& GetPathFont() const { return m_pathFont; }
 
@@ -68,6 +68,7 @@ protected:
     STitle();  // dynamic creation: style 2, border 4, fitting on, no icon, no layout
     wxSize DoGetBestSize() const override;
     void OnFirstIdle() override;
+    void OnSize(wxSizeEvent& event) override;
 
 private:
     void CreateLayout();
@@ -78,7 +79,6 @@ private:
     void AddSubtitle();
     wxSize MeasureLabel() const;
     void OnPathClick(wxCommandEvent& event);
-    void OnSize(wxSizeEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnReportChoice(wxCommandEvent&);
     void OnZoomChoice(wxCommandEvent&);

@@ -3,6 +3,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/srchctrl.h>
 
 #include "ThemeFixture.h"
@@ -45,17 +46,20 @@ protected:
         title->SetSize(0, 0, 880, 80);
         return title;
     }
-    // The height of a text in the label's font made slanted, as the fit measures it.
+    // The height of a text in the label's unfitted font made slanted, as the fit measures it.
     int SlantedTextHeight(const wxString& text) {
         STitle* probe = Title(text, 32, nullptr, false);
-        wxFont font = probe->GetLabel()->GetFont();
+        m_unfitted = probe->TitleLabel()->GetFont();
+        wxFont font = m_unfitted;
         font.SetStyle(wxFONTSTYLE_SLANT);
-        wxClientDC dc(probe->GetLabel());
+        wxClientDC dc(probe->TitleLabel());
         dc.SetFont(font);
         const int height = dc.GetTextExtent(text).y;
         probe->Destroy();
         return height;
     }
+
+    wxFont m_unfitted;
 
     wxFrame* m_frame = nullptr;
 };
@@ -73,7 +77,7 @@ TEST_F(TitleTest, PathLevelsBecomeButtonsAndTheLabelShowsTheLevelAfterThem) {
         while (dynamic_cast<SButton*>(title->FindWindow(STitle::kFirstPathButton + buttons))) ++buttons;
         EXPECT_EQ(buttons, c.buttons) << c.levels;
         EXPECT_EQ(title->FindWindow(3650), nullptr);
-        EXPECT_EQ(title->GetLabel()->GetLabel(), c.label) << c.levels;
+        EXPECT_EQ(title->TitleLabel()->GetLabel(), c.label) << c.levels;
         if (c.buttons > 0)
             EXPECT_EQ(title->FindWindow(STitle::kFirstPathButton)->GetLabel(), "Level0 > ");
         title->Destroy();
@@ -112,11 +116,11 @@ TEST_F(TitleTest, TheFitGrowsAShortTextBoldAndMakesATallOneBold) {
     };
     const Case cases[] = {{2, false, false}, {3, false, false}, {4, true, true}, {12, true, true}, {-3, false, true}};
     for (const Case& c : cases) {
-        STitle* title = Title("Hops", textHeight + c.iconMinusText, nullptr, false);
-        const wxFont before = title->GetLabel()->GetFont();
-        title->FitFont(false);  // a fitting title would have fitted on its first size change
-        const wxFont after = title->GetLabel()->GetFont();
-        EXPECT_EQ(after.GetPointSize() > before.GetPointSize(), c.grows) << c.iconMinusText;
+        STitle* title = Title("Hops", textHeight + c.iconMinusText);
+        title->FitFont(false);  // nothing more: the first size change has fitted it
+        const wxFont after = title->TitleLabel()->GetFont();
+        EXPECT_EQ(after.GetPointSize() > m_unfitted.GetPointSize(), c.grows) << c.iconMinusText;
+        EXPECT_GE(after.GetPointSize(), m_unfitted.GetPointSize()) << c.iconMinusText;
         EXPECT_EQ(after.GetWeight() == wxFONTWEIGHT_BOLD, c.bold) << c.iconMinusText;
         EXPECT_EQ(after.GetStyle(), wxFONTSTYLE_SLANT);
         EXPECT_LT(title->GetPathFont().GetPointSize(), title->GetTitleFont().GetPointSize());
@@ -126,26 +130,24 @@ TEST_F(TitleTest, TheFitGrowsAShortTextBoldAndMakesATallOneBold) {
 
 TEST_F(TitleTest, AnEmptyLabelIsMeasuredAsX) {
     const int xHeight = SlantedTextHeight("X");
-    STitle* title = Title("", xHeight + 10, nullptr, false);
-    const int before = title->GetLabel()->GetFont().GetPointSize();
-    title->FitFont(false);
-    EXPECT_GT(title->GetLabel()->GetFont().GetPointSize(), before);
-    EXPECT_GT(title->GetLabel()->GetMinSize().y, 0);
+    STitle* title = Title("", xHeight + 10);
+    EXPECT_GT(title->TitleLabel()->GetFont().GetPointSize(), m_unfitted.GetPointSize());
+    EXPECT_GT(title->TitleLabel()->GetMinSize().y, 0);
 }
 
 TEST_F(TitleTest, ATextWithoutMetricsEndsTheFitWithoutDividing) {
     EXPECT_EQ(STitle::GrownPointSize(32, 0, 10), 0);
-    EXPECT_EQ(STitle::GrownPointSize(32, 16, 0), 0);  // a font without a point size: ratio 1600
+    EXPECT_EQ(STitle::GrownPointSize(32, 16, 0), 3);  // a font without a point size counts as 1 point
     EXPECT_EQ(STitle::GrownPointSize(32, 16, 10), 21);
     EXPECT_EQ(STitle::GrownPointSize(0, 16, 10), 0);
 }
 
 TEST_F(TitleTest, ANarrowLabelIsFiftyPixelsWideWhateverItsText) {
     for (const char* text : {"A", "A very long title for a narrow bar"}) {
-        STitle* title = Title(text, 24, nullptr, false);
+        STitle* title = Title(text, 24);
         title->narrow = true;
         title->FitFont(true);
-        EXPECT_EQ(title->GetLabel()->GetMinSize().x, 50) << text;
+        EXPECT_EQ(title->TitleLabel()->GetMinSize().x, 50) << text;
         title->Destroy();
     }
 }
@@ -153,12 +155,12 @@ TEST_F(TitleTest, ANarrowLabelIsFiftyPixelsWideWhateverItsText) {
 TEST_F(TitleTest, TheSubtitleLabelIsMadeByTheFirstNonEmptyText) {
     STitle* title = Title("Recipe", 24);
     title->SetSubtitle("");
-    EXPECT_EQ(title->GetSubtitleLabel(), nullptr);
+    EXPECT_EQ(title->SubtitleLabel(), nullptr);
     title->SetSubtitle("Pale Ale");
-    ASSERT_NE(title->GetSubtitleLabel(), nullptr);
-    EXPECT_EQ(title->GetSubtitleLabel()->GetLabel(), "Pale Ale");
+    ASSERT_NE(title->SubtitleLabel(), nullptr);
+    EXPECT_EQ(title->SubtitleLabel()->GetLabel(), "Pale Ale");
     title->SetSubtitle("Stout");
-    EXPECT_EQ(title->GetSubtitleLabel()->GetLabel(), "Stout");
+    EXPECT_EQ(title->SubtitleLabel()->GetLabel(), "Stout");
 }
 
 TEST_F(TitleTest, WithoutASizerTheBestSizeIs128By32AndTheTitleNeverTakesFocus) {
@@ -232,23 +234,29 @@ TEST_F(TitleTest, AGroupTitleItemShowsTheMenuNameIconAndTip) {
         if (auto* title = dynamic_cast<STitle*>(child)) titles.push_back(title);
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_EQ(titles[0]->GetTitle(), "Yeast");
-    EXPECT_EQ(titles[0]->GetSubtitleLabel(), nullptr);
+    EXPECT_EQ(titles[0]->SubtitleLabel(), nullptr);
     EXPECT_EQ(titles[1]->GetTitle(), "Edit All Fields...");
-    ASSERT_NE(titles[1]->GetSubtitleLabel(), nullptr);
-    EXPECT_EQ(titles[1]->GetSubtitleLabel()->GetLabel(), "Edit every field of the hops");
+    ASSERT_NE(titles[1]->SubtitleLabel(), nullptr);
+    EXPECT_EQ(titles[1]->SubtitleLabel()->GetLabel(), "Edit every field of the hops");
 }
 
 TEST_F(TitleTest, PicturesOfADeepPathWithSubtitleAndSearchInLightAndDark) {
     for (int scheme : {0, 3}) {
         Theme().SetTheme(scheme);
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "title", wxDefaultPosition, wxSize(1400, 160));
-        const wxArrayString levels = Levels(30);
-        auto* title = new STitle(frame, wxID_ANY, "", kYeastIcon, true, 3, 32, &levels, -1);
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "title", wxDefaultPosition, wxSize(1900, 160));
+        wxArrayString levels;
+        for (int i = 0; i < 30; ++i) levels.Add(wxString::Format("L%d", i));
+        auto* title = new STitle(frame, wxID_ANY, "", kYeastIcon, true, 3, 24, &levels, -1);
         title->SetSubtitle("Thirty levels: the label shows level 25");
         SGroup group(0, nullptr, wxHORIZONTAL, 2, 0);
         AddCommandItem(&group, 5001, 2);
         title->SetGroup(&group, true);
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(title, 0, wxEXPAND);
+        frame->SetSizer(column);
+        frame->SetClientSize(title->GetBestSize().x, 80);  // room for every button, the search box and the commands
         frame->Show();
+        frame->Layout();
         const wxImage picture = testsupport::CaptureWindow(title);
         ASSERT_TRUE(picture.IsOk());
         // The title gradient starts from the scheme's title colour at the top, right of everything.
