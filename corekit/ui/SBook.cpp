@@ -7,7 +7,8 @@
 #include "corekit/ui/SGroup.h"
 #include "corekit/ui/STheme.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(SBook, SPanel);
+// Known to the run-time class information by name; made only with its tab strip, never by name.
+wxIMPLEMENT_CLASS(SBook, SPanel);
 
 SBook::SBook(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
     : SPanel(parent, id, pos, size, style, "SPanel") {
@@ -39,9 +40,7 @@ void SBook::AddPage(SPanel* page, int pageId) {
 void SBook::CreateTabs() {
     if (m_tabGroup) m_tabStrip->group = std::move(m_tabGroup);
     m_tabStrip->CreateControls();
-    auto* size = new wxSizeEvent(GetSize(), GetId());
-    size->SetEventObject(this);
-    GetEventHandler()->QueueEvent(size);
+    QueueSizeEvent(this);
 }
 
 SPanel* SBook::GetCurrentPage() const {
@@ -75,9 +74,7 @@ void SBook::SelectPage(int index, bool silent) {
     TakePageSize(page);
     page->Refresh();
     page->Update();
-    auto* size = new wxSizeEvent(GetSize(), GetId());
-    size->SetEventObject(this);
-    GetEventHandler()->QueueEvent(size);
+    QueueSizeEvent(this);
 }
 
 bool SBook::SelectPageById(int pageId) {

@@ -14,7 +14,6 @@ class SBook : public SPanel {
 public:
     static constexpr int kMinUsableSize = 35;  // pixels each way before the strip hides
 
-    SBook() = default;
     SBook(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
           const wxSize& size = wxDefaultSize, long style = 0);
 
@@ -33,6 +32,7 @@ public:
     void EnablePage(int pageId, bool enable);
     // The first page with the id; true for an id that no page has.
     bool IsPageEnabled(int pageId) const;
+    bool IsPageEnabledAt(int index) const { return index >= 0 && index < GetPageCount() && m_pageEnabled[index]; }
     void SetTabState(int pageId, bool selected);
 
     // The current page's values.
@@ -53,5 +53,5 @@ private:
     std::unique_ptr<SGroup> m_tabGroup;  // the strip takes it in CreateTabs
     int m_current = 0;
 
-    wxDECLARE_DYNAMIC_CLASS_NO_COPY(SBook);
+    wxDECLARE_CLASS(SBook);
 };

@@ -207,13 +207,14 @@ void SPanel::StoreBestSize() {
     SetVirtualSize(bestSize);
 }
 
-void SPanel::PostSizeToParent() {
-    if (wxWindow* parent = GetParent()) {
-        auto* size = new wxSizeEvent(parent->GetSize(), parent->GetId());
-        size->SetEventObject(parent);
-        parent->GetEventHandler()->QueueEvent(size);
-    }
+void SPanel::QueueSizeEvent(wxWindow* window) {
+    if (!window) return;
+    auto* size = new wxSizeEvent(window->GetSize(), window->GetId());
+    size->SetEventObject(window);
+    window->GetEventHandler()->QueueEvent(size);
 }
+
+void SPanel::PostSizeToParent() { QueueSizeEvent(GetParent()); }
 
 bool SPanel::RebuildIfRequested() {
     if (!rebuildRequested) return false;

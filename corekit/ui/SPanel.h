@@ -96,6 +96,10 @@ public:
     // The pane whose focus bookkeeping counts: active child panes and books' pages followed.
     SPanel* InnermostPane();
 
+    // Keys of a search field's text: Up and Down move the pick list's selection, Command+Z
+    // undoes in the field, Escape empties it; the rest go on.
+    void OnSearchKey(wxKeyEvent& event);
+
     // The standard row of buttons: 0x1000 Help, 0x10 Cancel, 0x4 Ok, 0x40 Close.
     static wxSizer* CreateButtonBar(wxWindow* parent, long buttons, bool withLine);
 
@@ -172,6 +176,8 @@ protected:
         TransferScope& operator=(const TransferScope&) = delete;
     };
     SDialogTemplate* GetTemplate() const;
+    // Queues a size event of the window's own size, so that it lays itself out again later.
+    static void QueueSizeEvent(wxWindow* window);
 
     wxSize DoGetBestSize() const override;
     // Handlers of the pane's own events.

@@ -281,8 +281,10 @@ void SPanel::StepSpinField(int fieldId, bool up) {
     m_workingCopy.TransferFromWindow(&from, fieldId);
     const double value = type == FieldDouble ? m_workingCopy.GetDisplayValue(fieldId) : m_workingCopy.GetInt(fieldId);
     const double step = type == FieldInt ? 1 : SpinStep(m_workingCopy.GetDecimals(fieldId));
+    // Eight decimals keep a double exact in display units; an int field takes whole numbers
+    // only, so its text has none.
     wxString text;
-    FormatNumber(text, 8, 0, up ? value + step : value - step);
+    FormatNumber(text, type == FieldInt ? 0 : 8, 0, up ? value + step : value - step);
     m_workingCopy.FromString(fieldId, text, 0);
     SDX to(this);
     {

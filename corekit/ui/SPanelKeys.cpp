@@ -22,6 +22,12 @@ bool IsMultiLineText(wxWindow* window) {
     return text && text->IsMultiLine();
 }
 
+// The pick list and the search field belong to the pane, or to the pane around a title bar.
+wxWindow* FindHere(SPanel* pane, int id) {
+    wxWindow* found = SPanel::FindControl(pane, id);
+    return found || !pane->GetParent() ? found : SPanel::FindControl(pane->GetParent(), id);
+}
+
 void PostButton(wxWindow* target, int id, wxObject* source) {
     if (!target) return;
     auto* click = new wxCommandEvent(wxEVT_BUTTON, id);
@@ -88,6 +94,36 @@ void SPanel::OnKeyDown(wxKeyEvent& event) {
     }
     SDialogTemplate* dialogTemplate = GetTemplate();
     if (dialogTemplate && dialogTemplate->CallKeyHandler(id, this, &m_workingCopy, event)) return;
+    event.Skip();
+}
+
+void SPanel::OnSearchKey(wxKeyEvent& event) {
+    const int key = event.GetUnicodeKey() != WXK_NONE ? static_cast<int>(event.GetUnicodeKey()) : event.GetKeyCode();
+    auto* search = dynamic_cast<wxSearchCtrl*>(FindHere(this, kSearchId));
+    const bool up = key == WXK_UP || key == WXK_NUMPAD_UP;
+    if (up || key == WXK_DOWN || key == WXK_NUMPAD_DOWN) {
+        if (auto* list = dynamic_cast<wxListCtrl*>(FindHere(this, kPickListId))) {
+            const long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) + (up ? -1 : 1);
+            if (row >= 0 && row < list->GetItemCount()) {
+                list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                   wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+                list->EnsureVisible(row);
+            }
+            pendingFocusId = kPickListId;
+        }
+        return;
+    }
+    const int modifiers = event.GetModifiers();
+    const bool undo = (key == 'Z' || key == 'z' || key == 0x1A) &&
+                      (modifiers == wxMOD_CONTROL || modifiers == wxMOD_RAW_CONTROL);
+    if (undo && search) {
+        search->Undo();
+        return;
+    }
+    if (key == WXK_ESCAPE && search) {
+        search->Clear();
+        return;
+    }
     event.Skip();
 }
 
