@@ -30,6 +30,9 @@ const std::vector<ResourceUse>& CorekitResourceUses() {
         // Message boxes and the folder chooser: the captions "Message" and "Error Message" and the
         // report of a chosen folder that could not be created.
         {10600, S}, {10601, S}, {10602, S, "s"},
+        // Record lists, the list pane and the picker: the search texts and the commands the list
+        // pane sends to the document (hide preview, connect, rename, delete, open).
+        {10610, S}, {10611, S}, {3563, M}, {3570, M}, {5039, M}, {7370, M}, {7371, M},
     };
     static const std::vector<ResourceUse> withColours = [] {
         std::vector<ResourceUse> all = uses;
