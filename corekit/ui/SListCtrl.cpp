@@ -249,7 +249,10 @@ wxString SListCtrl::OnGetItemText(long row, long column) const {
     wxString text;
     const int handle = RecordAt(row);
     if (!handle || !m_columns || column < 0 || column >= m_columns->GetCount()) return text;
-    BData(m_table.GetDb(), handle).ToString(m_columns->GetFieldId(static_cast<int>(column)), text, TextWithUnits);
+    const BData record(m_table.GetDb(), handle);
+    // A folder has no fields of the item type: its name stands in the first column.
+    if (record.IsTable()) return column == 0 ? record.TGetName() : text;
+    record.ToString(m_columns->GetFieldId(static_cast<int>(column)), text, TextWithUnits);
     return text;
 }
 
