@@ -7,7 +7,6 @@
 class BSchema;
 class BStream;
 class wxListCtrl;
-class wxWindow;
 
 // The column set of a record list: which fields are shown, in which order, how wide, with
 // which titles, and the keys the list is sorted by. Lists of one record type share one set,
@@ -28,10 +27,8 @@ public:
     void SetColumns(const std::vector<int>& fieldIds, BSchema* schema, const std::vector<int>& knownIds,
                     const std::vector<int>& knownWidthChars);
     void Clear();
-    // Window members, defined in corekit_ui: the control's columns from this set, and the
-    // column chooser for a record type (true when the columns changed).
+    // The control's columns from this set; a window member, defined in corekit_ui.
     void FillListCtrl(wxListCtrl* list) const;
-    bool Customize(wxWindow* parent, BSchema* schema);
     // Writes the set to a stream open for writing, else reads it; false for a malformed set,
     // which keeps the columns read before the fault.
     bool Serialize(BStream& stream, bool withSortKeys);
