@@ -29,7 +29,7 @@ void AlarmPlayer::Play(const wxString& path) {
         const wxString file = ExternalProgram::FindOnPath(program);
         if (!file.empty() && m_program.Start(file, {path})) return;
     }
-    if (!m_reportedNoPlayer) SLog(L"No sound player could play %ls", path.wc_str());
+    if (!m_reportedNoPlayer) SLog(L"No sound player could play %ls", static_cast<const wchar_t*>(path.wc_str()));
     m_reportedNoPlayer = true;
 }
 

@@ -4,6 +4,7 @@
 #include <wx/dialog.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 
 #include "corekit/services/Corekit.h"
@@ -21,6 +22,7 @@ constexpr int kChooseButtonId = 3540;
 // its parents, and the working folder follows it as the toolkit's picker does. A folder that
 // cannot be created is reported and not taken.
 bool AdoptFolder(const wxString& folder) {
+    wxLogNull quiet;  // the failure is reported here, once, not again by the toolkit's log
     if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL)) {
         MessageBox(wxString::Format(Translate("Could not create the folder '%s'"), folder), Translate("Error Message"),
                    MessageBoxStyle::Ok | MessageBoxStyle::IconError, nullptr);

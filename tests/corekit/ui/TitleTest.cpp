@@ -104,6 +104,8 @@ TEST_F(TitleTest, APathClickClearsTheButtonsMouseStatesAndCallsTheHandlerWithThe
     title->SetPathClickHandler([](void* data, int level) { static_cast<std::vector<int>*>(data)->push_back(level); },
                                &clicked);
     click(STitle::kFirstPathButton + 2);
+    SGroup group(0, nullptr, wxHORIZONTAL, 2, 0);
+    title->SetGroup(&group, false);  // commands now go to the frame; the path stays the title's
     click(STitle::kFirstPathButton);
     EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
 }
