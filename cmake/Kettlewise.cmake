@@ -27,6 +27,8 @@ function(kw_test name folder)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} kw_testsupport GTest::gtest)
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE kw_guitestsupport)
+    # Its static registration must be in the program itself, not left unlinked in a library.
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui/ScriptedAnswersListener.cpp)
     add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${name}> --gtest_brief=1)
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)

@@ -1,10 +1,14 @@
 // Draws the program's icon images: the command, record-type, status and colour icons at 16, 24,
-// 32 and 48 pixels, the colour swatches and the busy indicator. Every image is made here from
-// simple shapes; run it after changing a drawing and check the files in:
+// 32 and 48 pixels, the colour swatches and the busy indicator, and makes the brew-day alarm
+// sound beside them. Every image is made here from simple shapes and the sound from sine tones;
+// run it after changing a drawing and check the files in:
 //   kw_make_icons resources/icons/
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 #include <wx/anidecod.h>
 #include <wx/image.h>
@@ -312,6 +316,49 @@ bool SaveThrobber(const wxString& path, int size) {
     wxFileOutputStream out(path);
     return out.IsOk() && wxGIFHandler().SaveAnimation(frames, &out, false, 100);
 }
+
+// Little-endian integers, as a WAV file holds them.
+void PutLittleEndian(std::string& bytes, uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// The brew-day alarm: two runs of three rising beeps, 16-bit mono PCM at 22,050 Hz. Each beep
+// fades in and out over a few milliseconds so that it starts and ends without a click.
+bool SaveAlarm(const wxString& path) {
+    constexpr int kRate = 22050;
+    constexpr int kBeep = kRate * 18 / 100, kGap = kRate * 7 / 100, kFadeIn = kRate / 100, kFadeOut = kRate / 50;
+    std::vector<int16_t> samples;
+    for (int run = 0; run < 2; ++run) {
+        for (double tone : {880.0, 1108.7, 1318.5}) {
+            for (int i = 0; i < kBeep; ++i) {
+                const double envelope = std::min({1.0, double(i) / kFadeIn, double(kBeep - i) / kFadeOut});
+                const double wave = std::sin(2 * M_PI * tone * i / kRate);
+                samples.push_back(static_cast<int16_t>(std::lround(14000 * envelope * wave)));
+            }
+            samples.insert(samples.end(), kGap, 0);
+        }
+        samples.insert(samples.end(), kRate / 5, 0);
+    }
+    const uint32_t dataSize = static_cast<uint32_t>(samples.size() * 2);
+    std::string bytes = "RIFF";
+    PutLittleEndian(bytes, 36 + dataSize, 4);
+    bytes += "WAVEfmt ";
+    PutLittleEndian(bytes, 16, 4);          // format chunk size
+    PutLittleEndian(bytes, 1, 2);           // PCM
+    PutLittleEndian(bytes, 1, 2);           // mono
+    PutLittleEndian(bytes, kRate, 4);       // samples per second
+    PutLittleEndian(bytes, kRate * 2, 4);   // bytes per second
+    PutLittleEndian(bytes, 2, 2);           // bytes per sample
+    PutLittleEndian(bytes, 16, 2);          // bits per sample
+    bytes += "data";
+    PutLittleEndian(bytes, dataSize, 4);
+    for (int16_t sample : samples) PutLittleEndian(bytes, static_cast<uint16_t>(sample), 2);
+    FILE* file = std::fopen(path.utf8_str(), "wb");
+    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (file && std::fclose(file) != 0) return false;
+    if (!written) std::fprintf(stderr, "cannot write %s\n", static_cast<const char*>(path.utf8_str()));
+    return written;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -333,5 +380,6 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= 6; ++n) ok &= Save(FlatSwatch(White(n - 1)), folder + wxString::Format("WHITE%d.png", n));
     for (int n = 1; n <= 12; ++n) ok &= Save(FlatSwatch(Red(n)), folder + wxString::Format("RED%d.png", n));
     for (int size : {16, 24, 32}) ok &= SaveThrobber(folder + wxString::Format("Throbber%d.gif", size), size);
+    ok &= SaveAlarm(folder + "alarm.wav");
     return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@ packages=(
   libwxgtk3.2-dev libwxgtk-webview3.2-dev libcurl4-openssl-dev rapidjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   xvfb xauth locales
+  pulseaudio-utils  # paplay: plays the brew-day alarm where the toolkit has no sound backend
 )
 
 missing=()

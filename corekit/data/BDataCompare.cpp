@@ -99,24 +99,6 @@ bool BData::IsEqual(const BData& other) const {
     return true;
 }
 
-void BData::SortTable(const std::vector<int>& fields) {
-    if (!IsTable()) {
-        SAssert(false, kFile, 3801, __DATE__);
-        return;
-    }
-    const int size = TableSize();
-    if (size < 2) return;
-    std::vector<int> items(size);
-    for (int i = 0; i < size; ++i) items[i] = TableGetAt(i);
-    // The field comparison's tolerance is not an ordering (equal is not transitive), so the
-    // sort uses exact keys and keeps ties in their order.
-    std::stable_sort(items.begin(), items.end(), [&](int a, int b) {
-        return BData(m_db, a).SortOrder(BData(m_db, b), fields) < 0;
-    });
-    for (int i = 0; i < size; ++i) TableWrite(i, items[i]);
-    SetDirty(true);
-}
-
 namespace {
 // Rank of a value in the sort: records without the field first, then numbers, texts, blobs.
 enum SortRank { NoValue, Number, Text, Bytes, Unordered };
@@ -144,44 +126,86 @@ int CompareKeys(const SortKey& a, const SortKey& b) {
         default: return 0;
     }
 }
+
+// One record's keys for a sort: whether it is a folder, then one key per sort field.
+struct SortRow {
+    int handle = 0;
+    bool folder = false;
+    std::vector<SortKey> keys;
+};
+
+int CompareRows(const SortRow& a, const SortRow& b, const std::vector<int>& fields) {
+    if (a.folder != b.folder) return a.folder ? -1 : 1;  // folders first, in either direction
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const int s = fields[i] < 0 ? -1 : 1;
+        if (int result = CompareKeys(a.keys[i], b.keys[i])) return s * result;
+    }
+    return 0;
+}
+
+SortKey KeyOf(const BData& r, int id) {
+    SortKey k;
+    if (r.IsTable()) id = Fid::TableName;
+    if (!r.HasField(id)) return k;
+    const BField* f = r.GetSchema()->FieldById(id);
+    if (f->flags & FieldChoice) {
+        k.rank = Text;
+        r.ToString(id, k.text, 0);
+        return k;
+    }
+    switch (f->type) {
+        case FieldInt: k.rank = Number, k.number = r.GetInt(id); break;
+        case FieldDouble: k.rank = Number, k.number = r.GetDouble(id); break;
+        case FieldDate: {
+            int64_t ms = 0;
+            r.GetDate(id, ms);
+            k.rank = Number, k.number = static_cast<double>(ms);
+            break;
+        }
+        case FieldString:
+        case FieldText: k.rank = Text, r.GetString(id, k.text); break;
+        case FieldBlob: {
+            k.rank = Bytes;
+            const auto* p = static_cast<const unsigned char*>(r.GetVarBytes(id));
+            if (p) k.bytes.assign(p, p + r.GetVarSize(id));
+            break;
+        }
+        default: k.rank = Unordered; break;
+    }
+    return k;
+}
 }  // namespace
+
+void BData::SortTable(const std::vector<int>& fields) {
+    if (!IsTable()) {
+        SAssert(false, kFile, 3801, __DATE__);
+        return;
+    }
+    const int size = TableSize();
+    if (size < 2) return;
+    // Every record's keys are read once before sorting: a computed field's getter may be costly
+    // and a sort compares each record many times. The field comparison's tolerance is not an
+    // ordering (equal is not transitive), so the sort uses exact keys and keeps ties in order.
+    std::vector<SortRow> rows(size);
+    for (int i = 0; i < size; ++i) {
+        SortRow& row = rows[i];
+        row.handle = TableGetAt(i);
+        const BData record(m_db, row.handle);
+        row.folder = record.IsTable();
+        row.keys.reserve(fields.size());
+        for (int id : fields) row.keys.push_back(KeyOf(record, std::abs(id)));
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const SortRow& a, const SortRow& b) { return CompareRows(a, b, fields) < 0; });
+    for (int i = 0; i < size; ++i) TableWrite(i, rows[i].handle);
+    SetDirty(true);
+}
 
 int BData::SortOrder(const BData& other, const std::vector<int>& fields) const {
     if (IsTable() != other.IsTable()) return IsTable() ? -1 : 1;  // folders first, in either direction
-    auto key = [](const BData& r, int id) {
-        SortKey k;
-        if (r.IsTable()) id = Fid::TableName;
-        if (!r.HasField(id)) return k;
-        const BField* f = r.m_schema->FieldById(id);
-        if (f->flags & FieldChoice) {
-            k.rank = Text;
-            r.ToString(id, k.text, 0);
-            return k;
-        }
-        switch (f->type) {
-            case FieldInt: k.rank = Number, k.number = r.GetInt(id); break;
-            case FieldDouble: k.rank = Number, k.number = r.GetDouble(id); break;
-            case FieldDate: {
-                int64_t ms = 0;
-                r.GetDate(id, ms);
-                k.rank = Number, k.number = static_cast<double>(ms);
-                break;
-            }
-            case FieldString:
-            case FieldText: k.rank = Text, r.GetString(id, k.text); break;
-            case FieldBlob: {
-                k.rank = Bytes;
-                const auto* p = static_cast<const unsigned char*>(r.GetVarBytes(id));
-                if (p) k.bytes.assign(p, p + r.GetVarSize(id));
-                break;
-            }
-            default: k.rank = Unordered; break;
-        }
-        return k;
-    };
     for (int id : fields) {
         const int s = id < 0 ? -1 : 1;
-        if (int result = CompareKeys(key(*this, std::abs(id)), key(other, std::abs(id)))) return s * result;
+        if (int result = CompareKeys(KeyOf(*this, std::abs(id)), KeyOf(other, std::abs(id)))) return s * result;
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 
 class BSchema;
 class BStream;
+class wxListCtrl;
 
 // The column set of a record list: which fields are shown, in which order, how wide, with
 // which titles, and the keys the list is sorted by. Lists of one record type share one set,
@@ -26,6 +27,8 @@ public:
     void SetColumns(const std::vector<int>& fieldIds, BSchema* schema, const std::vector<int>& knownIds,
                     const std::vector<int>& knownWidthChars);
     void Clear();
+    // The control's columns from this set; a window member, defined in corekit_ui.
+    void FillListCtrl(wxListCtrl* list) const;
     // Writes the set to a stream open for writing, else reads it; false for a malformed set,
     // which keeps the columns read before the fault.
     bool Serialize(BStream& stream, bool withSortKeys);
@@ -33,6 +36,7 @@ public:
     int GetCount() const { return static_cast<int>(m_fieldIds.size()); }
     int GetFieldId(int index) const { return m_fieldIds[index]; }
     int GetWidth(int index) const { return m_widths[index]; }  // pixels
+    void SetWidth(int index, int pixels) { m_widths[index] = pixels; }
     int GetAlignment(int index) const { return m_alignments[index]; }
     int GetCurrentColumn() const { return m_current; }
     void SetCurrentColumn(int index) { m_current = index; }

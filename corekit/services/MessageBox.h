@@ -26,3 +26,7 @@ constexpr int IconMask =
 // hook (MessageBoxHook.h): tests script it there and the window layer shows the dialog there.
 // Parent may be null.
 int MessageBox(const wxString& message, const wxString& caption, int style, wxWindow* parent = nullptr);
+
+// The style a box is shown with: the given one when it names an icon, else the question icon
+// for a style that offers Yes and the information icon for any other.
+int EffectiveMessageStyle(int style);

@@ -9,6 +9,11 @@ MessageBoxHook& Hook() {
     return hook;
 }
 
+MessageBoxWindow& Window() {
+    static MessageBoxWindow window;
+    return window;
+}
+
 // What nobody can be asked answers: OK to a notice; a question is declined (Cancel when
 // offered, else No), so that no unseen question goes ahead.
 int UnaskedAnswer(int style) {
@@ -22,9 +27,11 @@ int UnaskedAnswer(int style) {
 
 void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
 const MessageBoxHook& GetMessageBoxHook() { return Hook(); }
+void SetMessageBoxWindow(MessageBoxWindow window) { Window() = std::move(window); }
 
-int AskOrReport(const wxString& message, const wxString& caption, int style) {
+int AskOrReport(const wxString& message, const wxString& caption, int style, wxWindow* parent) {
     if (Hook()) return Hook()(message, caption, style);
+    if (Window()) return Window()(message, caption, style, parent);
     CorekitError(caption.wc_str(), message.wc_str());
     return UnaskedAnswer(style);
 }

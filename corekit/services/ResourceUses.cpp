@@ -31,6 +31,12 @@ const std::vector<ResourceUse>& CorekitResourceUses() {
         // commands, text printing and saving, and the open command of calendar entries (5030).
         {7365, M}, {7395, M}, {7398, M}, {7399, M}, {7873, M}, {8420, M}, {3561, M}, {3562, M}, {3567, M},
         {7510, M}, {7511, M}, {7512, M}, {7513, M}, {7514, M}, {10750, S}, {10751, S}, {10752, S, "s"},
+        // Message boxes and the folder chooser: the captions "Message" and "Error Message" and the
+        // report of a chosen folder that could not be created.
+        {10600, S}, {10601, S}, {10602, S, "s"},
+        // Record lists, the list pane and the picker: the search texts and the commands the list
+        // pane sends to the document (hide preview, connect, rename, delete, open).
+        {10610, S}, {10611, S}, {3563, M}, {3570, M}, {5039, M}, {7370, M}, {7371, M},
     };
     static const std::vector<ResourceUse> withColours = [] {
         std::vector<ResourceUse> all = uses;

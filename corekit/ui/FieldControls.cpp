@@ -21,6 +21,7 @@
 #include "corekit/ui/SChoice.h"
 #include "corekit/ui/SStaticBitmap.h"
 #include "corekit/ui/SStaticText.h"
+#include "corekit/ui/SStopWatch.h"
 #include "corekit/ui/STheme.h"
 #include "corekit/ui/SizerFlags.h"
 
@@ -189,6 +190,12 @@ wxSizer* BData::CreateFieldControl(wxWindow* parent, int fieldId, int flags, wxS
         AddFitted(sub, value, 0, align | wxALL | CV, 2);
         SetTip(value, fieldId, true);
         value->SetForegroundColour(Theme().GetColour(STheme::DimText));
+    } else if (either & FieldStopWatch) {
+        // The watch is the source of the value: nothing of the record is shown in it.
+        const long style = wxBORDER_SUNKEN | wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL | wxST_NO_AUTORESIZE;
+        auto* watch = new SStopWatch(parent, fieldId, wxDefaultPosition, wxSize(180, -1), style);
+        sub->Add(watch, 0, 0, 0);
+        SetTip(watch, fieldId, tips.onTexts);
     } else if (either & FieldHtml) {
         auto* html = new wxHtmlWindow(parent, fieldId, wxDefaultPosition, size, wxHW_SCROLLBAR_AUTO, "htmlWindow");
         sub->Add(html, 0, 0, 0);

@@ -15,6 +15,7 @@
 #include "corekit/ui/FieldControls.h"
 #include "corekit/ui/SDX.h"
 #include "corekit/ui/SDialogTemplate.h"
+#include "corekit/ui/SStopWatch.h"
 
 namespace {
 int& TransfersToWindow() {
@@ -85,6 +86,7 @@ bool BData::TransferToWindow(SDX* sdx, int id) {
         check->SetValue(GetInt(id) != 0);
         return true;
     }
+    if (dynamic_cast<SStopWatch*>(control)) return true;  // it shows its own time
     if (auto* html = dynamic_cast<wxHtmlWindow*>(control)) {
         html->SetPage(text);
         return true;
@@ -119,6 +121,11 @@ bool BData::TransferFromWindow(SDX* sdx, int id) {
     }
     if (auto* check = dynamic_cast<wxCheckBox*>(control); check && f->type == FieldInt && (f->flags & FieldBoolean)) {
         SetInt(id, check->GetValue() ? 1 : 0);
+        return true;
+    }
+    if (auto* watch = dynamic_cast<SStopWatch*>(control)) {
+        SetInt(id, static_cast<int>(watch->ElapsedSeconds()));
+        if (watch->totalField > 0) watch->total = GetInt(watch->totalField);
         return true;
     }
     if (dynamic_cast<wxHtmlWindow*>(control)) return true;

@@ -25,6 +25,7 @@
 #include "corekit/ui/SStaticLine.h"
 #include "corekit/ui/SStaticText.h"
 #include "corekit/ui/STheme.h"
+#include "corekit/ui/STitle.h"
 #include "corekit/ui/SizerFlags.h"
 
 namespace {
@@ -296,13 +297,21 @@ void SGroup::CreateItem(wxWindow* parent, wxSizer* body, BData* record, int inde
             AddFitted(body, animation, 0, flags | wxALL, gap);
             break;
         }
+        case Title: {
+            auto* title = new STitle(parent, wxID_ANY, ResourceText(id, Fid::ResMenuName), id, true, 2, 16, nullptr, -1);
+            wxString tip;
+            if (BResource* resources = Corekit::GetResource(); resources && resources->GetMenuTip(id, tip) && !tip.empty())
+                title->SetSubtitle(tip);
+            AddFitted(body, title, 0, wxEXPAND | wxALL, gap);
+            break;
+        }
         case ReadOnlyText: {
             auto* text = new wxTextCtrl(parent, windowId, item.label, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
                                         wxDefaultValidator, "text");
             AddFitted(body, text, 0, ControlAlignment(item.parameter, false) | flags | wxALL, gap);
             break;
         }
-        default:  // 3, 4 and 6 build nothing; the title bar is a pane of its own
+        default:  // 3, 4 and 6 build nothing
             break;
     }
 }

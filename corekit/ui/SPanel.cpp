@@ -169,6 +169,7 @@ void SPanel::CreateControls() {
     if (wxSizer* old = GetSizer()) old->Clear(true);
     if (HasData() && GetTemplate()) {
         auto* box = new wxBoxSizer(wxVERTICAL);
+        if (listData) AddPickerControls(box);
         if (wxSizer* layout = m_workingCopy.CreateTemplateLayout(this, m_templateId, 0))
             box->Add(layout, 1, wxEXPAND | wxALL, 2);
         if (buttonBar) {

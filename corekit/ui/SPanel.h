@@ -8,7 +8,9 @@
 #include "corekit/ui/SGroup.h"
 #include "corekit/ui/SThemed.h"
 
+class BFilter;
 class SDX;
+class SListCtrl;
 class SDialogTemplate;
 class SView;
 class wxBookCtrlEvent;
@@ -103,6 +105,20 @@ public:
     // The standard row of buttons: 0x1000 Help, 0x10 Cancel, 0x4 Ok, 0x40 Close.
     static wxSizer* CreateButtonBar(wxWindow* parent, long buttons, bool withLine);
 
+    // Modal hosting (SPanelModal.cpp): the record in a modal dialog on a duplicate working copy
+    // that only Ok (5100) commits; listData makes a record picker over that table, with filter
+    // added to its pick list. Answers the button that ended the dialog, 5101 when nothing shows.
+    int ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateId, const wxString& title,
+                  BData* listData = nullptr, bool closeOnly = false, BFilter* filter = nullptr);
+    // Fits a window rectangle into the work area of the display of the main window (else the
+    // parent's, else the first); true when the size had to shrink.
+    static bool FitToDisplay(wxWindow* parent, wxPoint& pos, wxSize& size, bool centre);
+    static bool FitToArea(const wxRect& area, wxPoint& pos, wxSize& size, bool centre);
+    // The text broken into lines no wider than width pixels in the window's font.
+    static wxString WrapText(wxWindow* window, const wxString& text, int width);
+    // The record picker's list (SPanelPicker.cpp); null outside picker mode.
+    SListCtrl* GetPickList() const;
+
     // Helpers of panes and their hosts.
     static wxWindow* GetTopLevelParent(wxWindow* window);
     static wxWindow* FindControl(wxWindow* parent, int id);
@@ -195,6 +211,17 @@ protected:
     void OnForwardedCommand(wxCommandEvent& event);
 
 private:
+    // The picker's search row and pick list above the template's fields.
+    void AddPickerControls(wxSizer* box);
+    // Selects the first row as a user would, so that the pick reaches the record.
+    void PickFirstRow();
+    void OnPickListSelect(wxListEvent& event);
+    void OnPickListActivate(wxListEvent& event);
+    void OnSearchText(wxCommandEvent& event);
+    void ClearSearch(wxCommandEvent& event);
+    void OnNonZeroFilter(wxCommandEvent& event);
+    static bool SearchFilter(int record, void* pane);
+    static bool NonZeroFilter(int record, void* pane);
     void Init();
     void OnSizeEvent(wxSizeEvent& event) { OnSize(event); }
     // Ok or Close read the pane back and end the dialog or close the pane; Cancel ends it

@@ -108,6 +108,12 @@ void SPanel::OnSearchKey(wxKeyEvent& event) {
                 list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                    wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
                 list->EnsureVisible(row);
+                // The toolkit's list reports no selection it did not make itself; the picker
+                // copies the record it is told of.
+                wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
+                selected.m_itemIndex = row;
+                selected.SetEventObject(list);
+                list->GetEventHandler()->ProcessEvent(selected);
             }
             pendingFocusId = kPickListId;
         }

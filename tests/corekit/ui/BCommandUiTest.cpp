@@ -21,17 +21,6 @@ private:
     int m_record;
 };
 
-class FixedSelectionList : public SListCtrl {
-public:
-    FixedSelectionList(wxWindow* parent, std::vector<int> selected)
-        : SListCtrl(parent, wxID_ANY), m_selected(std::move(selected)) {}
-    std::vector<int> GetSelectedRecords() const override { return m_selected; }
-    void RefreshColumns() override {}
-
-private:
-    std::vector<int> m_selected;
-};
-
 class CommandSelections : public ::testing::Test {
 protected:
     BDb db;
@@ -46,6 +35,14 @@ protected:
         BData hop(&db, db.NewRecordById(kHop));
         hop.SetString(kName, name);
         return hop.GetId();
+    }
+    // A list of the records with every row selected.
+    SListCtrl* ListSelecting(const std::vector<int>& records) {
+        BData source(&db, db.NewTable(kHop, kHop, L"Hops", false, 16));
+        for (int record : records) source.TableAppend(record);
+        auto* list = new SListCtrl(source, nullptr, frame, wxID_ANY);
+        list->SelectAll();
+        return list;
     }
     std::vector<int> Items(int table) {
         std::vector<int> items;
@@ -83,7 +80,7 @@ TEST_F(CommandSelections, WithoutAListOrPreviewNothingIsBuilt) {
 
 TEST_F(CommandSelections, DuplicatesReplaceTheSelectedRecordsInOrderAndLeaveThemAlone) {
     const std::vector<int> selected = {Hop("Saaz"), Hop("Citra"), Hop("Fuggle")};
-    auto* list = new FixedSelectionList(frame, selected);
+    auto* list = ListSelecting(selected);
     BCommand cmd;
     cmd.db = &db;
     cmd.listCtrl = list;
@@ -103,7 +100,7 @@ TEST_F(CommandSelections, DuplicatesReplaceTheSelectedRecordsInOrderAndLeaveThem
 
 TEST_F(CommandSelections, ASingleDuplicateBecomesTheCurrentRecordToo) {
     const int saaz = Hop("Saaz");
-    auto* list = new FixedSelectionList(frame, {saaz});
+    auto* list = ListSelecting({saaz});
     BCommand cmd;
     cmd.db = &db;
     cmd.listCtrl = list;

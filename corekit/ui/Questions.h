@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <wx/string.h>
+
+class wxPrintDialogData;
+class wxWindow;
+
+// Every question the program asks the user goes through one hook: message boxes, HTML boxes,
+// text prompts, file, folder and print dialogs. With no hook set the toolkit's dialog is shown;
+// a hook answers instead of any window (the tests' scripted answers).
+enum class QuestionKind { Message, Html, Text, OpenFile, SaveFile, Folder, Print };
+
+struct Question {
+    QuestionKind kind = QuestionKind::Message;
+    wxString message;  // the text shown; the page of an HTML box
+    wxString caption;
+    int style = 0;      // the buttons offered, as MessageBox styles (OK 4, Cancel 16, ...)
+    wxString value;     // the text, file or folder proposed
+    wxString wildcard;  // file dialogs
+    wxWindow* parent = nullptr;
+};
+
+struct Reply {
+    int answer = 16;  // the MessageBox answers: 2 Yes, 4 OK, 8 No, 16 Cancel
+    wxString value;   // the text typed, the file or folder chosen
+};
+
+using QuestionHook = std::function<Reply(const Question&)>;
+// Installs the hook (null: the dialogs again) and answers the one it replaces.
+QuestionHook SetQuestionHook(QuestionHook hook);
+// The hook's reply, or nothing when no hook is set and a window must ask.
+std::optional<Reply> HookedReply(const Question& question);
+
+// Puts the message dialog behind MessageBox (corekit/services/MessageBox.h), asking through the
+// hook first. The program calls it once at start-up.
+void InstallMessageBoxWindows();
+
+// The text typed; nothing when cancelled.
+std::optional<wxString> AskText(const wxString& message, const wxString& caption, const wxString& proposed,
+                                wxWindow* parent);
+// The file chosen; nothing when cancelled. Saving asks before a file is overwritten.
+std::optional<wxString> AskOpenFile(const wxString& message, const wxString& wildcard, const wxString& proposed,
+                                    wxWindow* parent);
+std::optional<wxString> AskSaveFile(const wxString& message, const wxString& wildcard, const wxString& proposed,
+                                    wxWindow* parent);
+// The toolkit's folder picker, starting at `start`; nothing when cancelled.
+std::optional<wxString> AskFolder(const wxString& message, const wxString& start, wxWindow* parent);
+// The print dialog; true to print, with the user's settings in `data`.
+bool AskPrint(wxPrintDialogData& data, wxWindow* parent);

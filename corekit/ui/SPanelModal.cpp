@@ -1,0 +1,126 @@
+// The pane run as a modal dialog on a duplicate of its record, and the fitting of windows to
+// the display.
+#include <algorithm>
+#include <memory>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/sizer.h>
+
+#include "corekit/data/BDb.h"
+#include "corekit/services/BResource.h"
+#include "corekit/services/Corekit.h"
+#include "corekit/services/Failure.h"
+#include "corekit/ui/BResourceIcons.h"
+#include "corekit/ui/ModalRunner.h"
+#include "corekit/ui/SListCtrl.h"
+#include "corekit/ui/SPanel.h"
+#include "corekit/ui/STheme.h"
+
+namespace {
+constexpr long kUpdateIntervalMs = 200;
+constexpr int kDialogMargin = 20;
+constexpr int kMinDialogSide = 30;
+
+// The update interval of the toolkit's user-interface events while a dialog runs.
+class UpdateInterval {
+public:
+    explicit UpdateInterval(long ms) : m_saved(wxUpdateUIEvent::GetUpdateInterval()) {
+        wxUpdateUIEvent::SetUpdateInterval(ms);
+    }
+    ~UpdateInterval() { wxUpdateUIEvent::SetUpdateInterval(m_saved); }
+
+private:
+    long m_saved;
+};
+
+wxRect WorkArea(wxWindow* parent) {
+    wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    int index = main ? wxDisplay::GetFromWindow(main) : wxNOT_FOUND;
+    if (index == wxNOT_FOUND && parent) index = wxDisplay::GetFromWindow(parent);
+    if (index == wxNOT_FOUND) index = 0;
+    return wxDisplay(static_cast<unsigned>(index)).GetClientArea();
+}
+}  // namespace
+
+bool SPanel::FitToArea(const wxRect& area, wxPoint& pos, wxSize& size, bool centre) {
+    const wxSize wanted = size;
+    size.x = std::min(size.x, area.width);
+    size.y = std::min(size.y, area.height);
+    if (centre) {
+        pos = area.GetPosition() + wxPoint((area.width - size.x) / 2, (area.height - size.y) / 2);
+    } else {
+        pos.x = std::max(area.x, std::min(pos.x, area.GetRight() + 1 - size.x));
+        pos.y = std::max(area.y, std::min(pos.y, area.GetBottom() + 1 - size.y));
+    }
+    return size.x < wanted.x || size.y < wanted.y;
+}
+
+bool SPanel::FitToDisplay(wxWindow* parent, wxPoint& pos, wxSize& size, bool centre) {
+    return FitToArea(WorkArea(parent), pos, size, centre);
+}
+
+int SPanel::ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateId, const wxString& title,
+                      BData* list, bool onlyClose, BFilter* filter) {
+    if (recordHandle) m_record.Attach(db, recordHandle);
+    closeOnly = onlyClose;
+    listData = list;
+    themeStyle = 4;
+    Theme().SetStyle(this, themeStyle);
+    if (!m_record.IsValid()) {
+        SAssert(false, "Corekit/SPanel", 1153, __DATE__);
+        return kCancelId;
+    }
+    if (templateId == 0) return kCancelId;
+    Hide();
+    wxDialog dialog(parent, templateId, title, wxDefaultPosition, wxDefaultSize,
+                    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER, "dialog");
+    if (std::unique_ptr<wxIconBundle> icons = ResourceIcons().GetIconBundle(templateId)) dialog.SetIcons(*icons);
+    wxWindow* formerParent = GetParent();
+    Reparent(&dialog);
+    buttonBar = true;
+    // The working copy is a fresh duplicate; the controls are built on it, in the dialog.
+    SetData(db, m_record.GetId(), templateId, GetCommand());
+    SListCtrl* pickList = GetPickList();
+    if (!pickList) {
+        wxPoint pos;
+        wxSize size = GetBestSize() + wxSize(kDialogMargin, kDialogMargin);
+        if (!FitToDisplay(parent, pos, size, true))
+            dialog.SetWindowStyleFlag(dialog.GetWindowStyleFlag() & ~wxRESIZE_BORDER);
+    }
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(this, 1, wxEXPAND, 0);
+    if (pickList && filter) {
+        pickList->AddFilter(filter);
+        PickFirstRow();
+    }
+    UpdateDisplay();
+    dialog.SetSizer(sizer);
+    dialog.SetClientSize(GetSizer() ? GetSizer()->GetMinSize() : GetBestSize());
+    dialog.Layout();
+    if (pickList) {
+        dialog.Centre(wxBOTH);
+    } else {
+        wxPoint pos;
+        wxSize size = dialog.GetBestSize() + wxSize(kDialogMargin, kDialogMargin);
+        size.IncTo(wxSize(kMinDialogSide, kMinDialogSide));
+        if (FitToDisplay(parent, pos, size, true)) {
+            SetWindowStyleFlag(GetWindowStyleFlag() | wxHSCROLL | wxVSCROLL);
+            SetScrollRate(10, 10);
+        }
+        dialog.SetSize(wxRect(pos, size));
+    }
+    Show();
+    TransferData(false);
+    UpdateControls(0);
+    int result = kCancelId;
+    {
+        UpdateInterval interval(kUpdateIntervalMs);
+        result = RunModal(dialog);
+    }
+    if (result == kOkId) m_record.CopyFrom(m_workingCopy.GetId());
+    Hide();
+    dialog.SetSizer(nullptr);
+    Reparent(formerParent);
+    return result;
+}
