@@ -61,6 +61,10 @@ const std::vector<ResourceUse>& RecipeResourceUses() {
         {10501, S}, {10502, S},
         {7518, O}, {7537, O}, {7538, O}, {7539, O}, {7540, O}, {7541, O}, {7542, O}, {7543, O}, {7544, O},
         {7878, O}, {8235, O},
+        // Recipe tools (adjusting figures, scaling, converting the type): the texts of their
+        // messages and the extract-substitute option.
+        {6756, S}, {8413, S}, {8539, S},
+        {7563, O},
     };
     return uses;
 }
