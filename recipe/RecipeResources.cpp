@@ -70,6 +70,10 @@ const std::vector<ResourceUse>& RecipeResourceUses() {
         {8166, S, "ss"}, {8167, S}, {9988, S, "ssss"}, {9989, S, "sf"}, {9622, S, "f"}, {9606, F},
         {7534, O}, {8599, O}, {7681, O}, {7682, O}, {7683, O}, {7684, O}, {7708, O}, {7710, O}, {7711, O},
         {9545, O},
+        // Recipe tools (adjusting figures, scaling, converting the type): the texts of their
+        // messages and the extract-substitute option.
+        {6756, S}, {8413, S}, {8539, S},
+        {7563, O},
     };
     return uses;
 }
