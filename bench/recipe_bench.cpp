@@ -2,11 +2,11 @@
 // steps, carbonation and age profiles and seven ingredients, as the document loads its recipes.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include "bench/ShippedResources.h"
 #include "brewing/GrainSchema.h"
 #include "brewing/HopsSchema.h"
 #include "brewing/MashStepSchema.h"
@@ -33,11 +33,7 @@ void AddIngredient(BDb& db, BData& recipe, int type, const wxString& name, int n
 // scratch folder, never the real home; the folder file is written once and removed at exit.
 struct Folder {
     Folder() {
-        setenv("KW_RESOURCES_DIR", KW_SOURCE_RESOURCES, 1);
-        const wxString scratch = wxFileName::CreateTempFileName("kwbench");
-        wxRemoveFile(scratch);
-        setenv("KW_APPDATA_DIR", scratch.utf8_str(), 1);
-        Corekit::Init("Kettlewise3");
+        InitShippedResources();
         path = wxFileName::CreateTempFileName("kwrecipes");
         BDb db;
         RegisterRecipeTypes(db);

@@ -8,6 +8,7 @@
 #include <wx/init.h>
 
 #include "bench/ShippedResources.h"
+#include "bench/gui/GuiBenchmarkMain.h"
 #include "documents/KWDocument.h"
 
 namespace {
@@ -37,15 +38,11 @@ BENCHMARK(BM_LoadColorBitmaps)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    wxApp::SetInstance(new wxApp);
-    wxInitializer toolkit(argc, argv);
-    if (!toolkit.IsOk()) return 1;
-    wxImage::AddHandler(new wxPNGHandler);
-    InitShippedResources();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = RunGuiBenchmarks(argc, argv, [] {
+        wxImage::AddHandler(new wxPNGHandler);
+        InitShippedResources();
+        return true;
+    });
     wxFileName::Rmdir(ScratchDataFolder(), wxPATH_RMDIR_RECURSIVE);
-    return 0;
+    return result;
 }

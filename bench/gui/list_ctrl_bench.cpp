@@ -4,6 +4,8 @@
 // Needs a display: run it under xvfb-run.
 #include <benchmark/benchmark.h>
 
+#include "bench/gui/GuiBenchmarkMain.h"
+
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -77,13 +79,4 @@ void BM_ReloadUnsorted(benchmark::State& state) {
 BENCHMARK(BM_ReloadUnsorted)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-    wxApp::SetInstance(new wxApp);
-    wxInitializer toolkit(argc, argv);
-    if (!toolkit.IsOk()) return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunGuiBenchmarks(argc, argv); }

@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 #include <wx/utils.h>
 
+#include "bench/ShippedResources.h"
 #include "bench/gui/GuiBenchmarkMain.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BSchema.h"
@@ -87,13 +88,8 @@ BENCHMARK(BM_PreviewShowItem)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The shipped resources beside the sources, the program's own folders in a scratch place.
-    wxString resources;
-    if (!wxGetEnv("KW_RESOURCES_DIR", &resources))
-        wxSetEnv("KW_RESOURCES_DIR", wxFileName(__FILE__).GetPath() + "/../../resources");
-    wxSetEnv("KW_APPDATA_DIR", wxFileName::GetTempDir() + "/kwbench-appdata");
     return RunGuiBenchmarks(argc, argv, [] {
-        Corekit::Init("Kettlewise3");
+        InitShippedResources();
         return Corekit::Get().m_opts != nullptr;
     });
 }

@@ -4,6 +4,8 @@
 // Needs a display: run it under xvfb-run.
 #include <benchmark/benchmark.h>
 
+#include "bench/gui/GuiBenchmarkMain.h"
+
 #include <memory>
 #include <vector>
 #include <wx/app.h>
@@ -86,13 +88,4 @@ void BM_OneLabelPaint(benchmark::State& state) {
 BENCHMARK(BM_OneLabelPaint)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-    wxApp::SetInstance(new wxApp);
-    wxInitializer toolkit(argc, argv);
-    if (!toolkit.IsOk()) return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunGuiBenchmarks(argc, argv); }
