@@ -2,7 +2,7 @@
 // ibu of a 40-ingredient recipe after its recalculation, and a recipe list sorted by ibu.
 #include <benchmark/benchmark.h>
 
-#include "bench/ShippedResources.h"
+#include "bench/RecipeBenchSupport.h"
 #include "brewing/GrainSchema.h"
 #include "brewing/HopsSchema.h"
 #include "brewing/MashSchema.h"
@@ -12,30 +12,12 @@
 #include "brewing/YeastSchema.h"
 #include "corekit/data/BData.h"
 #include "recipe/RecipeSchema.h"
-#include "tests/recipe/RegisterRecipeTypes.h"
 
 namespace {
 namespace R = RecipeField;
 
-struct Setup {
-    Setup() {
-        InitShippedResources();
-        RegisterRecipeTypes(db);
-    }
-    BDb db;
-};
-
-Setup& Shared() {
-    static Setup setup;
-    return setup;
-}
-
-BData Add(BDb& db, BData& table, int typeId, int i) {
-    BData item(&db, db.NewRecordById(typeId));
-    item.SetString(item.GetNameFieldId(), wxString::Format("Item %d", i));
-    table.TableAppend(item.GetId());
-    return item;
-}
+using bench::AddIngredient;
+using bench::SharedRecipeSetup;
 
 // An all-grain recipe with a two-step mash: `grains` grains (every fourth an extract or sugar
 // added late, at its own time), `hops` hops of every use, miscs, waters and yeasts to 40
@@ -52,7 +34,7 @@ BData MakeRecipe(BDb& db, int grains, int hops, int others, int seed) {
     BData table(&db, recipe.GetInt(R::Ingredients));
     int n = 0;
     for (int i = 0; i < grains; ++i) {
-        BData grain = Add(db, table, GrainField::TypeId, n++);
+        BData grain = AddIngredient(db, table, GrainField::TypeId, n++);
         grain.SetDouble(GrainField::Amount, 16 + 8 * ((i + seed) % 7));
         if (i % 4 == 3) {
             grain.SetInt(GrainField::Type, i % 8 == 3 ? GrainType::DryExtract : GrainType::Sugar);
@@ -63,21 +45,21 @@ BData MakeRecipe(BDb& db, int grains, int hops, int others, int seed) {
         }
     }
     for (int i = 0; i < hops; ++i) {
-        BData hop = Add(db, table, HopsField::TypeId, n++);
+        BData hop = AddIngredient(db, table, HopsField::TypeId, n++);
         hop.SetInt(HopsField::Use, i % 5);
         hop.SetDouble(HopsField::BoilTime, 5 * ((i + seed) % 13));
         hop.SetDouble(HopsField::Alpha, 3 + (i + seed) % 11);
     }
     for (int i = 0; i < others; ++i) {
         const int kinds[] = {MiscField::Type, WaterField::Type, YeastField::TypeId};
-        Add(db, table, kinds[i % 3], n++);
+        AddIngredient(db, table, kinds[i % 3], n++);
     }
     recipe.GetDouble(R::Recalc);
     return recipe;
 }
 
 void BM_EstimatesAndIbuOfFortyIngredients(benchmark::State& state) {
-    BDb& db = Shared().db;
+    BDb& db = SharedRecipeSetup().db;
     BData recipe = MakeRecipe(db, 12, 14, 14, 0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(recipe.GetDouble(R::EstOg));
@@ -92,7 +74,7 @@ BENCHMARK(BM_EstimatesAndIbuOfFortyIngredients)->Unit(benchmark::kMicrosecond);
 // 2,000 recipes of 4 grains, 3 hops and a yeast in a list of references, sorted one way and
 // then the other.
 void BM_SortTwoThousandRecipesByIbu(benchmark::State& state) {
-    BDb& db = Shared().db;
+    BDb& db = SharedRecipeSetup().db;
     BData list(&db, db.NewTable(123, R::TypeId, L"Recipes", false, 16));
     std::vector<BData> recipes;
     for (int i = 0; i < 2000; ++i) {

@@ -2,7 +2,7 @@
 // every edit.
 #include <benchmark/benchmark.h>
 
-#include "bench/ShippedResources.h"
+#include "bench/RecipeBenchSupport.h"
 #include "brewing/GrainSchema.h"
 #include "brewing/HopsSchema.h"
 #include "brewing/MashSchema.h"
@@ -12,28 +12,10 @@
 #include "brewing/YeastSchema.h"
 #include "corekit/data/BData.h"
 #include "recipe/RecipeSchema.h"
-#include "tests/recipe/RegisterRecipeTypes.h"
 
 namespace {
-struct Setup {
-    Setup() {
-        InitShippedResources();
-        RegisterRecipeTypes(db);
-    }
-    BDb db;
-};
-
-Setup& Shared() {
-    static Setup setup;
-    return setup;
-}
-
-BData Add(BDb& db, BData& table, int typeId, int i) {
-    BData item(&db, db.NewRecordById(typeId));
-    item.SetString(item.GetNameFieldId(), wxString::Format("Item %d", i));
-    table.TableAppend(item.GetId());
-    return item;
-}
+using bench::AddIngredient;
+using bench::SharedRecipeSetup;
 
 // An all-grain recipe with a three-step mash, 12 grains, 14 hops, 6 miscs (2 water agents),
 // 4 waters, 4 yeasts and 6 readings.
@@ -50,29 +32,29 @@ BData FortyIngredientRecipe(BDb& db) {
     BData table(&db, recipe.GetInt(RecipeField::Ingredients));
     int n = 0;
     for (int i = 0; i < 12; ++i) {
-        BData grain = Add(db, table, GrainField::TypeId, n++);
+        BData grain = AddIngredient(db, table, GrainField::TypeId, n++);
         grain.SetDouble(GrainField::Amount, 16 + 8 * i);
         grain.SetInt(GrainField::GrainPhase, i % 3);
     }
     for (int i = 0; i < 14; ++i) {
-        BData hop = Add(db, table, HopsField::TypeId, n++);
+        BData hop = AddIngredient(db, table, HopsField::TypeId, n++);
         hop.SetInt(HopsField::Use, i % 5);
         hop.SetDouble(HopsField::BoilTime, 5 * i);
     }
     for (int i = 0; i < 6; ++i) {
-        BData misc = Add(db, table, MiscField::Type, n++);
+        BData misc = AddIngredient(db, table, MiscField::Type, n++);
         misc.SetInt(MiscField::Use, i);
         misc.SetInt(MiscField::Kind, i < 2 ? 5 : 0);
     }
-    for (int i = 0; i < 4; ++i) Add(db, table, WaterField::Type, n++);
-    for (int i = 0; i < 4; ++i) Add(db, table, YeastField::TypeId, n++).SetInt(YeastField::AddToSecondary, i % 2);
+    for (int i = 0; i < 4; ++i) AddIngredient(db, table, WaterField::Type, n++);
+    for (int i = 0; i < 4; ++i) AddIngredient(db, table, YeastField::TypeId, n++).SetInt(YeastField::AddToSecondary, i % 2);
     BData readings(&db, recipe.GetInt(RecipeField::Readings));
     for (int i = 0; i < 6; ++i) readings.TableAppend(db.NewRecordById(AgeDataField::TypeId));
     return recipe;
 }
 
 void BM_RecalcRecipeFortyIngredients(benchmark::State& state) {
-    BDb& db = Shared().db;
+    BDb& db = SharedRecipeSetup().db;
     BData recipe = FortyIngredientRecipe(db);
     for (auto _ : state) benchmark::DoNotOptimize(recipe.GetDouble(RecipeField::Recalc));
     recipe.Delete();
