@@ -8,11 +8,11 @@
 #include "corekit/services/MessageBox.h"
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe/RecipeToolSupport.h"
 
 namespace {
 constexpr int kMustMashHeaderText = 6756;
 
-bool IsMashedType(int grainType) { return grainType == GrainType::Grain || grainType == GrainType::Adjunct; }
 
 // A new record shaped like the grain, holding the library record's values, sized to the
 // grain's points.
@@ -101,13 +101,13 @@ int FindExtractSubstitute(BData& recipe, const BData& grain) {
 
 void MatchGravityPoints(BData& newRecord, bool extractRecipe, const BData& sourceGrain, double efficiencyPct) {
     double points = sourceGrain.GetDouble(GrainField::Yield) * sourceGrain.GetDouble(GrainField::Amount);
-    if (IsMashedType(sourceGrain.GetInt(GrainField::Type))) points *= extractRecipe ? 0.15 : efficiencyPct / 100;
+    if (IsMashedFermentable(sourceGrain.GetInt(GrainField::Type))) points *= extractRecipe ? 0.15 : efficiencyPct / 100;
     const double yield = newRecord.GetDouble(GrainField::Yield);
     if (yield == 0) {
         newRecord.SetDouble(GrainField::Amount, sourceGrain.GetDouble(GrainField::Amount));
         return;
     }
-    const bool mashedAtEfficiency = IsMashedType(newRecord.GetInt(GrainField::Type)) && !extractRecipe;
+    const bool mashedAtEfficiency = IsMashedFermentable(newRecord.GetInt(GrainField::Type)) && !extractRecipe;
     newRecord.SetDouble(GrainField::Amount, mashedAtEfficiency ? points / (yield * efficiencyPct / 100) : points / yield);
 }
 

@@ -9,6 +9,7 @@
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeBitterness.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe/RecipeToolSupport.h"
 #include "recipe/StepColor.h"
 
 namespace R = RecipeField;
@@ -17,11 +18,6 @@ namespace {
 constexpr double kZeroBatchFlOz = 0.001;
 constexpr double kZeroEfficiencyPct = 0.1;
 constexpr int kBrewersModel = -1;
-
-void TakeOverEquipment(BData& recipe, const BData& equipment) {
-    BData own(recipe.GetDb(), recipe.GetLink(R::Equipment));
-    own.CopyFromRecord(equipment);
-}
 }  // namespace
 
 void ScaleRecipe(BData& recipe, const BData& newEquipment, bool keepFigures) {
@@ -53,9 +49,7 @@ void ScaleToEquipment(BData& recipe, const BData& equipment) {
     const bool mashed = RecipeTypeHasMash(recipe.GetInt(R::Type));
     for (int handle : ingredients.TableItems()) {
         BData item(recipe.GetDb(), handle);
-        const bool mashedFermentable =
-            item.GetSchemaId() == GrainField::TypeId &&
-            (item.GetInt(GrainField::Type) == GrainType::Grain || item.GetInt(GrainField::Type) == GrainType::Adjunct);
+        const bool mashedFermentable = IsGrainRecord(item) && IsMashedFermentable(item.GetInt(GrainField::Type));
         if (mashed && mashedFermentable)
             item.SetDouble(GrainField::Amount, item.GetDouble(GrainField::Amount) * r * e);
         else

@@ -9,6 +9,7 @@
 #include "recipe/AdjustGravity.h"
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe/RecipeToolSupport.h"
 #include "recipe/TemporaryTable.h"
 
 namespace R = RecipeField;
@@ -18,7 +19,6 @@ constexpr int kMaxSteps = 40;
 constexpr double kStalled = 0.005;
 constexpr double kArrived = 0.049;
 
-bool IsMashedType(int grainType) { return grainType == GrainType::Grain || grainType == GrainType::Adjunct; }
 
 // Morey inverted: the colour units (lb x SRM per gallon) that give a colour.
 double ColourUnits(double srm) { return std::pow(srm * 0.67015, 1.45794); }
@@ -32,7 +32,7 @@ struct StepContext {
     // Gravity points (per gallon, before the volume) of an amount of a grain.
     double Points(const BData& grain, double amount) const {
         const double yieldPart = amount * grain.GetDouble(GrainField::Yield) / 100;
-        if (!IsMashedType(grain.GetInt(GrainField::Type))) return yieldPart * 0.0625;
+        if (!IsMashedFermentable(grain.GetInt(GrainField::Type))) return yieldPart * 0.0625;
         const double efficiency = recipeType == RecipeType::Extract ? 15 : efficiencyPct;
         return yieldPart * efficiency / 1600;
     }

@@ -168,6 +168,39 @@ TEST_F(AdjustFigures, ColourOutOfReachFreesEverything) {
     }
 }
 
+// A steeped pale grain of 10 SRM and a dark one of 300 SRM capped at 15 %, aimed just below what
+// they allow: every step still moves the colour by 0.005 SRM or more and none comes within 0.049,
+// so all 40 steps run. The recipe then keeps its ingredients and no working record is left.
+TEST_F(AdjustFigures, ColourLoopOfFortyStepsKeepsTheRecipe) {
+    BData recipe = MakeRecipe(RecipeType::Extract, {640, 32, 768, 72});
+    Fermentable(recipe, "Pale", GrainType::Grain, 160, 80, 10, GrainPhase::Steep).SetDouble(GrainField::MaxInBatch, 100);
+    Fermentable(recipe, "LME", GrainType::Extract, 40, 78, 4, GrainPhase::Boil).SetDouble(GrainField::MaxInBatch, 100);
+    Fermentable(recipe, "Dark", GrainType::Grain, 6, 72, 300, GrainPhase::Steep).SetDouble(GrainField::MaxInBatch, 15);
+    Fermentable(recipe, "Sugar", GrainType::Sugar, 8, 100, 0, GrainPhase::Boil);
+    Hop(recipe, "Boil", 1, 12, HopUse::Boil, 60);
+    Recalculated(recipe);
+    constexpr double target = 12.25;
+    {
+        BData steps(&db, recipe.Duplicate());
+        for (int i = 0; i < 40; ++i) {
+            double low = 0, high = 0;
+            ASSERT_TRUE(GetColorStepRange(steps, &low, &high, target)) << "step " << i;
+            const double before = steps.GetDouble(R::EstColor);
+            const double after = StepRecipeColor(steps, target);
+            ASSERT_GE(std::fabs(after - before), 0.005) << "step " << i;
+            ASSERT_GE(std::fabs(after - target), 0.049) << "step " << i;
+        }
+        steps.Delete();
+    }
+    const std::vector<double> before = Amounts(recipe);
+    const double ibu = recipe.GetDouble(R::Ibu);
+    const size_t blocks = db.BlockCount();
+    EXPECT_FALSE(AdjustRecipeColor(recipe, target));
+    EXPECT_EQ(Amounts(recipe), before);
+    EXPECT_NEAR(recipe.GetDouble(R::Ibu), ibu, 1e-9);
+    EXPECT_EQ(db.BlockCount(), blocks);
+}
+
 // 640 -> 1280 fl oz at 72 -> 60 %: r = 2, e = 1.2. Malts grow by 2.4, everything else by 2.
 TEST_F(AdjustFigures, ScalingFollowsBatchAndEfficiency) {
     BData recipe = HoppedAllGrain();

@@ -1,0 +1,47 @@
+#include "recipe/ConvertRecipeType.h"
+
+#include "brewing/EquipmentSchema.h"
+#include "corekit/data/BData.h"
+#include "recipe/AdjustBitterness.h"
+#include "recipe/ConvertToExtract.h"
+#include "recipe/ConvertToGrain.h"
+#include "recipe/RecipeSchema.h"
+#include "recipe/RecipeToolSupport.h"
+#include "recipe/ScaleRecipe.h"
+#include "recipe/StepColor.h"
+
+namespace R = RecipeField;
+
+bool ConvertRecipeType(BData& recipe, int newType, BData& newEquipment, const BData& convertGrain, double efficiencyPct) {
+    const int current = recipe.GetInt(R::Type);
+    // Converting to the type the recipe has would relabel its grain bill: an "All Grain" recipe of
+    // extract, or an "Extract" recipe of base malt.
+    if (newType == current || newType < RecipeType::Extract || newType > RecipeType::Wine) return false;
+    if (!IsGrainRecord(convertGrain) || newEquipment.GetSchemaId() != EquipmentField::TypeId) return false;
+    const bool towardsExtract =
+        current == RecipeType::AllGrain || (current == RecipeType::PartialMash && newType == RecipeType::Extract);
+    const bool towardsGrain =
+        current == RecipeType::Extract || (current == RecipeType::PartialMash && newType == RecipeType::AllGrain);
+    if (!towardsExtract && !towardsGrain) return false;
+
+    // Extract brewing has no mash efficiency of its own to move to.
+    if (newType == RecipeType::Extract) efficiencyPct = recipe.GetDouble(R::Efficiency);
+    const double c0 = recipe.GetDouble(R::EstColor);
+    const double ibu0 = recipe.GetDouble(R::Ibu);
+    if (towardsExtract) {
+        ConvertToExtractRecipe(recipe, newType, convertGrain);
+        newEquipment.SetDouble(EquipmentField::Efficiency, efficiencyPct);
+        ScaleRecipe(recipe, newEquipment, false);
+        AdjustRecipeColor(recipe, c0);
+        TakeOverEquipment(recipe, newEquipment);
+    } else {
+        ConvertMashRecipe(recipe, newType, convertGrain);
+        newEquipment.SetDouble(EquipmentField::Efficiency, efficiencyPct);
+        ScaleRecipe(recipe, newEquipment, false);
+        TakeOverEquipment(recipe, newEquipment);
+        AdjustRecipeColor(recipe, c0);
+    }
+    // The new boil size changes the hops' utilisation: the bitterness comes back as the colour did.
+    AdjustRecipeBitterness(recipe, ibu0);
+    return true;
+}
