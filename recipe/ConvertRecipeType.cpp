@@ -5,6 +5,7 @@
 #include "recipe/AdjustBitterness.h"
 #include "recipe/ConvertToExtract.h"
 #include "recipe/ConvertToGrain.h"
+#include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
 #include "recipe/RecipeToolSupport.h"
 #include "recipe/ScaleRecipe.h"
@@ -18,6 +19,7 @@ bool ConvertRecipeType(BData& recipe, int newType, BData& newEquipment, const BD
     // extract, or an "Extract" recipe of base malt.
     if (newType == current || newType < RecipeType::Extract || newType > RecipeType::Wine) return false;
     if (!IsGrainRecord(convertGrain) || newEquipment.GetSchemaId() != EquipmentField::TypeId) return false;
+    if (!RecipeIngredients(recipe).IsValid()) return false;
     const bool towardsExtract =
         current == RecipeType::AllGrain || (current == RecipeType::PartialMash && newType == RecipeType::Extract);
     const bool towardsGrain =

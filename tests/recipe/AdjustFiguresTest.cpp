@@ -9,6 +9,7 @@
 #include "recipe/AdjustGravity.h"
 #include "recipe/ScaleRecipe.h"
 #include "recipe/StepColor.h"
+#include "support/TestSupport.h"
 
 namespace {
 namespace R = RecipeField;
@@ -166,6 +167,38 @@ TEST_F(AdjustFigures, ColourOutOfReachFreesEverything) {
         EXPECT_EQ(db.BlockCount(), blocks);
         EXPECT_NEAR(recipe.GetDouble(R::Ibu), ibu, 0.05);
     }
+}
+
+// Aimed far beyond what the grains allow, the loop stalls and keeps the last step: the colour has
+// moved towards the target rather than been left where it was.
+TEST_F(AdjustFigures, StalledColourLoopKeepsTheLastStep) {
+    for (double target : {1.0, 150.0}) {
+        BData recipe = HoppedAllGrain();
+        const double colour = recipe.GetDouble(R::EstColor);
+        EXPECT_FALSE(AdjustRecipeColor(recipe, target));
+        EXPECT_GT(std::fabs(recipe.GetDouble(R::EstColor) - colour), 1) << target;
+        EXPECT_LT(std::fabs(recipe.GetDouble(R::EstColor) - target), std::fabs(colour - target)) << target;
+    }
+}
+
+// A recipe without its ingredient table: every tool asserts and changes nothing.
+TEST_F(AdjustFigures, ToolsLeaveARecipeWithoutIngredientTable) {
+    BData recipe = HoppedAllGrain();
+    Ingredients(recipe).Delete();
+    recipe.SetInt(R::Ingredients, 0);
+    BData equipment = New(EquipmentField::TypeId);
+    equipment.SetString(EquipmentField::Name, "Other");
+    equipment.SetDouble(EquipmentField::BatchSize, 1280);
+    const double batch = recipe.GetDouble(R::BatchSize);
+    testsupport::Failures().Clear();
+    EXPECT_FALSE(AdjustRecipeBitterness(recipe, 40));
+    AdjustRecipeGravity(recipe, 1.060);
+    EXPECT_FALSE(AdjustRecipeColor(recipe, 20));
+    ScaleRecipe(recipe, equipment, true);
+    EXPECT_EQ(recipe.GetDouble(R::BatchSize), batch);
+    EXPECT_NE(LinkedOf(recipe, R::Equipment).GetName(), "Other");
+    EXPECT_FALSE(testsupport::Failures().assertions.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 // A steeped pale grain of 10 SRM and a dark one of 300 SRM capped at 15 %, aimed just below what

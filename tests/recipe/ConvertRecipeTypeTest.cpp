@@ -145,6 +145,17 @@ TEST_F(ConvertRecipe, NothingToConvertChangesNothing) {
         EXPECT_EQ(db.BlockCount(), blocks);
     }
     EXPECT_TRUE(messages.empty());
+
+    // A recipe without its ingredient table asserts and is left alone, equipment and all.
+    BData broken = PaleAle();
+    Ingredients(broken).Delete();
+    broken.SetInt(R::Ingredients, 0);
+    BData equipment = Setup(384, 65);
+    testsupport::Failures().Clear();
+    EXPECT_FALSE(ConvertRecipeType(broken, RecipeType::Extract, equipment, extract, 65));
+    EXPECT_FALSE(testsupport::Failures().assertions.empty());
+    EXPECT_EQ(broken.GetInt(R::Type), RecipeType::AllGrain);
+    EXPECT_EQ(broken.GetDouble(R::BoilSize), 768);
 }
 
 TEST_F(ConvertRecipe, Dispatch) {
@@ -451,10 +462,19 @@ TEST_F(ConvertRecipe, GrainBillArithmeticWithoutFiguresToRestore) {
         {RecipeType::Extract, RecipeType::PartialMash,
          {{"Light LME", 96}, {"Wheat DME", 16}, {"Caramel/Crystal Malt - 20L", 8}, {"Flaked Oats", 4}, {"Honey", 8},
           {"Cherries", 16}, {"Pale Malt (2 Row) US", 0.11 * 148}}},
+        // With a pale dry extract of 0 SRM, the colour the recipe can reach (0: no batch size).
+        // The light LME becomes malt by yield alone; the wheat DME 60 % base and 40 % wheat malt
+        // by mashed points; the pale DME, whose colour is the highest reachable, is split between
+        // the library pale malt (as pale as the base, so no share) and base malt by mashed points.
+        {RecipeType::Extract, RecipeType::AllGrain,
+         {{"Caramel/Crystal Malt - 20L", 8}, {"Flaked Oats", 4}, {"Honey", 8}, {"Cherries", 16},
+          {"Pale Malt (2 Row) US", 96 * 78 / 79.0 + 0.6 * 16 * 95 / (79 * 0.72) + 16 * 95 / (79 * 0.72)},
+          {"Wheat Malt, Ger", 0.4 * 16 * 95 / (84 * 0.72)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         BData recipe = c.from == RecipeType::Extract ? ExtractAle(0) : PaleAle(c.from, 0);
+        if (c.to == RecipeType::AllGrain) Fermentable(recipe, "Pale DME", GrainType::DryExtract, 16, 95, 0, GrainPhase::Boil);
         ASSERT_EQ(recipe.GetDouble(R::EstOg), 1) << "nothing to restore";
         if (c.to < c.from)
             ConvertToExtractRecipe(recipe, c.to, DialogGrain("Pale Liquid Extract", GrainType::Extract, 78, 4));
