@@ -28,22 +28,21 @@ bool ConvertRecipeType(BData& recipe, int newType, BData& newEquipment, const BD
 
     // Extract brewing has no mash efficiency of its own to move to.
     if (newType == RecipeType::Extract) efficiencyPct = recipe.GetDouble(R::Efficiency);
-    const double c0 = recipe.GetDouble(R::EstColor);
-    const double ibu0 = recipe.GetDouble(R::Ibu);
+    const RecipeTargets targets = ReadRecipeTargets(recipe);
     if (towardsExtract) {
         ConvertToExtractRecipe(recipe, newType, convertGrain);
         newEquipment.SetDouble(EquipmentField::Efficiency, efficiencyPct);
         ScaleRecipe(recipe, newEquipment, false);
-        AdjustRecipeColor(recipe, c0);
+        AdjustRecipeColor(recipe, targets.colourSrm);
         TakeOverEquipment(recipe, newEquipment);
     } else {
         ConvertMashRecipe(recipe, newType, convertGrain);
         newEquipment.SetDouble(EquipmentField::Efficiency, efficiencyPct);
         ScaleRecipe(recipe, newEquipment, false);
         TakeOverEquipment(recipe, newEquipment);
-        AdjustRecipeColor(recipe, c0);
+        AdjustRecipeColor(recipe, targets.colourSrm);
     }
     // The new boil size changes the hops' utilisation: the bitterness comes back as the colour did.
-    AdjustRecipeBitterness(recipe, ibu0);
+    AdjustRecipeBitterness(recipe, targets.ibu);
     return true;
 }

@@ -27,9 +27,7 @@ void ConvertToExtractRecipe(BData& recipe, int newType, const BData& extract) {
     if (!ingredients.IsValid()) return;
     BDb* db = recipe.GetDb();
     const double grainWeight = recipe.GetDouble(R::GrainWeight);
-    const double c0 = recipe.GetDouble(R::EstColor);
-    const double og0 = recipe.GetDouble(R::EstOg);
-    const double ibu0 = recipe.GetDouble(R::Ibu);
+    const RecipeTargets targets = ReadRecipeTargets(recipe);
     double otherWeight = 0;
     for (int handle : ingredients.TableItems()) {
         const BData grain(db, handle);
@@ -57,9 +55,9 @@ void ConvertToExtractRecipe(BData& recipe, int newType, const BData& extract) {
     recipe.SetInt(R::Type, newType);
     recipe.GetDouble(R::Recalc);
     MergeDuplicateGrains(recipe);
-    RestoreRecipeTargets(recipe, og0, c0, ibu0);
+    RestoreRecipeTargets(recipe, targets.og, targets.colourSrm, targets.ibu);
     DropTraceGrains(recipe);
-    RestoreRecipeTargets(recipe, og0, c0, ibu0);
+    RestoreRecipeTargets(recipe, targets.og, targets.colourSrm, targets.ibu);
 }
 
 void ReplaceGrainWithExtract(BData& recipe, const BData& grain, const BData& extract, double grainWeight,

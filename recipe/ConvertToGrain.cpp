@@ -45,11 +45,15 @@ void AddCopy(BDb* db, BData& table, const BData& source, double amount) {
     table.TableAppend(copy.GetId());
 }
 
-void TidyAndRestore(BData& recipe, double og0, double c0, double ibu0) {
+void Restore(BData& recipe, const RecipeTargets& targets) {
+    RestoreRecipeTargets(recipe, targets.og, targets.colourSrm, targets.ibu);
+}
+
+void TidyAndRestore(BData& recipe, const RecipeTargets& targets) {
     EnsureDefaultMash(recipe);
     recipe.GetDouble(R::Recalc);
     MergeDuplicateGrains(recipe);
-    RestoreRecipeTargets(recipe, og0, c0, ibu0);
+    Restore(recipe, targets);
 }
 }  // namespace
 
@@ -58,18 +62,16 @@ void ConvertMashRecipe(BData& recipe, int newType, const BData& baseMalt) {
     if (!ingredients.IsValid()) return;
     BDb* db = recipe.GetDb();
     const double grainWeight = recipe.GetDouble(R::GrainWeight);
-    const double c0 = recipe.GetDouble(R::EstColor);
-    const double og0 = recipe.GetDouble(R::EstOg);
-    const double ibu0 = recipe.GetDouble(R::Ibu);
+    const RecipeTargets targets = ReadRecipeTargets(recipe);
     double low = 0, high = 0;
-    GetColorStepRange(recipe, &low, &high, c0);
+    GetColorStepRange(recipe, &low, &high, targets.colourSrm);
 
     if (newType == RecipeType::PartialMash) {
         AddCopy(db, ingredients, baseMalt, grainWeight * kPartialMashShare);
         recipe.SetInt(R::Type, newType);
-        TidyAndRestore(recipe, og0, c0, ibu0);
+        TidyAndRestore(recipe, targets);
         DropTraceGrains(recipe);
-        RestoreRecipeTargets(recipe, og0, c0, ibu0);
+        Restore(recipe, targets);
         return;
     }
 
@@ -98,7 +100,7 @@ void ConvertMashRecipe(BData& recipe, int newType, const BData& baseMalt) {
             IsMashedFermentable(grain.GetInt(G::Type)))
             grain.SetInt(G::GrainPhase, GrainPhase::Mash);
     }
-    TidyAndRestore(recipe, og0, c0, ibu0);
+    TidyAndRestore(recipe, targets);
 }
 
 bool ReplaceExtractWithGrain(BData& recipe, const BData& extract, const BData& baseMalt, BData& table,

@@ -18,3 +18,8 @@ void TakeOverEquipment(BData& recipe, const BData& equipment) {
     BData own(recipe.GetDb(), recipe.GetLink(RecipeField::Equipment));
     own.CopyFromRecord(equipment);
 }
+
+RecipeTargets ReadRecipeTargets(const BData& recipe) {
+    return {recipe.GetDouble(RecipeField::EstOg), recipe.GetDouble(RecipeField::EstColor),
+            recipe.GetDouble(RecipeField::Ibu)};
+}

@@ -13,3 +13,9 @@ BData NewGrainCopy(BDb* db, const BData& source);
 // The recipe takes over every setting of the equipment record; the record itself stays the
 // caller's.
 void TakeOverEquipment(BData& recipe, const BData& equipment);
+
+// The estimated gravity, colour and bitterness that a tool brings back after changing the bill.
+struct RecipeTargets {
+    double og, colourSrm, ibu;
+};
+RecipeTargets ReadRecipeTargets(const BData& recipe);

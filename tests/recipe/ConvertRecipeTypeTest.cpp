@@ -67,11 +67,7 @@ protected:
     }
     // The convert grains the conversion dialog holds: copies, not library records.
     BData DialogGrain(const wxString& name, int type, double yieldPct, double srm) {
-        BData grain = New(G::TypeId);
-        grain.SetString(G::Name, name);
-        grain.SetInt(G::Type, type);
-        grain.SetDouble(G::Yield, yieldPct);
-        grain.SetDouble(G::Colour, srm);
+        BData grain = NewFermentable(name, type, yieldPct, srm);
         grain.SetDouble(G::MaxInBatch, 100);
         return grain;
     }

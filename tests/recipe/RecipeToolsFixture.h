@@ -32,13 +32,18 @@ protected:
         return table;
     }
 
-    // A library fermentable (amount 0).
-    BData LibraryGrain(const wxString& name, int type, double yieldPct, double srm) {
+    // A fermentable outside any recipe (a new record's amount, 1 lb).
+    BData NewFermentable(const wxString& name, int type, double yieldPct, double srm) {
         BData grain = New(GrainField::TypeId);
         grain.SetString(GrainField::Name, name);
         grain.SetInt(GrainField::Type, type);
         grain.SetDouble(GrainField::Yield, yieldPct);
         grain.SetDouble(GrainField::Colour, srm);
+        return grain;
+    }
+    // A library fermentable.
+    BData LibraryGrain(const wxString& name, int type, double yieldPct, double srm) {
+        BData grain = NewFermentable(name, type, yieldPct, srm);
         grains.TableAppend(grain.GetId());
         return grain;
     }
