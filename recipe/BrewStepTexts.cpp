@@ -1,6 +1,8 @@
 #include "recipe/BrewStepTexts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "brewing/GenericFieldIds.h"
@@ -40,14 +42,12 @@ constexpr int kSoonWithin = 180;  // seconds ahead within which the coming line 
 // Whole minutes of a time in minutes, after the offset (0.5 for additions, 0.4 for the end of
 // the boil and the stand): truncated toward zero. Times from files are limited first, so a
 // damaged value can never make the conversion undefined.
+constexpr int kMaxMinutes = 1000000;  // about two years: 60 times it still fits an int
 int WholeMinutes(double minutes, double offset) {
-    constexpr double kLimit = 1e6;
     const double x = minutes + offset;
-    if (!(x > -kLimit)) return x != x ? 0 : static_cast<int>(-kLimit);
-    return static_cast<int>(std::min(x, kLimit));
+    if (std::isnan(x)) return 0;
+    return static_cast<int>(std::clamp(x, double{-kMaxMinutes}, double{kMaxMinutes}));
 }
-
-wxString Resource(int rid) { return ResourceValue(rid); }
 
 wxString FontLine(const wxString& colour, const wxString& line) {
     return wxString::Format("<font color='%s'>%s</font>", colour, line);
@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    void Start(int minute) { m_group = wxString::Format(Resource(m_headingRid), FormatStepTime(minute)); }
+    void Start(int minute) { m_group = wxString::Format(ResourceValue(m_headingRid), FormatStepTime(minute)); }
     void Close() {
         m_group += "</ul>";
         AppendTimedLine(m_text, m_group, m_minute, m_seconds);
@@ -145,7 +145,7 @@ std::vector<int> MashStepItems(const BData& recipe) {
 }
 
 wxString MashStepLine(const BData& step, int startSeconds) {
-    return wxString::Format(Resource(kMashStepLine), FormatStepTime(startSeconds / 60),
+    return wxString::Format(ResourceValue(kMashStepLine), FormatStepTime(startSeconds / 60),
                             RecordText(step, S::Name), ValueWithUnits(step, S::RampTime),
                             ValueWithUnits(step, S::StepTemp), ValueWithUnits(step, S::StepTime),
                             RecordText(step, S::Description));
@@ -179,7 +179,7 @@ void AppendMashSteps(BData& recipe, wxString& out) {
     }
     const int end = starts.back();
     if (next < 0) recipe.SetInt(R::MashTimerTarget, end);
-    wxString line = FormatStepTime(end / 60) + " - " + Resource(kMashDone) + "<br>";
+    wxString line = FormatStepTime(end / 60) + " - " + ResourceValue(kMashDone) + "<br>";
     AlarmAt(end, now);
     if (now >= end) line = "<b>" + FontLine("#0000ff", line) + "</b>";
     out += line;
@@ -195,7 +195,7 @@ void AppendBoilAdditions(BData& recipe, double boilMinutes, NextBoilEvent& next,
         int minute = WholeMinutes(boilMinutes - item.GetDouble(GenericId::Time), 0.5);
         next.Offer(minute);
         if (minute < 0) {
-            out += wxString::Format(Resource(kLongerThanBoil), RecordText(item, GenericId::Name));
+            out += wxString::Format(ResourceValue(kLongerThanBoil), RecordText(item, GenericId::Name));
             minute = 0;
         }
         groups.Add(item, minute);
@@ -222,7 +222,7 @@ void AppendHotStand(BData& recipe, double boilMinutes, int boilEnd, NextBoilEven
     }
     groups.Finish();
     const int end = boilEnd + length;
-    AppendTimedLine(out, wxString::Format(Resource(kStandDone), FormatStepTime(end)), end, now);
+    AppendTimedLine(out, wxString::Format(ResourceValue(kStandDone), FormatStepTime(end)), end, now);
     next.Offer(end);
     AlarmAt(60 * end, now);
 }
@@ -235,9 +235,9 @@ wxString FormatStepTime(int minutes) {
 }
 
 void AppendTimedLine(wxString& out, const wxString& line, int minutes, int stopwatchSeconds) {
-    const int s = 60 * minutes;
-    const int now = stopwatchSeconds;
-    AlarmAt(s, now);
+    const int64_t s = int64_t{60} * minutes;
+    const int64_t now = stopwatchSeconds;
+    if (now > 0 && s == now) PlayBrewAlarm();
     if (s + kDropAfter < now) return;
     if (s + kGreyAfter < now)
         out += FontLine("#808080", line);
@@ -269,18 +269,18 @@ void GetSteepStepsHtml(BData& recipe, wxString& out) {
     PhaseList steep(recipe, R::SteepIngredients);
     const std::vector<int> items = steep.Items();
     if (items.empty()) {
-        AppendTimedLine(out, Resource(kNothingToSteep), 0, now);
+        AppendTimedLine(out, ResourceValue(kNothingToSteep), 0, now);
         return;
     }
     const double tempF = recipe.GetDouble(R::SteepTemp);
-    const int minutes = recipe.GetInt(R::SteepTime);
+    const int minutes = std::clamp(recipe.GetInt(R::SteepTime), -kMaxMinutes, kMaxMinutes);
     wxString group =
-        wxString::Format(Resource(kSteepHeading), minutes, tempF, ConvertTemperature(Unit::F, Unit::C, tempF));
+        wxString::Format(ResourceValue(kSteepHeading), minutes, tempF, ConvertTemperature(Unit::F, Unit::C, tempF));
     for (int handle : items) AppendIngredientLine(BData(recipe.GetDb(), handle), group);
     group += "</ul>";
     AppendTimedLine(out, group, 0, now);
     recipe.SetInt(R::MashTimerTarget, minutes * 60);
-    AppendTimedLine(out, wxString::Format(Resource(kSteepDone), minutes), minutes, now);
+    AppendTimedLine(out, wxString::Format(ResourceValue(kSteepDone), minutes), minutes, now);
 }
 
 void GetBoilStepsHtml(BData& recipe, wxString& out) {
@@ -293,7 +293,7 @@ void GetBoilStepsHtml(BData& recipe, wxString& out) {
     PhaseList firstWort(recipe, R::FirstWortHops);
     const std::vector<int> hops = firstWort.Items();
     if (!hops.empty()) {
-        wxString group = Resource(kFirstWortHeading);
+        wxString group = ResourceValue(kFirstWortHeading);
         for (int handle : hops) AppendIngredientLine(BData(recipe.GetDb(), handle), group);
         group += "</ul>";
         AppendTimedLine(out, group, 0, now);
@@ -303,7 +303,7 @@ void GetBoilStepsHtml(BData& recipe, wxString& out) {
 
     const int boilEnd = WholeMinutes(boilMinutes, 0.4);
     next.Offer(boilEnd);
-    AppendTimedLine(out, wxString::Format(Resource(kBoilDone), FormatStepTime(boilEnd)), boilEnd, now);
+    AppendTimedLine(out, wxString::Format(ResourceValue(kBoilDone), FormatStepTime(boilEnd)), boilEnd, now);
     AlarmAt(60 * boilEnd, now);  // ignored while the line's own alarm plays
 
     AppendHotStand(recipe, boilMinutes, boilEnd, next, out);

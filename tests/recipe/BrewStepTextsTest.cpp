@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <wx/ffile.h>
 #include <wx/utils.h>
 
@@ -131,6 +133,20 @@ TEST_F(BrewStepTexts, CiderMeadAndWineHaveNoMashTextButABoilEnd) {
             << type;
         EXPECT_EQ(recipe.GetInt(R::BoilTimerTarget), 46 * 60) << type;
     }
+}
+
+// Times from a damaged file (huge or not a number) are limited before they become minutes.
+TEST_F(BrewStepTexts, DamagedTimesGiveTexts) {
+    for (double minutes : {1e300, -1e300, std::nan("")}) {
+        BData recipe = ShortBoilWithLongHop();
+        LinkedOf(recipe, R::Equipment).SetDouble(EquipmentField::BoilTime, minutes);
+        BData(&db, Ingredients(recipe).TableGetAt(1)).SetDouble(HopsField::BoilTime, minutes);
+        EXPECT_FALSE(BoilText(recipe, 60).empty()) << minutes;
+    }
+    BData extract = ExtractWithSteepingGrains();
+    extract.SetInt(R::SteepTime, 0x7FFFFFFF);
+    EXPECT_FALSE(MashText(extract, 60).empty());
+    EXPECT_EQ(extract.GetInt(R::MashTimerTarget), 60000000);
 }
 
 TEST_F(BrewStepTexts, NextBoilEventKeepsItsValueWhenNothingLiesAhead) {
