@@ -10,6 +10,7 @@
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeRecalc.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe/RecipeTextsInstall.h"
 #include "recipe/VolumeFiguresInstall.h"
 
 namespace R = RecipeField;
@@ -42,4 +43,5 @@ void InstallRecipeFigures(BSchema& recipe) {
     recipe.SetComputedGetter(R::PrintScale, Kettlewise::GetPrintScale);
     InstallGravityAndBitternessFigures(recipe);
     InstallBrewDayFigures(recipe);
+    InstallRecipeTexts(recipe);
 }

@@ -74,6 +74,12 @@ const std::vector<ResourceUse>& RecipeResourceUses() {
         // messages and the extract-substitute option.
         {6756, S}, {8413, S}, {8539, S},
         {7563, O},
+        // Recipe texts: the carbonation words, the brew-day step lines and headings, the colour
+        // unit and its range decimals, the bitterness model and the NSRM swatch choice.
+        {6774, S}, {6775, S}, {6776, S}, {9560, S}, {8825, S, "ssssss"}, {10175, S}, {10176, S, "dff"},
+        {10177, S, "d"}, {10178, S}, {8826, S}, {10179, S, "s"}, {10180, S, "s"}, {10181, S, "s"}, {10182, S, "s"},
+        {10183, S, "s"},
+        {7530, O}, {7544, O}, {7910, O}, {9829, O},
     };
     return uses;
 }

@@ -7,6 +7,8 @@ class TemporaryTable {
 public:
     TemporaryTable(BDb* db, int tableId, int itemType, const wxString& name)
         : m_table(db, db->NewTable(tableId, itemType, name.wc_str(), false, 16)) {}
+    // Takes over a table of references made elsewhere (a phase or type list); 0 holds none.
+    TemporaryTable(BDb* db, int handle) : m_table(db, handle) {}
     ~TemporaryTable() {
         if (!m_table.IsValid()) return;
         // Detached from the end first: deleting the items one by one would stamp the table

@@ -52,10 +52,10 @@ TEST_F(RecipeRecord, NewRecipeDefaults) {
     EXPECT_EQ(DateOf(r, R::InventoryUsedDate), wxDateTime(1, wxDateTime::Feb, 1992).GetValue().GetValue());
     EXPECT_EQ(DateOf(r, R::BrewDate), testsupport::kTestNowMs / 1000 * 1000);
     // Figures of the new recipe's own profiles: the whole batch is bottled, the age profile
-    // has two stages. Figures whose getters come later read 0 or empty.
+    // has two stages, the mash has no steps yet (its text is the end line alone).
     EXPECT_EQ(r.GetDouble(R::BottlingVolume), 640);
     EXPECT_EQ(r.GetInt(R::FermentationStages), 2);
-    EXPECT_EQ(r.GetStringValue(R::MashStepsHtml), "");
+    EXPECT_TRUE(r.GetStringValue(R::MashStepsHtml).StartsWith("<b><font color='#0000ff'>0 min - "));
 }
 
 TEST_F(RecipeRecord, EveryNewRecipeOwnsItsProfilesAndTables) {
