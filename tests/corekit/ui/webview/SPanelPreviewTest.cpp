@@ -269,8 +269,10 @@ TEST_F(PreviewTest, StyleSheetIsCopiedWhenItsTimeDiffers) {
                           {"same time", 100, "edited", false},
                           {"template newer", 50, nullptr, true},
                           {"template older", 500, "edited", true}};
+    // One "now" for every step: "same time" must not cross a second between steps.
+    const wxDateTime now = wxDateTime::Now();
     for (const Step& s : steps) {
-        const wxDateTime when = wxDateTime::Now() - wxTimeSpan::Seconds(s.sourceAgeSeconds);
+        const wxDateTime when = now - wxTimeSpan::Seconds(s.sourceAgeSeconds);
         wxFileName(templates / "style.css").SetTimes(nullptr, &when, nullptr);
         if (s.workingText) {
             const wxDateTime kept = wxFileName(copy).GetModificationTime();
