@@ -626,11 +626,18 @@ TEST_F(PreviewTest, WebViewLoadsTheGeneratedPage) {
     }
     ASSERT_TRUE(loaded) << "no load event within 20 s";
     EXPECT_TRUE(preview->GetWebView()->GetCurrentURL().Contains(page)) << preview->GetWebView()->GetCurrentURL();
-    // Let the page paint before the picture.
-    for (int i = 0; i < 50; ++i) {
+    // The page paints a little after it loads: wait for the fixture style sheet's background
+    // below the title bar, which also shows that the copied style.css was found.
+    const wxColour styled(0xff, 0xf8, 0xe8);
+    const wxPoint inPage(preview->GetWebView()->GetPosition() + wxPoint(300, 300));
+    bool painted = false;
+    while (!painted && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
         wxTheApp->Yield(true);
-        wxMilliSleep(10);
+        wxMilliSleep(20);
+        const wxImage picture = testsupport::CaptureWindow(preview);
+        painted = picture.IsOk() && testsupport::PixelAt(picture, inPage.x, inPage.y) == styled;
     }
+    EXPECT_TRUE(painted) << "the page with its style sheet never showed";
     ASSERT_TRUE(testsupport::SaveScreenshot(m_frame, wxGetCwd() + "/screenshots/preview-generated-page.png"));
 }
 
