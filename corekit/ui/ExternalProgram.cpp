@@ -49,6 +49,15 @@ std::optional<int> ExternalProgram::ExitStatus() {
     return m_exitStatus;
 }
 
+std::optional<int> ExternalProgram::WaitForExit(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (IsRunning()) {
+        if (std::chrono::steady_clock::now() >= end) return std::nullopt;
+        wxMilliSleep(5);
+    }
+    return m_exitStatus;
+}
+
 wxString ExternalProgram::FindOnPath(const wxString& name) {
     wxString path;
     if (name.empty() || name.Contains("/") || !wxGetEnv("PATH", &path)) return {};

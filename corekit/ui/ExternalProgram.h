@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <optional>
 #include <sys/types.h>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     // The exit code of the program once it has ended (128 + the signal number when a signal ended
     // it); nothing while it runs or when none was started.
     std::optional<int> ExitStatus();
+    // Waits until the program ends or the time is up: its exit status, or nothing while it still
+    // runs (or when none was started).
+    std::optional<int> WaitForExit(std::chrono::milliseconds limit);
 
     // The program's file when `name` is found in a folder of PATH, else empty.
     static wxString FindOnPath(const wxString& name);

@@ -19,6 +19,7 @@
 #include "corekit/services/Failure.h"
 #include "corekit/services/FileUtils.h"
 #include "corekit/services/Folders.h"
+#include "corekit/services/IconFiles.h"
 #include "corekit/services/TextUtils.h"
 #include "corekit/services/Translate.h"
 #include "corekit/ui/SView.h"
@@ -39,7 +40,8 @@ SPanelPreview::SPanelPreview(SView* owner, wxWindow* parent, const wxString& wor
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "panel"), m_view(owner),
       m_commands(0, L"", wxHORIZONTAL, 2, 0), m_folder(workingFolder) {
     AddTrailingSeparator(m_folder);
-    (void)withTitle;  // the title bar comes with the title-bar class
+    if (withTitle)
+        m_titleBar = new STitle(this, wxID_ANY, wxString(), 0, true, 2, GetLargeIconSize(), nullptr, -1);
     m_webView = wxWebView::New(this, kWebViewId, "", wxDefaultPosition, GetClientSize(), wxWebViewBackendWebKit, 0,
                                "wxWebView");
 }
@@ -50,7 +52,9 @@ SPanelPreview::~SPanelPreview() {
 
 bool SPanelPreview::ShowsRecord() const { return m_record > 0 && m_db; }
 
-void SPanelPreview::SetTitleText(const wxString& text) { m_titleText = text; }
+void SPanelPreview::SetTitleText(const wxString& text) {
+    if (m_titleBar) m_titleBar->SetTitle(text);
+}
 
 void SPanelPreview::ShowItem(const BData* record, int reportIndex, bool force) {
     if (!record || !record->IsValid()) {

@@ -4,6 +4,7 @@
 #include <wx/window.h>
 
 #include "corekit/ui/SGroup.h"
+#include "corekit/ui/STitle.h"
 
 class BData;
 class BDb;
@@ -15,9 +16,10 @@ class wxWebView;
 
 // One record shown as its report: the template chosen for the record's type is expanded into
 // a temporary page of the working folder and shown in the web view; a folder shows a summary,
-// nothing selected a notice. Prints (web view, lp for text, or the browser), saves a copy and
-// makes the chosen report the type's default.
-class SPanelPreview : public wxWindow {
+// nothing selected a notice. An optional title bar carries the record's name, the report and
+// zoom choices and the print, save and close buttons. Prints (web view, lp for text, or the
+// browser), saves a copy and makes the chosen report the type's default.
+class SPanelPreview : public wxWindow, public SReportChoices {
 public:
     enum : int {
         kWebViewId = 3999,
@@ -31,6 +33,8 @@ public:
     enum Kind : int { KindText = 0, KindHtml = 1, KindXml = 2 };
     // Prefix of every page the pane writes; the main frame's clean-up looks for it.
     static constexpr const char* kTempPrefix = "kwxtmp_";
+    // How long printing waits for lp to queue a text report.
+    static constexpr int kLpSeconds = 30;
 
     SPanelPreview(SView* owner, wxWindow* parent, const wxString& workingFolder, bool withTitle);
     // Deletes the last generated report page.
@@ -46,14 +50,20 @@ public:
                           const wxString& reportLabel, int zoomOption);
     void AskDefaultReport();
     void Print();
+    // Asks for the file (in the data folder, named after the title) and saves a copy there.
     void SaveAs();
     // ".html" for HTML reports, ".txt" for the others.
     static wxString SaveExtension(int kind) { return kind == KindHtml ? ".html" : ".txt"; }
+    // The file name SaveAs proposes: the title (else "savefile") as one name, with the extension.
+    static wxString SaveFileName(const wxString& title, int kind);
     // The copy behind SaveAs: to a temporary name beside the target, then renamed over it. The
     // user is told when it fails.
     bool SaveCopy(const wxString& path);
+    // The title bar's report (3564) and zoom (3572) choices changed.
     void OnReportChoice();
     void OnZoomChoice();
+    void ChangeReport() override { OnReportChoice(); }
+    void ChangeZoom() override { OnZoomChoice(); }
     void SyncZoomChoice();
     // "30%" to "150%" in steps of 5.
     static void FillZoomChoice(wxChoice& choice);
@@ -62,12 +72,14 @@ public:
     void SetTemplateFolders(const std::vector<wxString>& folders) { m_templateFolders = folders; }
 
     wxWebView* GetWebView() const { return m_webView; }
+    STitle* GetTitleBar() const { return m_titleBar; }
     SGroup& GetCommandGroup() { return m_commands; }
     const wxString& GetWorkingFolder() const { return m_folder; }
     const wxString& GetTempFile() const { return m_tempFile; }
     const wxString& GetTemplatePath() const { return m_templatePath; }
     const wxString& GetTypeName() const { return m_typeName; }
-    const wxString& GetTitleText() const { return m_titleText; }
+    // The title bar's title; empty without a title bar.
+    wxString GetTitleText() const { return m_titleBar ? m_titleBar->GetTitle() : wxString(); }
     int GetReportKind() const { return m_kind; }
     int GetReportIndex() const { return m_reportIndex; }
     int GetCurrentRecord() const { return m_record; }
@@ -84,8 +96,11 @@ private:
     void ShowNothing();
     void FillReportChoice(const std::vector<wxString>& names);
     wxChoice* FindZoomChoice() const;
+    // The title bar's report choice; null without a title bar.
+    wxChoice* ReportChoice() const;
     void EnableZoomForKind();
     bool PrintText();
+    void PrintPage();
     void SetTitleText(const wxString& text);
     bool ShowsRecord() const;
 
@@ -94,8 +109,7 @@ private:
     void OnUpdateUI(wxUpdateUIEvent& event);
 
     SView* m_view = nullptr;
-    wxWindow* m_titleBar = nullptr;  // the title bar once the bar class is merged in
-    wxString m_titleText;
+    STitle* m_titleBar = nullptr;
     SGroup m_commands;
     wxWebView* m_webView = nullptr;
     int m_record = -1;

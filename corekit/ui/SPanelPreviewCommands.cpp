@@ -1,13 +1,14 @@
 // The preview's commands: title commands, report and zoom choices, the default report,
 // printing, saving and the command states.
 #include <algorithm>
+#include <chrono>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/html/htmprint.h>
 #include <wx/log.h>
-#include <wx/utils.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
 #include <wx/webview.h>
 
 #include "corekit/data/BData.h"
@@ -19,6 +20,8 @@
 #include "corekit/services/TextUtils.h"
 #include "corekit/services/Translate.h"
 #include "corekit/ui/Browser.h"
+#include "corekit/ui/ExternalProgram.h"
+#include "corekit/ui/Questions.h"
 #include "corekit/ui/SDocument.h"
 #include "corekit/ui/SPanelPreview.h"
 #include "corekit/ui/SView.h"
@@ -67,9 +70,15 @@ void SPanelPreview::SetTitleCommands(int printRid, int /*unusedRid*/, int saveRi
     m_commands.AddItem(kSave, ShortName(saveRid).wc_str(), saveRid, SGroup::IconButton, 0, nullptr, 0, 0);
     m_commands.AddItem(kClose, L"", closeRid, kIconOnlyButton, 0, nullptr, 0, 0);
     // Without a title bar the group is filled but nothing shows it.
-    if (wxChoice* zoom = FindZoomChoice()) {
+    if (!m_titleBar) return;
+    m_titleBar->SetGroup(&m_commands, false);
+    if (auto* zoom = wxDynamicCast(m_titleBar->GetCommandControl(kZoomChoice), wxChoice)) {
         FillZoomChoice(*zoom);
         zoom->SetSelection(6);  // 60%
+        // Seven characters leave no room for "150%" beside the drop-down arrow of some themes.
+        zoom->InvalidateBestSize();
+        zoom->SetMinSize(wxSize(std::max(zoom->GetMinSize().x, zoom->GetBestSize().x), -1));
+        m_titleBar->Layout();
     }
     SyncZoomChoice();
 }
@@ -123,8 +132,12 @@ void SPanelPreview::OnZoomChoice() {
     if (SDocument* document = m_view->GetDocument()) document->UpdateAllViews(nullptr);
 }
 
+wxChoice* SPanelPreview::ReportChoice() const {
+    return m_titleBar ? wxDynamicCast(m_titleBar->GetCommandControl(kReportChoice), wxChoice) : nullptr;
+}
+
 void SPanelPreview::OnReportChoice() {
-    auto* choice = wxDynamicCast(FindWindow(kReportChoice), wxChoice);
+    wxChoice* choice = ReportChoice();
     if (!choice || choice->GetSelection() == wxNOT_FOUND) return;
     m_reportIndex = choice->GetSelection();
     ResolveTemplate();
@@ -133,7 +146,7 @@ void SPanelPreview::OnReportChoice() {
 }
 
 void SPanelPreview::AskDefaultReport() {
-    auto* choice = wxDynamicCast(FindWindow(kReportChoice), wxChoice);
+    wxChoice* choice = ReportChoice();
     if (m_typeName.empty() || !choice || choice->GetSelection() == wxNOT_FOUND || !Corekit::Get().m_opts) return;
     const wxString question =
         wxString::Format(Translate("Do you want to set the default report for '%s' reports to be '%s'?"), m_typeName,
@@ -153,25 +166,49 @@ void SPanelPreview::Print() {
         GeneratePreview();
         return;
     }
-    if (m_kind == KindText) {
+    if (m_kind == KindText)
         PrintText();
-        return;
-    }
+    else
+        PrintPage();
+}
+
+// HTML and XML pages print as the web view shows them, through WebKit's own print dialog; a
+// scripted answer to the print question stands in for that dialog. Without a web view the
+// library's HTML printing prints the file after the print dialog.
+void SPanelPreview::PrintPage() {
     if (m_webView) {
+        if (HookedReply({QuestionKind::Print, wxString(), wxString(), MessageBoxStyle::Ok | MessageBoxStyle::Cancel,
+                         m_tempFile, wxString(), this}))
+            return;
         m_webView->Print();
         return;
     }
-    if (auto* printing = wxDynamicCast(Corekit::Get().m_printing, wxHtmlEasyPrinting)) printing->PrintFile(m_tempFile);
+    auto* printing = wxDynamicCast(Corekit::Get().m_printing, wxHtmlEasyPrinting);
+    if (!printing) return;
+    wxPrintDialogData settings(*printing->GetPrintData());
+    if (!AskPrint(settings, this)) return;
+    *printing->GetPrintData() = settings.GetPrintData();
+    wxHtmlPrintout page(wxFileName(m_tempFile).GetFullName());
+    page.SetHtmlFile(m_tempFile);
+    wxPrinter printer(&settings);
+    printer.Print(this, &page, false);
 }
 
 // lp gets its options and the path as separate arguments: no shell ever reads the path, so a
-// data folder named with quotes, blanks or "$(...)" stays a name.
+// data folder named with quotes, blanks or "$(...)" stays a name. The path is absolute, so lp
+// never takes it for an option.
 bool SPanelPreview::PrintText() {
-    const wxCharBuffer path = m_tempFile.fn_str();
-    const char* const arguments[] = {"lp", "-o", "cpi=17", "-o", "page-left=25", "-o", "page-right=25",
-                                     "-o", "page-top=25", "-o", "page-bottom=25", path.data(), nullptr};
-    const long result = wxExecute(arguments, wxEXEC_BLOCK | wxEXEC_HIDE_CONSOLE);
-    if (result != 0) {
+    wxFileName page(m_tempFile);
+    page.MakeAbsolute();
+    ExternalProgram lp;
+    bool queued = lp.Start("lp", {"-o", "cpi=17", "-o", "page-left=25", "-o", "page-right=25", "-o", "page-top=25",
+                                  "-o", "page-bottom=25", page.GetFullPath()});
+    if (queued) {
+        // Still running when the time is up: it has the file, so it is on its way.
+        const std::optional<int> status = lp.WaitForExit(std::chrono::seconds(kLpSeconds));
+        queued = !status || *status == 0;
+    }
+    if (!queued) {
         MessageBox(Translate("The text file could not be printed: the lp command failed"), Translate("Error Message"),
                    MessageBoxStyle::Ok | MessageBoxStyle::IconError, this);
         return false;
@@ -180,17 +217,19 @@ bool SPanelPreview::PrintText() {
     return true;
 }
 
+wxString SPanelPreview::SaveFileName(const wxString& title, int kind) {
+    wxString name = title.empty() ? wxString("savefile") : title;
+    name.Replace("/", "-");  // a name such as "50/50 Blend" names a file, not a folder
+    return name + SaveExtension(kind);
+}
+
 void SPanelPreview::SaveAs() {
-    const bool html = m_kind == KindHtml;
-    const wxString extension = SaveExtension(m_kind);
-    const wxString filter = html ? "HTML (*.html)|*.html" : "Text (*.txt)|*.txt";
+    const wxString filter = m_kind == KindHtml ? "HTML (*.html)|*.html" : "Text (*.txt)|*.txt";
     static wxString folder;  // the data folder, fixed on first use for the life of the process
     if (folder.empty()) GetDataDir(folder, false);
-    const wxString name = (m_titleText.empty() ? wxString("savefile") : m_titleText) + extension;
-    wxFileDialog dialog(this, Translate("Save"), folder, name, filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
-                        wxDefaultPosition, wxDefaultSize, "filedlg");
-    if (dialog.ShowModal() != wxID_OK) return;
-    SaveCopy(dialog.GetPath());
+    const std::optional<wxString> path =
+        AskSaveFile(Translate("Save"), filter, folder + SaveFileName(GetTitleText(), m_kind), this);
+    if (path) SaveCopy(*path);
 }
 
 bool SPanelPreview::SaveCopy(const wxString& path) {

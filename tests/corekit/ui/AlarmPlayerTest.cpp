@@ -108,9 +108,11 @@ TEST_F(FakePlayer, AProgramReportsRunningThenItsExitStatus) {
     EXPECT_FALSE(program.Start("paplay", {"again"}));  // one run at a time
     EXPECT_EQ(program.ExitStatus(), std::nullopt);
     EXPECT_EQ(ReadBytes(m_dir / "args"), "2\na b\n$HOME\n");
+    EXPECT_EQ(program.WaitForExit(std::chrono::milliseconds(30)), std::nullopt) << "the time is up first";
 
     Stop();
-    EXPECT_TRUE(WaitUntil([&] { return !program.IsRunning(); }));
+    EXPECT_EQ(program.WaitForExit(std::chrono::seconds(10)), 3);
+    EXPECT_FALSE(program.IsRunning());
     EXPECT_EQ(program.ExitStatus(), 3);
     EXPECT_FALSE(program.Start("kw-no-such-player", {}));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dir.h>
@@ -14,10 +15,13 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/data/FieldIds.h"
+#include "corekit/data/SListColumns.h"
 #include "corekit/services/BOpts.h"
 #include "corekit/services/Corekit.h"
-#include "corekit/services/MessageBoxHook.h"
+#include "corekit/services/Folders.h"
+#include "corekit/services/MessageBox.h"
 #include "corekit/ui/Browser.h"
+#include "corekit/ui/SButton.h"
 #include "corekit/ui/SDocument.h"
 #include "corekit/ui/SPanelPreview.h"
 #include "corekit/ui/SView.h"
@@ -25,6 +29,7 @@
 #include "support/Screenshot.h"
 #include "support/ShippedOptions.h"
 #include "support/TestSupport.h"
+#include "support/gui/ScriptedAnswers.h"
 
 namespace {
 constexpr int kSample = 9400;
@@ -32,6 +37,7 @@ constexpr int kSampleName = 9401;
 constexpr int kSampleNotes = 9402;
 constexpr int kCloud = 9410;
 constexpr int kZoom = 9459;
+constexpr int kDefaultReport = 7873;
 const wxString kFixtures = wxString(KW_TEST_SOURCE_DIR) + "/fixtures/preview/";
 
 wxString Read(const wxString& path) {
@@ -90,7 +96,6 @@ protected:
     void TearDown() override {
         m_frame->Destroy();
         wxTheApp->ProcessIdle();
-        SetMessageBoxHook(nullptr);
         ShippedOptionsTest::TearDown();
     }
     SPanelPreview* Preview(const wxString& folder) {
@@ -98,6 +103,25 @@ protected:
         preview->SetTemplateFolders({kFixtures});
         preview->SetSize(m_view->GetClientSize());
         return preview;
+    }
+    // A preview with its title bar and commands, as a list view holds it beside its list.
+    SPanelPreview* TitledPreview() {
+        auto* preview = new SPanelPreview(m_view, m_view, m_work.Path(), true);
+        preview->SetTemplateFolders({kFixtures});
+        preview->SetTitleCommands(7365, 7398, 8420, 7399, 7395, kDefaultReport, "Report", kZoom);
+        preview->SetSize(m_view->GetClientSize());
+        m_view->listPreview = preview;
+        return preview;
+    }
+    template <typename Control>
+    static Control* TitleControl(SPanelPreview* preview, int id) {
+        return wxDynamicCast(preview->GetTitleBar()->GetCommandControl(id), Control);
+    }
+    // A click on a title bar button or a change of its choice, as the control sends it.
+    static void Send(wxWindow* control, wxEventType type) {
+        wxCommandEvent event(type, control->GetId());
+        event.SetEventObject(control);
+        control->ProcessWindowEvent(event);
     }
     BData Sample(const wxString& name, const wxString& notes = "Malt & <hops>") {
         BData record(&m_db, m_db.NewRecordById(kSample));
@@ -245,8 +269,10 @@ TEST_F(PreviewTest, StyleSheetIsCopiedWhenItsTimeDiffers) {
                           {"same time", 100, "edited", false},
                           {"template newer", 50, nullptr, true},
                           {"template older", 500, "edited", true}};
+    // One "now" for every step: "same time" must not cross a second between steps.
+    const wxDateTime now = wxDateTime::Now();
     for (const Step& s : steps) {
-        const wxDateTime when = wxDateTime::Now() - wxTimeSpan::Seconds(s.sourceAgeSeconds);
+        const wxDateTime when = now - wxTimeSpan::Seconds(s.sourceAgeSeconds);
         wxFileName(templates / "style.css").SetTimes(nullptr, &when, nullptr);
         if (s.workingText) {
             const wxDateTime kept = wxFileName(copy).GetModificationTime();
@@ -264,11 +290,46 @@ TEST_F(PreviewTest, WorkingFolderEndsInASeparator) {
     EXPECT_EQ(Preview("C:\\reports\\")->GetWorkingFolder(), "C:\\reports\\");
 }
 
+TEST_F(PreviewTest, TitleBarShowsTheNameAndItsChoicesReachThePreview) {
+    SPanelPreview* preview = TitledPreview();
+    ASSERT_NE(preview->GetTitleBar(), nullptr);
+    auto* reports = TitleControl<wxChoice>(preview, SPanelPreview::kReportChoice);
+    auto* zoom = TitleControl<wxChoice>(preview, SPanelPreview::kZoomChoice);
+    ASSERT_TRUE(reports && zoom);
+    BData amber = Sample("Amber & Co");
+    preview->ShowItem(&amber, IndexOf("PreviewSample", "Sample page"), false);
+    EXPECT_EQ(preview->GetTitleText(), "Amber & Co");
+    std::vector<wxString> names;
+    Corekit::GetReportNames("PreviewSample", names);
+    ASSERT_EQ(reports->GetCount(), names.size());
+    EXPECT_EQ(reports->GetStringSelection(), "Sample page");
+    EXPECT_TRUE(zoom->IsEnabled());
+
+    // The user picks the text report in the bar: a text page, and zoom has nothing to scale.
+    reports->SetStringSelection("Sample text");
+    Send(reports, wxEVT_CHOICE);
+    EXPECT_EQ(preview->GetReportKind(), SPanelPreview::KindText);
+    EXPECT_TRUE(preview->GetTempFile().EndsWith(".txt"));
+    EXPECT_FALSE(zoom->IsEnabled());
+    reports->SetStringSelection("Sample page");
+    Send(reports, wxEVT_CHOICE);
+    EXPECT_TRUE(zoom->IsEnabled());
+
+    zoom->SetStringSelection("85%");
+    Send(zoom, wxEVT_CHOICE);
+    EXPECT_EQ(Corekit::GetOptions().GetInt(kZoom), 85);
+    EXPECT_EQ(m_view->updates, 1);
+
+    preview->ShowItem(nullptr, -1, false);
+    EXPECT_EQ(preview->GetTitleText(), "");
+    EXPECT_EQ(Preview(m_work.Path())->GetTitleBar(), nullptr);
+}
+
+// The zoom option as the shipped options hold it: each value selects the first entry at least as large.
 TEST_F(PreviewTest, ZoomChoiceFollowsTheOptionAndAChoiceUpdatesEveryView) {
-    SPanelPreview* preview = Preview(m_work.Path());
-    auto* zoom = new wxChoice(preview, SPanelPreview::kZoomChoice);
-    m_view->listPreview = preview;
-    preview->SetTitleCommands(7365, 7398, 8420, 7399, 7395, 7873, "Report", kZoom);
+    SPanelPreview* preview = TitledPreview();
+    auto* zoom = TitleControl<wxChoice>(preview, SPanelPreview::kZoomChoice);
+    ASSERT_NE(zoom, nullptr);
     ASSERT_EQ(zoom->GetCount(), 25u);
     EXPECT_EQ(zoom->GetString(0), "30%");
     EXPECT_EQ(zoom->GetString(24), "150%");
@@ -285,45 +346,84 @@ TEST_F(PreviewTest, ZoomChoiceFollowsTheOptionAndAChoiceUpdatesEveryView) {
     preview->OnZoomChoice();
     EXPECT_EQ(Corekit::GetOptions().GetInt(kZoom), 85);
     EXPECT_EQ(m_view->updates, 1);
+    preview->SyncZoomChoice();
+    EXPECT_EQ(zoom->GetStringSelection(), "85%") << "the stored value reads back";
 }
 
-TEST_F(PreviewTest, DefaultReportIsStoredOnlyWhenTheUserAgrees) {
-    SPanelPreview* preview = Preview(m_work.Path());
-    auto* reports = new wxChoice(preview, SPanelPreview::kReportChoice);
-    for (const char* name : {"Sample page", "Sample text"}) reports->Append(name);
+TEST_F(PreviewTest, TitleBarTakesItsBestHeightAndTheWebViewTheRest) {
+    SPanelPreview* preview = TitledPreview();
+    struct Case {
+        wxSize client;
+        bool laidOut;
+    };
+    const wxRect before = preview->GetWebView()->GetRect();
+    for (const Case& c : {Case{wxSize(20, 300), false}, Case{wxSize(500, 360), true}, Case{wxSize(600, 50), true}}) {
+        preview->SetClientSize(c.client);
+        wxSizeEvent size(c.client, preview->GetId());
+        preview->GetEventHandler()->ProcessEvent(size);
+        const int titleHeight = preview->GetTitleBar()->GetBestSize().y;
+        const wxRect web = preview->GetWebView()->GetRect();
+        if (!c.laidOut) {
+            EXPECT_EQ(web, before) << "too small: nothing moves";
+            continue;
+        }
+        EXPECT_EQ(preview->GetTitleBar()->GetRect(), wxRect(0, 0, c.client.x, titleHeight));
+        EXPECT_EQ(web, wxRect(0, titleHeight, c.client.x, std::max(c.client.y - titleHeight, 20))) << c.client.y;
+    }
+}
+
+TEST_F(PreviewTest, DefaultReportButtonAsksAndStoresOnlyWhenTheUserAgrees) {
+    SPanelPreview* preview = TitledPreview();
     BData amber = Sample("Amber");
     preview->ShowItem(&amber, IndexOf("PreviewSample", "Sample page"), false);
-    reports->SetSelection(1);
-    std::vector<wxString> asked;
-    int answer = 16;
-    SetMessageBoxHook([&](const wxString& message, const wxString& caption, int) {
-        asked.push_back(caption + ": " + message);
-        return answer;
-    });
-    Corekit::Get().m_opts->SetCurrentReport("PreviewSample", 0);
-    preview->AskDefaultReport();
-    EXPECT_EQ(Corekit::Get().m_opts->GetCurrentReport("PreviewSample"), 0);
-    answer = 4;
-    preview->AskDefaultReport();
-    EXPECT_EQ(Corekit::Get().m_opts->GetCurrentReport("PreviewSample"), 1);
+    TitleControl<wxChoice>(preview, SPanelPreview::kReportChoice)->SetStringSelection("Sample text");
+    auto* button = TitleControl<SButton>(preview, kDefaultReport);
+    ASSERT_NE(button, nullptr);
+    const int page = IndexOf("PreviewSample", "Sample page");
+    const int text = IndexOf("PreviewSample", "Sample text");
+    Corekit::Get().m_opts->SetCurrentReport("PreviewSample", page);
+    struct Case {
+        int answer;
+        int stored;
+    };
+    for (const Case& c : {Case{16, page}, Case{4, text}}) {
+        testsupport::Answers().Press(c.answer);
+        Send(button, wxEVT_BUTTON);
+        EXPECT_EQ(Corekit::Get().m_opts->GetCurrentReport("PreviewSample"), c.stored) << c.answer;
+    }
+    const std::vector<Question>& asked = testsupport::Answers().Asked();
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0],
-              "Set Default Report: Do you want to set the default report for 'PreviewSample' reports to be 'Sample text'?");
+    EXPECT_EQ(asked[0].caption, "Set Default Report");
+    EXPECT_EQ(asked[0].message,
+              "Do you want to set the default report for 'PreviewSample' reports to be 'Sample text'?");
+    EXPECT_EQ(asked[0].style & (MessageBoxStyle::Ok | MessageBoxStyle::Cancel),
+              MessageBoxStyle::Ok | MessageBoxStyle::Cancel);
     Corekit::Get().m_opts->SetCurrentReport("PreviewSample", 0);
+
+    // Without a title bar nothing is asked.
+    SPanelPreview* plain = Preview(m_work.Path());
+    plain->ShowItem(&amber, page, false);
+    plain->AskDefaultReport();
+    EXPECT_EQ(testsupport::Answers().Asked().size(), 2u);
 }
 
-// A fake lp first on PATH records its arguments, one a line, and ends with the given code.
+// A fake lp first on PATH records its arguments, one a line, and ends with the given code; with
+// no code, PATH holds no lp at all.
 class FakeLp {
 public:
-    explicit FakeLp(int exitCode) {
-        const wxString script = m_bin / "lp";
-        wxFFile(script, "w").Write(wxString::Format(
-            "#!/bin/sh\nfor a in \"$@\"; do printf '%%s\\n' \"$a\"; done > '%s'\nexit %d\n", m_bin / "args", exitCode));
-        wxFileName(script).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE | wxPOSIX_USER_EXECUTE);
+    explicit FakeLp(std::optional<int> exitCode) {
+        if (exitCode) {
+            const wxString script = m_bin / "lp";
+            wxFFile(script, "w").Write(wxString::Format(
+                "#!/bin/sh\nfor a in \"$@\"; do printf '%%s\\n' \"$a\"; done > '%s'\nexit %d\n", m_bin / "args",
+                *exitCode));
+            wxFileName(script).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE | wxPOSIX_USER_EXECUTE);
+        }
         wxGetEnv("PATH", &m_path);
-        wxSetEnv("PATH", m_bin.Path() + ":" + m_path);
+        wxSetEnv("PATH", exitCode ? m_bin.Path() + ":" + m_path : m_bin.Path());
     }
     ~FakeLp() { wxSetEnv("PATH", m_path); }
+    bool Ran() const { return wxFileExists(m_bin / "args"); }
     wxArrayString Arguments() const { return wxSplit(Read(m_bin / "args").BeforeLast('\n'), '\n', 0); }
 
 private:
@@ -335,32 +435,59 @@ TEST_F(PreviewTest, TextReportsPrintThroughLpWithSeparateArgumentsNeverAShell) {
     testsupport::ScratchFolder root("kwdata");
     const wxString hostile = root / "Brew \"day\" $(touch pwned)/";
     ASSERT_TRUE(wxFileName::Mkdir(hostile, 0700, wxPATH_MKDIR_FULL));
-    SPanelPreview* preview = Preview(hostile);
+    auto* preview = new SPanelPreview(m_view, m_view, hostile, true);
+    preview->SetTemplateFolders({kFixtures});
+    preview->SetTitleCommands(7365, 7398, 8420, 7399, 7395, kDefaultReport, "Report", kZoom);
     BData amber = Sample("Amber");
     preview->ShowItem(&amber, IndexOf("PreviewSample", "Sample text"), false);
     ASSERT_TRUE(wxFileExists(preview->GetTempFile()));
-    std::vector<wxString> told;
-    SetMessageBoxHook([&](const wxString& message, const wxString& caption, int) {
-        told.push_back(caption + ": " + message);
-        return 4;
-    });
-    {
-        FakeLp lp(0);
-        preview->Print();
+    auto* print = TitleControl<SButton>(preview, SPanelPreview::kPrint);
+    ASSERT_NE(print, nullptr);
+    struct Case {
+        std::optional<int> exitCode;  // none: no lp on PATH
+        const char* caption;
+        const char* told;
+    };
+    const Case cases[] = {
+        {0, "Message", "Printing text file to default printer"},
+        {3, "Error Message", "The text file could not be printed: the lp command failed"},
+        {std::nullopt, "Error Message", "The text file could not be printed: the lp command failed"},
+    };
+    for (const Case& c : cases) {
+        FakeLp lp(c.exitCode);
+        testsupport::Answers().Press(4);
+        Send(print, wxEVT_BUTTON);
+        const Question& asked = testsupport::Answers().Asked().back();
+        EXPECT_EQ(asked.caption + ": " + asked.message, wxString(c.caption) + ": " + c.told);
+        if (!c.exitCode) continue;
         const wxArrayString expected = wxSplit(
             "-o,cpi=17,-o,page-left=25,-o,page-right=25,-o,page-top=25,-o,page-bottom=25," + preview->GetTempFile(), ',',
             0);
         EXPECT_EQ(lp.Arguments(), expected);
     }
+    EXPECT_EQ(testsupport::Answers().Asked().size(), 3u);
     EXPECT_FALSE(wxFileExists(root / "pwned"));
+    EXPECT_FALSE(wxFileExists(hostile + "pwned"));
     EXPECT_FALSE(wxFileExists("pwned"));
-    {
-        FakeLp lp(3);
+}
+
+// HTML and XML pages print as the web view shows them: the print question is asked for the
+// page, and lp never runs.
+TEST_F(PreviewTest, HtmlAndXmlPagesPrintThroughThePrintQuestion) {
+    SPanelPreview* preview = TitledPreview();
+    BData amber = Sample("Amber");
+    FakeLp lp(0);
+    for (const char* report : {"Sample page", "Sample xml"}) {
+        preview->ShowItem(&amber, IndexOf("PreviewSample", report), true);
+        testsupport::Answers().Cancel(QuestionKind::Print);
         preview->Print();
+        const Question& asked = testsupport::Answers().Asked().back();
+        EXPECT_EQ(asked.kind, QuestionKind::Print) << report;
+        EXPECT_EQ(asked.value, preview->GetTempFile()) << report;
+        EXPECT_EQ(asked.parent, preview);
     }
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told[0], "Message: Printing text file to default printer");
-    EXPECT_EQ(told[1], "Error Message: The text file could not be printed: the lp command failed");
+    EXPECT_FALSE(lp.Ran());
+    EXPECT_EQ(testsupport::Answers().Asked().size(), 2u);
 }
 
 TEST_F(PreviewTest, BrowserPrintingHandsThePageOverAndGeneratesANewOne) {
@@ -386,30 +513,102 @@ TEST_F(PreviewTest, BrowserPrintingHandsThePageOverAndGeneratesANewOne) {
     EXPECT_TRUE(wxFileExists(handed)) << "the browser's page stays";
 }
 
+TEST_F(PreviewTest, SaveAsProposesTheTitleInTheDataFolderAndSavesTheChosenFile) {
+    SPanelPreview* preview = TitledPreview();
+    wxString dataFolder;
+    GetDataDir(dataFolder, false);
+    testsupport::ScratchFolder target("kwsave");
+    struct Case {
+        const char* report;
+        const char* name;
+        const char* proposed;
+        const char* wildcard;
+    };
+    const Case cases[] = {
+        {"Sample page", "Amber", "Amber.html", "HTML (*.html)|*.html"},
+        {"Sample text", "50/50 Blend", "50-50 Blend.txt", "Text (*.txt)|*.txt"},
+        {"Sample xml", "Stout", "Stout.txt", "Text (*.txt)|*.txt"},
+    };
+    for (const Case& c : cases) {
+        BData record = Sample(c.name);
+        preview->ShowItem(&record, IndexOf("PreviewSample", c.report), false);
+        const wxString chosen = target / wxString("saved-") + c.proposed;
+        testsupport::Answers().Choose(QuestionKind::SaveFile, chosen);
+        preview->SaveAs();
+        const Question& asked = testsupport::Answers().Asked().back();
+        EXPECT_EQ(asked.kind, QuestionKind::SaveFile);
+        EXPECT_EQ(asked.message, "Save");
+        EXPECT_EQ(asked.value, dataFolder + c.proposed);
+        EXPECT_EQ(asked.wildcard, c.wildcard);
+        EXPECT_EQ(Read(chosen), Read(preview->GetTempFile())) << c.report;
+    }
+    wxArrayString saved;
+    EXPECT_EQ(wxDir::GetAllFiles(target.Path(), &saved), 3u);
+
+    testsupport::Answers().Cancel(QuestionKind::SaveFile);
+    preview->SaveAs();
+    EXPECT_EQ(wxDir::GetAllFiles(target.Path(), &saved), 3u) << "a cancel saves nothing";
+
+    // Without a title bar there is no title to name the file by.
+    SPanelPreview* plain = Preview(m_work.Path());
+    BData amber = Sample("Amber");
+    plain->ShowItem(&amber, IndexOf("PreviewSample", "Sample page"), false);
+    testsupport::Answers().Cancel(QuestionKind::SaveFile);
+    plain->SaveAs();
+    EXPECT_EQ(testsupport::Answers().Asked().back().value, dataFolder + "savefile.html");
+}
+
 TEST_F(PreviewTest, SaveCopiesWholeOrReportsTheFailure) {
     SPanelPreview* preview = Preview(m_work.Path());
     BData amber = Sample("Amber");
     preview->ShowItem(&amber, IndexOf("PreviewSample", "Sample page"), false);
     testsupport::ScratchFolder target("kwsave");
     wxFFile(target / "Amber.html", "w").Write("old");
-    std::vector<wxString> told;
-    SetMessageBoxHook([&](const wxString& message, const wxString&, int) {
-        told.push_back(message);
-        return 4;
-    });
     EXPECT_TRUE(preview->SaveCopy(target / "Amber.html"));
     EXPECT_EQ(Read(target / "Amber.html"), Read(preview->GetTempFile()));
-    EXPECT_TRUE(told.empty());
+    EXPECT_TRUE(testsupport::Answers().Asked().empty());
+
+    testsupport::Answers().Press(4);
     EXPECT_FALSE(preview->SaveCopy(target / "missing/Amber.html"));
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "Could not save the report as '" + target / "missing/Amber.html" + "'");
+    ASSERT_EQ(testsupport::Answers().Asked().size(), 1u);
+    EXPECT_EQ(testsupport::Answers().Asked()[0].caption, "Error Message");
+    EXPECT_EQ(testsupport::Answers().Asked()[0].message,
+              "Could not save the report as '" + target / "missing/Amber.html" + "'");
     wxArrayString left;
     wxDir::GetAllFiles(target.Path(), &left);
     EXPECT_EQ(left.size(), 1u) << "no half-written file";
 }
 
+TEST_F(PreviewTest, HtmlListPageHoldsTheEscapedTitleAndSortedRowsExceptMashSteps) {
+    SListColumns columns;
+    columns.AddColumn(kSampleName, 20, 0, L"Name");
+    columns.AddColumn(kSampleNotes, 30, 0, L"Notes");
+    columns.UpdateSortOrder();
+    struct Case {
+        int itemType;
+        const char* order[3];
+    };
+    const Case cases[] = {{kSample, {"Amber", "Porter", "Stout"}}, {7432, {"Stout", "Amber", "Porter"}}};
+    for (const Case& c : cases) {
+        BData table(&m_db, m_db.NewTable(c.itemType, c.itemType, L"List", false, 4));
+        for (const char* name : {"Stout", "Amber", "Porter"}) table.TableAppend(Sample(name).GetId());
+        const wxString path = m_work / "list.html";
+        ASSERT_TRUE(SPanelPreview::WriteHtmlList(path, table, columns, "Brews & <Ales>"));
+        const wxString page = Read(path);
+        EXPECT_TRUE(page.StartsWith("<html>\n<head>\n<title>Brews &amp; &lt;Ales&gt;</title>\n</head>\n<body>\n"
+                                    "<center><h1>Brews &amp; &lt;Ales&gt;</h1>\n"))
+            << page;
+        EXPECT_TRUE(page.EndsWith("</center></body>\n</html>")) << page;
+        EXPECT_TRUE(page.Contains("Malt &amp; &lt;hops&gt;"));
+        const size_t first = page.find(c.order[0]), second = page.find(c.order[1]), third = page.find(c.order[2]);
+        EXPECT_TRUE(first < second && second < third) << c.itemType << "\n" << page;
+    }
+    BData table(&m_db, m_db.NewTable(kSample, kSample, L"List", false, 4));
+    EXPECT_FALSE(SPanelPreview::WriteHtmlList(m_work / "missing/list.html", table, columns, "List"));
+}
+
 TEST_F(PreviewTest, WebViewLoadsTheGeneratedPage) {
-    SPanelPreview* preview = Preview(m_work.Path());
+    SPanelPreview* preview = TitledPreview();
     ASSERT_NE(preview->GetWebView(), nullptr);
     EXPECT_EQ(preview->GetWebView()->GetId(), 3999);
     EXPECT_EQ(preview->GetWebView()->GetName(), "wxWebView");
@@ -427,11 +626,18 @@ TEST_F(PreviewTest, WebViewLoadsTheGeneratedPage) {
     }
     ASSERT_TRUE(loaded) << "no load event within 20 s";
     EXPECT_TRUE(preview->GetWebView()->GetCurrentURL().Contains(page)) << preview->GetWebView()->GetCurrentURL();
-    // Let the page paint before the picture.
-    for (int i = 0; i < 50; ++i) {
+    // The page paints a little after it loads: wait for the fixture style sheet's background
+    // below the title bar, which also shows that the copied style.css was found.
+    const wxColour styled(0xff, 0xf8, 0xe8);
+    const wxPoint inPage(preview->GetWebView()->GetPosition() + wxPoint(300, 300));
+    bool painted = false;
+    while (!painted && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
         wxTheApp->Yield(true);
-        wxMilliSleep(10);
+        wxMilliSleep(20);
+        const wxImage picture = testsupport::CaptureWindow(preview);
+        painted = picture.IsOk() && testsupport::PixelAt(picture, inPage.x, inPage.y) == styled;
     }
+    EXPECT_TRUE(painted) << "the page with its style sheet never showed";
     ASSERT_TRUE(testsupport::SaveScreenshot(m_frame, wxGetCwd() + "/screenshots/preview-generated-page.png"));
 }
 
