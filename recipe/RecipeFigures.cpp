@@ -7,6 +7,7 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BSchema.h"
 #include "recipe/GravityAndBitternessFigures.h"
+#include "recipe/MashWaterFigures.h"
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeRecalc.h"
 #include "recipe/RecipeSchema.h"
@@ -42,4 +43,5 @@ void InstallRecipeFigures(BSchema& recipe) {
     recipe.SetComputedGetter(R::PrintScale, Kettlewise::GetPrintScale);
     InstallGravityAndBitternessFigures(recipe);
     InstallBrewDayFigures(recipe);
+    InstallMashWaterFigures(recipe);
 }
