@@ -51,11 +51,24 @@ protected:
         }
         return agents;
     }
+    // A water agent of that name in the Misc library, which is made on first use.
+    BData StockInLibrary(const wxString& name) {
+        if (!library.IsValid()) {
+            library.Attach(&db, db.NewTable(MiscField::Type, MiscField::Type, L"Misc", true, 16));
+            db.RegisterTable(library.GetId(), false);
+        }
+        BData stocked = New(MiscField::Type);
+        stocked.SetString(MiscField::Name, name);
+        stocked.SetInt(MiscField::Kind, 5);
+        library.TableAppend(stocked.GetId());
+        return stocked;
+    }
     BData AgentNamed(const BData& recipe, const wxString& name) {
         const BData table = Ingredients(recipe);
         return BData(&db, table.FindItemByName(name));
     }
     static constexpr Ions kTap = {20, 5, 10, 30, 15, 50};
+    BData library;
 };
 
 TEST_F(WaterMatch, FitsTheDifferencesAndTracesThem) {
@@ -155,14 +168,9 @@ TEST_F(WaterMatch, MatchingAgainUpdatesTheAgents) {
 }
 
 TEST_F(WaterMatch, SpargeAgentsOfTheBoilAndLibraryCopies) {
-    BData library(&db, db.NewTable(MiscField::Type, MiscField::Type, L"Misc", true, 16));
-    db.RegisterTable(library.GetId(), false);
-    BData stocked = New(MiscField::Type);
-    stocked.SetString(MiscField::Name, "Table Salt");
-    stocked.SetInt(MiscField::Kind, 5);
+    BData stocked = StockInLibrary("Table Salt");
     stocked.SetDouble(MiscField::Price, 2.5);
     stocked.SetInt(MiscField::Units, MiscUnit::Oz);
-    library.TableAppend(stocked.GetId());
 
     const struct {
         const char* what;
@@ -209,12 +217,7 @@ TEST_F(WaterMatch, SpargeAgentsOfTheBoilAndLibraryCopies) {
 // A water's own salt (oz per reference volume) as an agent in the record's unit: 0.1 oz per
 // 640 fl oz in 1280 fl oz is 0.2 oz = 5.6699 g.
 TEST_F(WaterMatch, WaterSaltsBecomeAgentsInTheirOwnUnit) {
-    BData library(&db, db.NewTable(MiscField::Type, MiscField::Type, L"Misc", true, 16));
-    db.RegisterTable(library.GetId(), false);
-    BData stocked = New(MiscField::Type);
-    stocked.SetString(MiscField::Name, "Epsom Salt");
-    stocked.SetInt(MiscField::Kind, 5);
-    library.TableAppend(stocked.GetId());
+    BData stocked = StockInLibrary("Epsom Salt");
 
     const struct {
         int unit;  // of the stocked Epsom salt
