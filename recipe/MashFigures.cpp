@@ -63,8 +63,9 @@ double GristPh(BData& recipe) {
     if (grainWeight <= 0) return kNeutralPh;
     double acidity = 0;
     ForEachIngredient(recipe, GrainField::TypeId, [&](const BData& grain) {
-        if (grain.GetInt(GrainField::GrainPhase) <= GrainPhase::Mash && IsMashable(grain))
-            acidity += grain.GetDouble(GrainField::Amount) / grainWeight * ColourAcidity(grain.GetDouble(GrainField::Colour));
+        if (grain.GetInt(GrainField::GrainPhase) > GrainPhase::Mash || !IsMashable(grain)) return;
+        const double share = grain.GetDouble(GrainField::Amount) / grainWeight;
+        acidity += share * ColourAcidity(grain.GetDouble(GrainField::Colour));
     });
     return 5.72 - 0.0337 * acidity;
 }

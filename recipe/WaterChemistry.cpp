@@ -3,8 +3,8 @@
 #include "brewing/MiscSchema.h"
 #include "brewing/WaterSchema.h"
 #include "corekit/data/BData.h"
-#include "corekit/services/WaterSalts.h"
 #include "corekit/services/NumberFormat.h"
+#include "corekit/services/WaterSalts.h"
 #include "recipe/IngredientWalk.h"
 #include "recipe/RecipeSchema.h"
 #include "recipe/WaterFilters.h"
@@ -35,7 +35,8 @@ double GetIonWithAgents(const BData& recipe, int ionFieldId, bool mash, double b
     const int use = mash ? kMashUse : kSpargeUse;
     double ppm = base;
     ForEachIngredient(recipe, [&](BData& item) {
-        if (IsSaltAgent(item) && item.GetInt(MiscField::Use) == use) ppm += item.GetDouble(MiscField::Calcium + position);
+        if (IsSaltAgent(item) && item.GetInt(MiscField::Use) == use)
+            ppm += item.GetDouble(MiscField::Calcium + position);
     });
     return ppm;
 }

@@ -22,7 +22,8 @@ protected:
     BData WithGrist(double mashGrainOz, const std::vector<Grist>& grist) {
         BData recipe = NewRecipe();
         SetMash(recipe, mashGrainOz, 200);
-        for (const Grist& g : grist) AddGrain(recipe, "Grain", g.ounces, g.phase, g.type).SetDouble(GrainField::Colour, g.srm);
+        for (const Grist& g : grist)
+            AddGrain(recipe, "Grain", g.ounces, g.phase, g.type).SetDouble(GrainField::Colour, g.srm);
         return recipe;
     }
 };
@@ -43,7 +44,10 @@ TEST_F(MashFigures, GristPhByColourAndShare) {
         // Only grains and adjuncts of the mash count, by their share of the mash weight.
         {"half the weight", 320, {{160, 500}}, 5.72 - 0.0337 * 21},
         {"later phases and sugars", 160,
-         {{160, 2}, {80, 500, GrainPhase::Steep}, {80, 500, GrainPhase::Sparge}, {80, 500, GrainPhase::Mash, GrainType::Sugar}},
+         {{160, 2},
+          {80, 500, GrainPhase::Steep},
+          {80, 500, GrainPhase::Sparge},
+          {80, 500, GrainPhase::Mash, GrainType::Sugar}},
          5.71663},
         {"an adjunct", 160, {{80, 2}, {80, 500, GrainPhase::Mash, GrainType::Adjunct}}, 5.72 - 0.0337 * 21.05},
     };

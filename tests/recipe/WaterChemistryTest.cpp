@@ -87,8 +87,10 @@ TEST_F(WaterChemistry, AgentsCountOnceAndOnlyInTheirWater) {
                           : "Calcium: 20.0 ppm, Magnesium: 5.0 ppm, Sodium: 10.0 ppm, Sulfate: 30.0 ppm, "
                             "Chloride: 15.0 ppm, Bicarbonate: 50.0 ppm");
         EXPECT_EQ(recipe.GetStringValue(R::WaterProfile),
-                  counted ? "Calcium: 81.5, Magnesium: 5.0, Sodium: 10.0, Sulfate: 177.4, Chloride: 15.0, Bicarbonate: 50.0"
-                          : "Calcium: 20.0, Magnesium: 5.0, Sodium: 10.0, Sulfate: 30.0, Chloride: 15.0, Bicarbonate: 50.0");
+                  counted ? "Calcium: 81.5, Magnesium: 5.0, Sodium: 10.0, Sulfate: 177.4, Chloride: 15.0, "
+                            "Bicarbonate: 50.0"
+                          : "Calcium: 20.0, Magnesium: 5.0, Sodium: 10.0, Sulfate: 30.0, Chloride: 15.0, "
+                            "Bicarbonate: 50.0");
         EXPECT_EQ(recipe.GetStringValue(R::BaseWaterProfile),
                   "Calcium: 20.0, Magnesium: 5.0, Sodium: 10.0, Sulfate: 30.0, Chloride: 15.0, Bicarbonate: 50.0");
     }
