@@ -15,13 +15,16 @@ constexpr int kColourUnitOption = 7530;
 
 using namespace WaterField;
 
-double WaterAlkalinity(BData& r) { return r.GetDouble(Bicarbonate) * 50 / 61; }
-double WaterHardness(BData& r) { return r.GetDouble(Calcium) / 1.4 + r.GetDouble(Magnesium) / 1.7; }
+double AlkalinityOf(double bicarbonate) { return bicarbonate * 50 / 61; }
+double HardnessOf(double calcium, double magnesium) { return calcium / 1.4 + magnesium / 1.7; }
+double SulfateChlorideRatioOf(double sulfate, double chloride) { return sulfate / (chloride == 0 ? 0.01 : chloride); }
+
+double WaterAlkalinity(BData& r) { return AlkalinityOf(r.GetDouble(Bicarbonate)); }
+double WaterHardness(BData& r) { return HardnessOf(r.GetDouble(Calcium), r.GetDouble(Magnesium)); }
 double WaterResidualAlkalinity(BData& r) { return WaterAlkalinity(r) - WaterHardness(r); }
 
 double WaterSulfateChlorideRatio(BData& r) {
-    const double chloride = r.GetDouble(Chloride);
-    return r.GetDouble(Sulfate) / (chloride == 0 ? 0.01 : chloride);
+    return SulfateChlorideRatioOf(r.GetDouble(Sulfate), r.GetDouble(Chloride));
 }
 
 int WaterHasAdditions(BData& r) {
@@ -44,8 +47,9 @@ int SulfateChlorideTextId(double x) {
 
 void GetSulfateChlorideText(BData& r, wxString& out) { out = ResourceValue(SulfateChlorideTextId(WaterSulfateChlorideRatio(r))); }
 
-void GetWaterColorRangeText(BData& r, wxString& out) {
-    const double ra = WaterResidualAlkalinity(r);
+void GetWaterColorRangeText(BData& r, wxString& out) { FormatWaterColorRange(WaterResidualAlkalinity(r), out); }
+
+void FormatWaterColorRange(double ra, wxString& out) {
     const int unit = Corekit::GetOptions().GetInt(kColourUnitOption);
     const double low = ConvertColor(Unit::SRM, unit, std::max(0.0, 0.082 * ra + 5.2));
     const double high = ConvertColor(Unit::SRM, unit, std::max(0.0, (ra + 122.4) / 12.2));

@@ -41,6 +41,14 @@ constexpr int DisplayAmount = 7042;
 
 void CreateWaterSchema(BDb* db);
 
+// The water figures from ion values (ppm): the record getters below and the recipe's water
+// figures share them.
+double AlkalinityOf(double bicarbonate);
+double HardnessOf(double calcium, double magnesium);
+double SulfateChlorideRatioOf(double sulfate, double chloride);  // a chloride of 0 counts as 0.01
+// "low-high unit": the beer colours that suit a residual alkalinity, in the colour unit option.
+void FormatWaterColorRange(double residualAlkalinity, wxString& out);
+
 double WaterAlkalinity(BData& record);
 double WaterHardness(BData& record);
 double WaterResidualAlkalinity(BData& record);

@@ -7,6 +7,7 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BSchema.h"
 #include "recipe/GravityAndBitternessFigures.h"
+#include "recipe/MashWaterFigures.h"
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeRecalc.h"
 #include "recipe/RecipeSchema.h"
@@ -44,4 +45,5 @@ void InstallRecipeFigures(BSchema& recipe) {
     InstallGravityAndBitternessFigures(recipe);
     InstallBrewDayFigures(recipe);
     InstallRecipeTexts(recipe);
+    InstallMashWaterFigures(recipe);
 }

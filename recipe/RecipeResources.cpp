@@ -80,6 +80,16 @@ const std::vector<ResourceUse>& RecipeResourceUses() {
         {10177, S, "d"}, {10178, S}, {8826, S}, {10179, S, "s"}, {10180, S, "s"}, {10181, S, "s"}, {10182, S, "s"},
         {10183, S, "s"},
         {7530, O}, {7544, O}, {7910, O}, {9829, O},
+        // Water chemistry, acid additions, salt matching and the mash and water figures: the
+        // sparge-step texts, the sulfate-to-chloride texts, the acid names, the water names, the
+        // salt agents' names, the labels and column names of the water fields and the unit and
+        // grain-volume options.
+        {8203, S}, {8206, S, "ss"}, {8207, S}, {8208, S, "dss"}, {9172, S}, {9173, S}, {9174, S}, {9175, S},
+        {9176, S}, {9177, S}, {9178, S}, {9179, S}, {9180, S}, {9181, S}, {9238, S}, {9239, S}, {9285, S},
+        {9374, S}, {9375, S}, {9383, S}, {8557, S}, {8558, S}, {8559, S}, {8560, S}, {8561, S}, {8562, S},
+        {9381, F}, {9382, F}, {9440, F}, {9441, F}, {9704, F}, {9705, F}, {9683, F}, {9684, F}, {9685, F},
+        {9686, F}, {9687, F}, {9688, F}, {9689, F}, {9690, F}, {9691, F}, {9692, F}, {9693, F}, {9694, F},
+        {7517, O}, {7518, O}, {7520, O}, {7530, O},
     };
     return uses;
 }

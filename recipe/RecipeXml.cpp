@@ -2,13 +2,12 @@
 
 #include "brewing/GrainSchema.h"
 #include "brewing/IngredientXmlWords.h"
-#include "brewing/MiscSchema.h"
-#include "brewing/WaterSchema.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/services/Clock.h"
 #include "corekit/services/Units.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe/WaterChemistry.h"
 
 namespace {
 namespace R = RecipeField;
@@ -50,16 +49,6 @@ bool StoreThroughLink(BData& r, const wxString& tag, const wxString& text) {
     if (!f || !f->IsIndirect() || (f->flags & FieldAlias)) return false;
     r.FromString(f->id, text, TextStored);
     return true;
-}
-
-bool IsWaterWithAdditions(const BData& item) {
-    return item.GetSchemaId() == WaterField::Type && item.GetInt(WaterField::HasAdditions) != 0;
-}
-
-bool IsSaltAgent(const BData& item) {
-    if (item.GetSchemaId() != MiscField::Type || item.GetInt(MiscField::Kind) != 5) return false;
-    const int agent = item.GetInt(MiscField::AgentType);
-    return agent >= 1 && agent <= 6;
 }
 }  // namespace
 
@@ -120,13 +109,7 @@ void FixRecipeAfterLoad(BData& r) {
         r.SetInt(R::GrainPhasesFixed, 1);
     }
     if (r.GetInt(R::WaterAgentsFixed) == 0) {
-        bool water = false, agent = false;
-        for (int i = 0; i < count; ++i) {
-            BData item(r.GetDb(), ingredients.TableGetAt(i));
-            water = water || IsWaterWithAdditions(item);
-            agent = agent || IsSaltAgent(item);
-        }
-        r.SetInt(R::IgnoreWaterAgents, water && agent ? 1 : 0);
+        InitWaterAgentFlag(r);
         r.SetInt(R::WaterAgentsFixed, 1);
     }
 }

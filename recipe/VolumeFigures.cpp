@@ -11,6 +11,7 @@
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Failure.h"
 #include "recipe/FermentationSchedule.h"
+#include "recipe/IngredientWalk.h"
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeOperations.h"
 #include "recipe/RecipeSchema.h"
@@ -22,18 +23,6 @@ namespace {
 constexpr const char* kSource = "VolumeFigures.cpp";
 constexpr int64_t kMsPerMinute = 60000;
 constexpr int64_t kMinutesPerDay = 1440;
-
-// Calls f(item) for every ingredient of the record type; false without an ingredient table.
-template <typename F>
-bool ForEachIngredient(const BData& recipe, int typeId, F f) {
-    const BData ingredients = RecipeIngredients(recipe);
-    if (!ingredients.IsValid()) return false;
-    for (int handle : ingredients.TableItems()) {
-        BData item(recipe.GetDb(), handle);
-        if (item.IsValid() && item.GetSchemaId() == typeId) f(item);
-    }
-    return true;
-}
 
 // Fl oz of water one oz of grain keeps: a bag keeps less than a tun's grain bed.
 double AbsorptionPerOz(const BData& recipe) {

@@ -30,3 +30,8 @@ void MatchWaterSalts(double ionGap[kIonCount], double saltsOut[kSaltCount], bool
     SolveNNLS(&work[0][0], kIonCount, kIonCount, useChalk ? kSaltCount : kSaltCount - 1, ionGap, saltsOut, rnorm,
               dual, zz, index, mode);
 }
+
+void AddSaltIons(const double salts[kSaltCount], double ions[kIonCount]) {
+    for (int salt = 0; salt < kSaltCount; ++salt)
+        for (int ion = 0; ion < kIonCount; ++ion) ions[ion] += kIonsPerSalt[salt][ion] * salts[salt];
+}

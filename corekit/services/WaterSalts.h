@@ -10,3 +10,6 @@ constexpr int kSaltCount = 6;
 // (target minus current ppm per ion). Without useChalk the chalk amount is 0. ionGap is
 // used as working storage and changed.
 void MatchWaterSalts(double ionGap[kIonCount], double saltsOut[kSaltCount], bool useChalk);
+
+// Adds to ions (ppm) what the salt additions (grams per US gallon) bring.
+void AddSaltIons(const double salts[kSaltCount], double ions[kIonCount]);
