@@ -51,11 +51,7 @@ void SFieldChooser::CreateControls() {
     const wxSize boxSize(kBoxCellsWide * kit.m_xpix, kBoxCellsHigh * kit.m_ypix);
     auto* lists = new wxBoxSizer(wxHORIZONTAL);
 
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(new wxStaticText(this, wxID_ANY, Translate("Available Fields")), 0, wxALL, 2);
-    m_availableBox = new wxListBox(this, kAvailableId, wxDefaultPosition, boxSize);
-    left->Add(m_availableBox, 1, wxEXPAND | wxALL, 2);
-    lists->Add(left, 1, wxEXPAND | wxALL, 4);
+    m_availableBox = AddListBox(lists, "Available Fields", kAvailableId, boxSize);
 
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     buttons->AddStretchSpacer(1);
@@ -68,11 +64,7 @@ void SFieldChooser::CreateControls() {
     buttons->AddStretchSpacer(1);
     lists->Add(buttons, 0, wxEXPAND | wxALL, 4);
 
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(new wxStaticText(this, wxID_ANY, Translate("Displayed Columns (in order)")), 0, wxALL, 2);
-    m_displayedBox = new wxListBox(this, kDisplayedId, wxDefaultPosition, boxSize);
-    right->Add(m_displayedBox, 1, wxEXPAND | wxALL, 2);
-    lists->Add(right, 1, wxEXPAND | wxALL, 4);
+    m_displayedBox = AddListBox(lists, "Displayed Columns (in order)", kDisplayedId, boxSize);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(lists, 1, wxEXPAND);
@@ -83,6 +75,15 @@ void SFieldChooser::CreateControls() {
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Remove(); }, kRemoveId);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveUp(); }, kMoveUpId);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { MoveDown(); }, kMoveDownId);
+}
+
+wxListBox* SFieldChooser::AddListBox(wxSizer* row, const char* label, int id, const wxSize& size) {
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxStaticText(this, wxID_ANY, Translate(label)), 0, wxALL, 2);
+    auto* box = new wxListBox(this, id, wxDefaultPosition, size);
+    column->Add(box, 1, wxEXPAND | wxALL, 2);
+    row->Add(column, 1, wxEXPAND | wxALL, 4);
+    return box;
 }
 
 void SFieldChooser::OnInitDialog(wxInitDialogEvent& event) {

@@ -3,6 +3,7 @@
 #include <wx/dialog.h>
 
 class wxListBox;
+class wxSizer;
 
 // The dialog in which the user chooses the columns of a record list: the fields available on
 // the left, the displayed columns in order on the right, buttons between them to add, remove
@@ -38,6 +39,8 @@ public:
 
 private:
     void CreateControls();
+    // A labelled list box in a column of the row.
+    wxListBox* AddListBox(wxSizer* row, const char* label, int id, const wxSize& size);
     void FillBoxes();
     void SwapDisplayed(int row, int other);
     void OnInitDialog(wxInitDialogEvent& event);

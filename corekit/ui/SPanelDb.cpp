@@ -212,6 +212,9 @@ void SPanelDb::OnTimer(wxTimerEvent&) {
 }
 
 void SPanelDb::OnEndLabelEdit(wxListEvent& event) {
+    // A virtual list keeps no texts: the row shows the new name once the document has renamed
+    // the record and the list reloads.
+    event.Veto();
     if (event.IsEditCancelled() || event.GetLabel().empty()) return;
     SDocument* document = m_owner ? m_owner->GetDocument() : nullptr;
     if (!document) return;
