@@ -115,6 +115,16 @@ public:
     void RefreshFieldFromWindow(SDX* sdx, int id);
     bool RefreshAliasControls(SDX* sdx, int id, int exceptId);
     wxSizer* CreateTemplateLayout(SPanel* panel, int templateId, int flags);
+    // Edits the record in a modal dialog of the template; true when it ended with Ok, which
+    // copied the edits into the record. closeOnly offers Help and Close.
+    bool EditInDialog(wxWindow* parent, int templateId, const wxString& title, bool closeOnly);
+    // The field's control (label, control, units) for the pane, added to the sizer; nothing for
+    // an invalid record or a field its type lacks.
+    void AddFieldGroup(SPanel* pane, wxSizer* sizer, int fieldId, int proportion, int flag, int border,
+                       int parameter);
+    // Makes the control read-only and disabled, or editable and enabled; a missing control is
+    // ignored.
+    static void SetFieldReadOnly(wxWindow* parent, int controlId, bool readOnly);
 
     // Typed access.
     int GetInt(int id) const;
@@ -309,6 +319,8 @@ public:
     double GetDisplayValue(int id) const;
 
 private:
+    // The list of a field that links to a table (corekit_ui); null when the link is no table.
+    wxSizer* CreateTableLinkList(wxWindow* parent, int fieldId, int flags);
     const BField* StoredField(int id) const { return m_schema->FieldById(id); }
     unsigned char* At(const BField* field) const { return m_record + field->offset; }
     int ReadInt(const BField* field) const;

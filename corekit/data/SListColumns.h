@@ -7,6 +7,7 @@
 class BSchema;
 class BStream;
 class wxListCtrl;
+class wxWindow;
 
 // The column set of a record list: which fields are shown, in which order, how wide, with
 // which titles, and the keys the list is sorted by. Lists of one record type share one set,
@@ -29,6 +30,11 @@ public:
     void Clear();
     // The control's columns from this set; a window member, defined in corekit_ui.
     void FillListCtrl(wxListCtrl* list) const;
+    // Lets the user choose the columns among the type's pickable fields (at most
+    // kMaxChosenColumns); true when the set was rebuilt from the choice. A window member,
+    // defined in corekit_ui.
+    bool Customize(wxWindow* parent, BSchema* schema);
+    static constexpr int kMaxChosenColumns = 60;
     // Writes the set to a stream open for writing, else reads it; false for a malformed set,
     // which keeps the columns read before the fault.
     bool Serialize(BStream& stream, bool withSortKeys);

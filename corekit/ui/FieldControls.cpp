@@ -11,6 +11,8 @@
 #include <wx/timectrl.h>
 
 #include "corekit/data/BData.h"
+#include "corekit/data/BDb.h"
+#include "corekit/data/FieldIds.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
@@ -19,6 +21,7 @@
 #include "corekit/ui/BResourceIcons.h"
 #include "corekit/ui/SButton.h"
 #include "corekit/ui/SChoice.h"
+#include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SStaticBitmap.h"
 #include "corekit/ui/SStaticText.h"
 #include "corekit/ui/SStopWatch.h"
@@ -98,17 +101,29 @@ wxSize BData::SetDisplaySize(int id, const wxSize& size) {
     return previous;
 }
 
+// A link to a table shows the table's records in a list of the item type's columns; the list
+// is found again by the field id.
+wxSizer* BData::CreateTableLinkList(wxWindow* parent, int fieldId, int flags) {
+    BData table(m_db, GetInt(fieldId));
+    if (!table.IsTable()) return nullptr;
+    long style = SListCtrl::kDefaultStyle | wxLC_SINGLE_SEL | wxLC_VRULES;
+    if (flags & FieldEditLabels) style |= wxLC_EDIT_LABELS;
+    if (flags & FieldMultiSelect) style &= ~long{wxLC_SINGLE_SEL};
+    auto* list = new SListCtrl(table, m_db->GetColumns(table.GetInt(Fid::TableType)), parent, fieldId,
+                               wxDefaultPosition, GetDisplaySize(fieldId), style, nullptr, wxDefaultValidator,
+                               "listCtrl");
+    list->markCustom = (flags & FieldGreyExtra) != 0;
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(list, 1, wxEXPAND | wxALL, 2);
+    return column;
+}
+
 wxSizer* BData::CreateFieldControl(wxWindow* parent, int fieldId, int flags, wxSizer* sizer) {
     if (!parent || !HasField(fieldId)) return nullptr;
     const BField* f = StoredField(fieldId);
     const int either = flags | f->flags;
     if (f->type == FieldBlob || f->type == FieldNone) return nullptr;
-    if (f->type == FieldLink) {
-        // The list of a table link joins with the record lists; its sizer stands already, so
-        // layouts keep their shape.
-        if (!BData(m_db, GetInt(fieldId)).IsTable()) return nullptr;
-        return new wxBoxSizer(wxVERTICAL);
-    }
+    if (f->type == FieldLink) return CreateTableLinkList(parent, fieldId, either);
 
     wxSizer* row = sizer ? sizer : new wxBoxSizer(wxHORIZONTAL);
     if (either & FieldSpacer) row->AddSpacer(10);

@@ -15,6 +15,7 @@
 #include "corekit/ui/FieldControls.h"
 #include "corekit/ui/SDX.h"
 #include "corekit/ui/SDialogTemplate.h"
+#include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SStopWatch.h"
 
 namespace {
@@ -51,7 +52,10 @@ bool BData::TransferToWindow(SDX* sdx, int id) {
     ShowingValues showing;
     const BField* f = HasField(id) ? StoredField(id) : nullptr;
     if (f && f->type == FieldLink && f->linkedTypeId == Sid::Table) {
-        if (auto* list = dynamic_cast<wxListCtrl*>(control)) {
+        // A record list shows the table through a working table of its own, which is filled again.
+        if (auto* records = dynamic_cast<SListCtrl*>(control)) {
+            records->ReloadKeepSelection();
+        } else if (auto* list = dynamic_cast<wxListCtrl*>(control)) {
             if (list->HasFlag(wxLC_VIRTUAL)) list->SetItemCount(BData(m_db, GetInt(id)).TableSize());
             list->Refresh();
         }

@@ -10,6 +10,7 @@
 
 class BFilter;
 class SDX;
+class SListColumns;
 class SListCtrl;
 class SDialogTemplate;
 class SView;
@@ -114,6 +115,9 @@ public:
     // parent's, else the first); true when the size had to shrink.
     static bool FitToDisplay(wxWindow* parent, wxPoint& pos, wxSize& size, bool centre);
     static bool FitToArea(const wxRect& area, wxPoint& pos, wxSize& size, bool centre);
+    // The pane's shown controls drawn as plain text, boxes and lines onto a printer page,
+    // shifted by offset; the font takes the pane's point size less one.
+    void DrawToDC(wxDC& dc, wxPoint offset, wxFont& font);
     // The text broken into lines no wider than width pixels in the window's font.
     static wxString WrapText(wxWindow* window, const wxString& text, int width);
     // The record picker's list (SPanelPicker.cpp); null outside picker mode.
@@ -125,6 +129,9 @@ public:
     static SView* GetParentView(wxWindow* window);
     static bool IsNumericField(const BData& record, int fieldId);
     static wxString FormatDate(const wxDateTime& date);
+    // Whether the text of one of the columns contains the search text, ignoring case; an empty
+    // search text matches every record, a type without columns none.
+    static bool MatchesSearch(const BData& item, const SListColumns* columns, const wxString& searchText);
     // True while the pane machinery writes values into controls or reads them back: change
     // events of that time are echoes and are ignored.
     static bool IsTransferring();

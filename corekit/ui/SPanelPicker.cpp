@@ -38,13 +38,10 @@ void SPanel::PickFirstRow() {
 
 SListCtrl* SPanel::GetPickList() const { return dynamic_cast<SListCtrl*>(FindWindow(kPickListId)); }
 
-bool SPanel::SearchFilter(int record, void* user) {
-    const auto* pane = static_cast<const SPanel*>(user);
-    if (pane->searchText.empty()) return true;
-    const SListColumns* columns = SearchColumns(pane);
+bool SPanel::MatchesSearch(const BData& item, const SListColumns* columns, const wxString& searchText) {
+    if (searchText.empty()) return true;
     if (!columns) return false;
-    const wxString wanted = pane->searchText.Lower();
-    const BData item(pane->listData->GetDb(), record);
+    const wxString wanted = searchText.Lower();
     wxString text;
     for (int i = 0; i < columns->GetCount(); ++i) {
         text.clear();
@@ -52,6 +49,12 @@ bool SPanel::SearchFilter(int record, void* user) {
         if (text.Lower().Contains(wanted)) return true;
     }
     return false;
+}
+
+bool SPanel::SearchFilter(int record, void* user) {
+    const auto* pane = static_cast<const SPanel*>(user);
+    if (pane->searchText.empty()) return true;
+    return MatchesSearch(BData(pane->listData->GetDb(), record), SearchColumns(pane), pane->searchText);
 }
 
 bool SPanel::NonZeroFilter(int record, void* user) {

@@ -77,6 +77,9 @@ void SSlider::DrawMarker(wxDC& dc, const wxRect& bar) const {
 void SSlider::DrawBar(wxDC& dc, const wxRect& rect) const { DrawBar(dc, rect, IsPrinter(dc)); }
 
 void SSlider::DrawBar(wxDC& dc, const wxRect& rect, bool flatColours) const {
+    // A form printing several controls goes on with the pen and brush it had.
+    const wxPen pen = dc.GetPen();
+    const wxBrush brush = dc.GetBrush();
     const int t = rect.height / 3;
     const wxRect bar(rect.x + t, rect.y + t, rect.width - 2 * t, t);
     const wxRect green(bar.x + bar.width / 4, bar.y, bar.width / 2, bar.height);
@@ -91,8 +94,8 @@ void SSlider::DrawBar(wxDC& dc, const wxRect& rect, bool flatColours) const {
     FlatRect(dc, wxRect(green.x - band, bar.y, band, bar.height), *wxYELLOW_BRUSH, *wxYELLOW_PEN);
     FlatRect(dc, wxRect(green.x + green.width - 1, bar.y, band, bar.height), *wxYELLOW_BRUSH, *wxYELLOW_PEN);
     DrawMarker(dc, bar);
-    dc.SetPen(wxNullPen);
-    dc.SetBrush(wxNullBrush);
+    dc.SetPen(pen);
+    dc.SetBrush(brush);
 }
 
 void SSlider::OnPaint(wxPaintEvent&) {

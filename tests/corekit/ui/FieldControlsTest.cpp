@@ -13,6 +13,7 @@
 #include "FieldFixture.h"
 #include "corekit/ui/BResourceIcons.h"
 #include "corekit/ui/SButton.h"
+#include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SStaticBitmap.h"
 #include "corekit/ui/SStaticText.h"
 #include "support/ShippedOptions.h"
@@ -125,8 +126,23 @@ TEST_F(FieldControlsTest, LinksBlobsAndForeignIds) {
     EXPECT_NE(list, grid);
     EXPECT_EQ(dynamic_cast<wxBoxSizer*>(list)->GetOrientation(), wxVERTICAL);
     EXPECT_EQ(grid->GetItemCount(), 0u);
+    // The list of the table, found by the field id.
+    auto* records = dynamic_cast<SListCtrl*>(Find(sample::kSteps));
+    ASSERT_NE(records, nullptr);
+    EXPECT_EQ(records->GetName(), "listCtrl");
+    EXPECT_EQ(records->GetSourceTable(), table.GetId());
+    EXPECT_EQ(list->GetItem(records)->GetProportion(), 1);
+    // Showing the values fills the list's working table again from the linked table.
+    EXPECT_EQ(records->GetItemCount(), 0);
+    const int step = m_db.NewRecordById(sample::kMash);
+    table.TableAppend(step);
+    SDX to = ToWindow();
+    EXPECT_TRUE(m_record.TransferToWindow(&to, sample::kSteps));
+    EXPECT_EQ(records->GetItemCount(), 1);
+    EXPECT_EQ(records->RecordAt(0), step);
     delete list;
     delete grid;
+    m_pane->DestroyChildren();
     // A link to a record that is not a table, a blob and a foreign id build nothing.
     for (int id : {sample::kMashLink, sample::kPicture, 99999}) {
         EXPECT_EQ(m_record.CreateFieldControl(m_pane, id, 0, nullptr), nullptr) << id;

@@ -1,9 +1,12 @@
-// Drops decided at synthetic points of a list: a folder never lands in itself or below itself.
+// Drops decided at synthetic points of a list or a tree: a folder never lands in itself or below itself.
 #include <gtest/gtest.h>
+
+#include <wx/treectrl.h>
 
 #include "ListFixture.h"
 #include "corekit/data/BCommand.h"
 #include "corekit/ui/SDbDropTarget.h"
+#include "corekit/ui/STreeItemData.h"
 
 using namespace lists;
 
@@ -98,4 +101,85 @@ TEST_F(DropTest, AFolderOfTheSelectionCountsAsDraggedToo) {
     EXPECT_FALSE(SDbDropTarget::IsInsideDragged(&db, table.GetId(), drag));
     SDbDropTarget::SetPendingDrag(nullptr);
     EXPECT_EQ(DropOn(table.GetId(), "B"), wxDragCancel);  // no drag under way
+}
+
+namespace {
+// The same folders in a tree: A (A1 (A2)), B, under the root table.
+class TreeDropTest : public DropTest {
+protected:
+    void SetUp() override {
+        DropTest::SetUp();
+        tree = new wxTreeCtrl(frame, wxID_ANY, wxPoint(0, 0), wxSize(480, 280),
+                              wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT);
+        const wxTreeItemId root = tree->AddRoot("Items", -1, -1, new STreeItemData(table.GetId()));
+        const wxTreeItemId itemA = tree->AppendItem(root, "A", -1, -1, new STreeItemData(a));
+        const wxTreeItemId itemA1 = tree->AppendItem(itemA, "A1", -1, -1, new STreeItemData(a1));
+        tree->AppendItem(itemA1, "A2", -1, -1, new STreeItemData(a2));
+        tree->AppendItem(root, "B", -1, -1, new STreeItemData(b));
+        tree->ExpandAll();
+        target = new SDbDropTarget(new wxCustomDataObject(wxDataFormat("Item")));
+        target->tree = tree;
+        target->treeDb = &db;
+        target->treeRoot = table.GetId();
+        tree->SetDropTarget(target);
+        frame->Show();
+    }
+    // The middle of the named item's label; the empty area below the items for "".
+    wxPoint PointOf(const wxString& name) {
+        wxTreeItemIdValue cookie;
+        std::vector<wxTreeItemId> pending{tree->GetRootItem()};
+        while (!pending.empty()) {
+            const wxTreeItemId item = pending.back();
+            pending.pop_back();
+            wxRect rect;
+            if (!name.empty() && tree->GetItemText(item) == name && tree->GetBoundingRect(item, rect, true))
+                return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+            for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
+                 child = tree->GetNextChild(item, cookie))
+                pending.push_back(child);
+        }
+        return wxPoint(20, 260);
+    }
+    wxTreeCtrl* tree = nullptr;
+    SDbDropTarget* target = nullptr;
+};
+}  // namespace
+
+TEST_F(TreeDropTest, AFolderIsNeverDroppedIntoItselfOrBelowItselfInATree) {
+    struct Case {
+        const char* what;
+        const char* item;  // "" the empty area
+        wxDragResult result;
+        int target;
+    };
+    const Case cases[] = {
+        {"onto itself", "A", wxDragCancel, a},
+        {"into a child", "A1", wxDragCancel, a1},
+        {"into a grandchild", "A2", wxDragCancel, a2},
+        {"onto a sibling folder", "B", wxDragCopy, b},
+        {"the empty area: the root table", "", wxDragCopy, table.GetId()},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        drag.targetTable = 0;
+        drag.targetDb = nullptr;
+        EXPECT_EQ(target->DecideDrop(PointOf(k.item), wxDragCopy), k.result);
+        EXPECT_EQ(drag.targetTable, k.target);
+        EXPECT_EQ(drag.targetDb, &db);
+    }
+}
+
+TEST_F(TreeDropTest, DraggingOverHighlightsTheItemUnderThePointerOnly) {
+    bool highlightingSeen = false;
+    tree->Bind(wxEVT_TREE_SEL_CHANGED, [&](wxTreeEvent&) { highlightingSeen = SDbDropTarget::IsHighlighting(); });
+    const wxPoint overB = PointOf("B");
+    EXPECT_EQ(target->OnDragOver(overB.x, overB.y, wxDragMove), wxDragMove);
+    ASSERT_TRUE(tree->GetSelection().IsOk());
+    EXPECT_EQ(tree->GetItemText(tree->GetSelection()), "B");
+    EXPECT_TRUE(highlightingSeen) << "selection handlers can tell the highlight from a user's choice";
+    EXPECT_FALSE(SDbDropTarget::IsHighlighting());
+    // A cancelled drag changes nothing.
+    const wxPoint overA = PointOf("A");
+    EXPECT_EQ(target->OnDragOver(overA.x, overA.y, wxDragCancel), wxDragCancel);
+    EXPECT_EQ(tree->GetItemText(tree->GetSelection()), "B");
 }

@@ -126,9 +126,12 @@ TEST_F(PaneModalTest, AScriptedPickerRunLeavesThePickInTheRecord) {
             pane->OnSearchKey(down);  // past the last row: stays
             EXPECT_EQ(list->GetFirstSelected(), 1);
             EXPECT_EQ(NameOf(m_stored), "Pale Ale");
+            wxWindow* ok = SPanel::FindControl(&dialog, SPanel::kOkId);
+            EXPECT_TRUE(ok && ok->IsEnabled()) << "a row is picked";
             if (button == SPanel::kOkId) {
                 dialog.Show();
                 EXPECT_TRUE(testsupport::SaveScreenshot(&dialog, wxGetCwd() + "/screenshots/picker-dialog.png"));
+                EXPECT_TRUE(ok && ok->IsEnabled()) << "the picture shows Ok enabled";
             }
             return button;
         });
