@@ -61,9 +61,14 @@ wxSizer* FullLayout(SPanel* pane, BData* grain, int) {
         pages::AddFields(*analysis, {Moisture, DiastaticPower, Protein});
     else if (type == GrainType::Extract)
         pages::AddFields(*analysis, {IbuGalPerLb});
+    // Kinds without analysis figures (sugar, fruit) show no empty heading.
     SGroup grid(2, 2, nullptr, 0);
-    for (auto* group : {amount.release(), use.release(), yield.release(), analysis.release()})
-        grid.AddGroup(group, wxEXPAND);
+    for (auto* group : {amount.release(), use.release(), yield.release(), analysis.release()}) {
+        if (group->ItemCount() > 0)
+            grid.AddGroup(group, wxEXPAND);
+        else
+            delete group;
+    }
     pages::Place(box, grid, pane, grain);
 
     auto notes = pages::List(kNotesHeading);

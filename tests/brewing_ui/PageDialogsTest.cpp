@@ -1,6 +1,7 @@
 // The compact dialogs' full-page buttons, a library record opened in its page, and pictures
 // of every page.
 #include <wx/dialog.h>
+#include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include "PagesFixture.h"
@@ -41,6 +42,9 @@ TEST_F(CompactDialogs, FullPageButtonKeepsTheTypedAmount) {
                 SPanel* pane = PaneOf(&dialog);
                 if (!pane) return SPanel::kCancelId;
                 if (dialog.GetId() == compact.compactId) {
+                    // The dialog holds the whole page.
+                    EXPECT_GE(dialog.GetClientSize().x, pane->GetSizer()->GetMinSize().x);
+                    EXPECT_GE(dialog.GetClientSize().y, pane->GetSizer()->GetMinSize().y);
                     TypeInto(pane, compact.amountField, "7");
                     typed = pane->GetWorkingCopy().GetDouble(compact.amountField);
                     EXPECT_NE(typed, 1);

@@ -46,7 +46,10 @@ void Describe(wxWindow* window, const std::set<int>& fields, wxString& out) {
                 label = check->GetLabel();
             else if (wxWindow* labelWindow = window->FindWindow(BData::GetLabelId(id)))
                 label = labelWindow->GetLabel();
-            out << "  " << id << (label.empty() ? "" : " ") << label << (child->IsEnabled() ? "" : " (disabled)") << "\n";
+            out << "  " << id << (label.empty() ? "" : " ") << label;
+            // Shown, not edited: a label for the value (computed fields, read-only items).
+            if (dynamic_cast<SStaticText*>(child)) out << " (read-only)";
+            out << (child->IsEnabled() ? "" : " (disabled)") << "\n";
         } else if (dynamic_cast<SButton*>(child) && id > 0) {
             out << "  button " << id << " " << child->GetLabel() << "\n";
         }
@@ -87,10 +90,11 @@ std::function<void(BData&)> GrainOfType(int type, bool ingredient, const wchar_t
         if (ingredient) Ingredient(grain, GrainField::InRecipe);
     };
 }
-std::function<void(BData&)> MiscAgent(int agent) {
-    return [agent](BData& misc) {
-        misc.SetName(L"Lactic Acid");
-        misc.SetInt(MiscField::AgentType, agent);
+// A water agent, recognised by its name.
+std::function<void(BData&)> WaterAgentNamed(const wchar_t* name) {
+    return [name](BData& misc) {
+        misc.SetName(name);
+        misc.SetInt(MiscField::Kind, 5);
     };
 }
 void Nothing(BData&) {}
@@ -142,10 +146,10 @@ std::vector<TypeCases> AllCases() {
           {"inventory item", 7496, Nothing}}},
         {"misc", MiscField::Type,
          {{"full page", 7421, Nothing},
-          {"full page, acid", 7421, MiscAgent(WaterAgent::LacticAcid)},
+          {"full page, acid", 7421, WaterAgentNamed(L"Lactic Acid")},
           {"compact", 9132, Nothing},
-          {"compact, acid", 9132, MiscAgent(WaterAgent::PhosphoricAcid)},
-          {"compact, salt", 9132, MiscAgent(WaterAgent::Gypsum)},
+          {"compact, acid", 9132, WaterAgentNamed(L"Phosphoric Acid")},
+          {"compact, salt", 9132, WaterAgentNamed(L"Gypsum")},
           {"picker", 7452, Nothing},
           {"picker for a recipe", 7452, Nothing, true},
           {"add to inventory", 7493, Nothing},
