@@ -4,6 +4,7 @@
 
 #include "brewing/GrainRules.h"
 #include "brewing/GrainSchema.h"
+#include "brewing_ui/InventoryPages.h"
 #include "brewing_ui/PageParts.h"
 #include "brewing_ui/PickingRecipe.h"
 #include "brewing_ui/RecordPages.h"
@@ -15,7 +16,7 @@ using namespace GrainField;
 
 namespace {
 constexpr int kFermentableHeading = 6620, kAmountHeading = 6621, kYieldHeading = 6622, kPropertiesHeading = 6623,
-              kNotesHeading = 6624, kAddToInventoryHeading = 8293, kInventoryHeading = 6806;
+              kNotesHeading = 6624, kInventoryHeading = 6806;
 constexpr int kEditWhole = 9129, kAddToRecipe = 9419, kNewGrain = 9873, kAddOns = 9863;
 constexpr int kPick = SPanel::kPickListId;
 constexpr int kExtractRecipe = 0, kPartialMashRecipe = 1, kAllGrainRecipe = 2;
@@ -159,28 +160,6 @@ void PlainPickerUpdate(SPanel* pane, BData* grain, int fieldId) {
     if (fieldId == kPick && pages::CopyPickKeeping(pane, grain, {})) pages::ShowValues(pane);
 }
 
-wxSizer* AddToInventoryLayout(SPanel* pane, BData* grain, int) {
-    pages::PresetOnFirstBuild(pane, grain, Inventory, kInventoryPresetOz);
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    auto group = pages::Grid(kAddToInventoryHeading);
-    pages::AddFields(*group, {InventoryAmount, Price});
-    pages::Place(box, *group, pane, grain);
-    return box;
-}
-
-void AddToInventoryUpdate(SPanel* pane, BData* grain, int fieldId) {
-    if (fieldId == kPick && pages::CopyPickKeeping(pane, grain, {Inventory})) pages::ShowValues(pane);
-}
-
-wxSizer* InventoryItemLayout(SPanel* pane, BData* grain, int) {
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    auto group = pages::Grid(kInventoryHeading);
-    pages::AddFields(*group, {Name}, pages::kReadOnly);
-    pages::AddFields(*group, {Inventory, Price});
-    pages::Place(box, *group, pane, grain);
-    return box;
-}
-
 }  // namespace
 
 void AttachGrainPages() {
@@ -188,7 +167,7 @@ void AttachGrainPages() {
     pages::AttachPage(9128, CompactLayout, EditorUpdate);
     pages::AttachPage(7444, PickerLayout, PickerUpdate);
     pages::AttachPage(7474, EmptyLayout, PlainPickerUpdate);
-    pages::AttachPage(7491, AddToInventoryLayout, AddToInventoryUpdate);
-    pages::AttachPage(7495, InventoryItemLayout, nullptr);
+    AttachInventoryPages({7491, 7495, kInventoryHeading, Name, Inventory, InventoryAmount, Price, 0, kInventoryPresetOz,
+                          wxVERTICAL});
     pages::AttachHandler(9128, kEditWhole, pages::OnEditWholeRecord);
 }

@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 
 #include "brewing/HopsSchema.h"
+#include "brewing_ui/InventoryPages.h"
 #include "brewing_ui/PageParts.h"
 #include "brewing_ui/RecordPages.h"
 #include "corekit/data/BData.h"
@@ -13,7 +14,7 @@ using namespace HopsField;
 namespace {
 constexpr int kHopsHeading = 6612, kAmountHeading = 6613, kTypeHeading = 6614, kAcidsHeading = 6615,
               kStorageHeading = 6616, kNotesHeading = 6617, kUseHeading = 6618, kStandTimeText = 6619,
-              kAddToInventoryHeading = 8293, kInventoryHeading = 6805;
+              kInventoryHeading = 6805;
 constexpr int kEditWhole = 9124, kAddToRecipe = 9418, kNewHops = 9872, kAddOns = 9862;
 constexpr int kPick = SPanel::kPickListId;
 constexpr double kInventoryPresetOz = 1;
@@ -145,36 +146,13 @@ void PickerUpdate(SPanel* pane, BData* hop, int fieldId) {
     for (int id : {DryHopDays, DryHopStart, DryHopPhase}) pages::Enable(pane, hop, id, use == HopUse::DryHop);
 }
 
-wxSizer* AddToInventoryLayout(SPanel* pane, BData* hop, int) {
-    pages::PresetOnFirstBuild(pane, hop, Inventory, kInventoryPresetOz);
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    auto group = pages::Grid(kAddToInventoryHeading);
-    pages::AddFields(*group, {InventoryAmount, Price});
-    pages::Place(box, *group, pane, hop);
-    return box;
-}
-
-void AddToInventoryUpdate(SPanel* pane, BData* hop, int fieldId) {
-    if (fieldId != kPick || !pages::CopyPickKeeping(pane, hop, {Inventory})) return;
-    pages::ShowValues(pane);
-    hop->SetUnitsLabel(pane, InventoryAmount);
-}
-
-wxSizer* InventoryItemLayout(SPanel* pane, BData* hop, int) {
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    auto group = pages::Grid(kInventoryHeading);
-    pages::AddFields(*group, {Name}, pages::kReadOnly);
-    pages::AddFields(*group, {Inventory, Price});
-    pages::Place(box, *group, pane, hop);
-    return box;
-}
 }  // namespace
 
 void AttachHopsPages() {
     pages::AttachPage(7403, FullLayout, EditorUpdate);
     pages::AttachPage(9125, CompactLayout, EditorUpdate);
     pages::AttachPage(7445, PickerLayout, PickerUpdate);
-    pages::AttachPage(7490, AddToInventoryLayout, AddToInventoryUpdate);
-    pages::AttachPage(7494, InventoryItemLayout, nullptr);
+    AttachInventoryPages({7490, 7494, kInventoryHeading, Name, Inventory, InventoryAmount, Price, 0, kInventoryPresetOz,
+                          wxVERTICAL});
     pages::AttachHandler(9125, kEditWhole, pages::OnEditWholeRecord);
 }

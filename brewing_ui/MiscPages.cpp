@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 
 #include "brewing/MiscSchema.h"
+#include "brewing_ui/InventoryPages.h"
 #include "brewing_ui/PageParts.h"
 #include "brewing_ui/RecordPages.h"
 #include "corekit/data/BData.h"
@@ -11,8 +12,7 @@
 using namespace MiscField;
 
 namespace {
-constexpr int kMiscHeading = 6637, kAmountHeading = 6638, kUseHeading = 6639, kNotesHeading = 6640,
-              kAddToInventoryHeading = 8293, kInventoryHeading = 6808;
+constexpr int kMiscHeading = 6637, kAmountHeading = 6638, kUseHeading = 6639, kNotesHeading = 6640, kInventoryHeading = 6808;
 constexpr int kEditWhole = 9133, kAddToRecipe = 9421, kNewMisc = 9876, kAddOns = 9866;
 constexpr int kPick = SPanel::kPickListId;
 constexpr double kInventoryPreset = 1;
@@ -96,36 +96,13 @@ void ScaleAmount(SPanel* pane, BData* misc, int fieldId) {
     pages::ShowValues(pane);
 }
 
-wxSizer* AddToInventoryLayout(SPanel* pane, BData* misc, int) {
-    pages::PresetOnFirstBuild(pane, misc, Inventory, kInventoryPreset);
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    auto group = pages::Grid(kAddToInventoryHeading);
-    pages::AddFields(*group, {InventoryAmount});
-    AddPrice(*group);
-    pages::Place(box, *group, pane, misc);
-    return box;
-}
-
-void KeepInventory(SPanel* pane, BData* misc, int fieldId) {
-    if (fieldId == kPick && pages::CopyPickKeeping(pane, misc, {Inventory})) pages::ShowValues(pane);
-}
-
-wxSizer* InventoryItemLayout(SPanel* pane, BData* misc, int) {
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    auto group = pages::Grid(kInventoryHeading);
-    pages::AddFields(*group, {Name}, pages::kReadOnly);
-    pages::AddFields(*group, {Inventory});
-    AddPrice(*group);
-    pages::Place(box, *group, pane, misc);
-    return box;
-}
 }  // namespace
 
 void AttachMiscPages() {
     pages::AttachPage(7421, FullLayout, UnitsLabels);
     pages::AttachPage(9132, CompactLayout, UnitsLabels);
     pages::AttachPage(7452, PickerLayout, ScaleAmount);
-    pages::AttachPage(7493, AddToInventoryLayout, KeepInventory);
-    pages::AttachPage(7497, InventoryItemLayout, nullptr);
+    AttachInventoryPages({7493, 7497, kInventoryHeading, Name, Inventory, InventoryAmount, Price, pages::kOwnUnitsOnly,
+                          kInventoryPreset, wxVERTICAL});
     pages::AttachHandler(9132, kEditWhole, pages::OnEditWholeRecord);
 }

@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 
 #include "brewing/WaterSchema.h"
+#include "brewing_ui/InventoryPages.h"
 #include "brewing_ui/PageParts.h"
 #include "brewing_ui/RecordPages.h"
 #include "corekit/data/BData.h"
@@ -12,7 +13,7 @@ using namespace WaterField;
 
 namespace {
 constexpr int kProfileHeading = 6642, kIonsHeading = 6643, kFiguresHeading = 9183, kSaltsHeading = 6644,
-              kNotesHeading = 6645, kAddToInventoryHeading = 8293, kInventoryHeading = 6641;
+              kNotesHeading = 6645, kInventoryHeading = 6641;
 constexpr int kEditWhole = 9135, kAddToRecipe = 9422, kNewWater = 9875, kAddOns = 9864;
 constexpr int kPick = SPanel::kPickListId;
 constexpr double kInventoryPresetFlOz = 128;  // one gallon
@@ -72,34 +73,13 @@ void KeepAmount(SPanel* pane, BData* water, int fieldId) {
     if (fieldId == kPick && pages::CopyPickKeeping(pane, water, {Amount})) pages::ShowValues(pane);
 }
 
-wxSizer* AddToInventoryLayout(SPanel* pane, BData* water, int) {
-    pages::PresetOnFirstBuild(pane, water, Inventory, kInventoryPresetFlOz);
-    auto* box = new wxBoxSizer(wxHORIZONTAL);
-    auto group = pages::Grid(kAddToInventoryHeading);
-    pages::AddFields(*group, {InventoryAmount, Price});
-    pages::Place(box, *group, pane, water);
-    return box;
-}
-
-void KeepInventory(SPanel* pane, BData* water, int fieldId) {
-    if (fieldId == kPick && pages::CopyPickKeeping(pane, water, {Inventory})) pages::ShowValues(pane);
-}
-
-wxSizer* InventoryItemLayout(SPanel* pane, BData* water, int) {
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    auto group = pages::Grid(kInventoryHeading);
-    pages::AddFields(*group, {Name}, pages::kReadOnly);
-    pages::AddFields(*group, {Inventory, Price});
-    pages::Place(box, *group, pane, water);
-    return box;
-}
 }  // namespace
 
 void AttachWaterPages() {
     pages::AttachPage(7423, FullLayout, nullptr);
     pages::AttachPage(9134, CompactLayout, nullptr);
     pages::AttachPage(7447, PickerLayout, KeepAmount);
-    pages::AttachPage(9217, AddToInventoryLayout, KeepInventory);
-    pages::AttachPage(9218, InventoryItemLayout, nullptr);
+    AttachInventoryPages({9217, 9218, kInventoryHeading, Name, Inventory, InventoryAmount, Price, 0, kInventoryPresetFlOz,
+                          wxHORIZONTAL});
     pages::AttachHandler(9134, kEditWhole, pages::OnEditWholeRecord);
 }

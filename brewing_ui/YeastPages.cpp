@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 
 #include "brewing/YeastSchema.h"
+#include "brewing_ui/InventoryPages.h"
 #include "brewing_ui/PageParts.h"
 #include "brewing_ui/RecordPages.h"
 #include "corekit/data/BData.h"
@@ -13,8 +14,7 @@ using namespace YeastField;
 
 namespace {
 constexpr int kYeastHeading = 6660, kPackagesHeading = 6661, kTypeHeading = 6662, kFermentationHeading = 6663,
-              kCulturingHeading = 6664, kNotesHeading = 6665, kAddToInventoryHeading = 8293,
-              kInventoryHeading = 6807;
+              kCulturingHeading = 6664, kNotesHeading = 6665, kInventoryHeading = 6807;
 constexpr int kEditWhole = 9131, kAddToRecipe = 9420, kNewYeast = 9874, kAddOns = 9865;
 constexpr int kPick = SPanel::kPickListId;
 constexpr int kRowBorder = 5;
@@ -92,34 +92,13 @@ void KeepPackages(SPanel* pane, BData* yeast, int fieldId) {
     if (fieldId == kPick && pages::CopyPickKeeping(pane, yeast, {Packages})) pages::ShowValues(pane);
 }
 
-wxSizer* AddToInventoryLayout(SPanel* pane, BData* yeast, int) {
-    pages::PresetOnFirstBuild(pane, yeast, Inventory, kInventoryPresetPackages);
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    auto group = pages::Grid(kAddToInventoryHeading);
-    pages::AddFields(*group, {InventoryAmount, Price});
-    pages::Place(box, *group, pane, yeast);
-    return box;
-}
-
-void KeepInventory(SPanel* pane, BData* yeast, int fieldId) {
-    if (fieldId == kPick && pages::CopyPickKeeping(pane, yeast, {Inventory})) pages::ShowValues(pane);
-}
-
-wxSizer* InventoryItemLayout(SPanel* pane, BData* yeast, int) {
-    auto* box = new wxBoxSizer(wxVERTICAL);
-    auto group = pages::Grid(kInventoryHeading);
-    pages::AddFields(*group, {Name}, pages::kReadOnly);
-    pages::AddFields(*group, {Inventory, Price});
-    pages::Place(box, *group, pane, yeast);
-    return box;
-}
 }  // namespace
 
 void AttachYeastPages() {
     pages::AttachPage(7426, FullLayout, FormRule);
     pages::AttachPage(9130, CompactLayout, FormRule);
     pages::AttachPage(7446, PickerLayout, KeepPackages);
-    pages::AttachPage(7492, AddToInventoryLayout, KeepInventory);
-    pages::AttachPage(7496, InventoryItemLayout, nullptr);
+    AttachInventoryPages({7492, 7496, kInventoryHeading, Name, Inventory, InventoryAmount, Price, 0,
+                          kInventoryPresetPackages, wxVERTICAL});
     pages::AttachHandler(9130, kEditWhole, pages::OnEditWholeRecord);
 }

@@ -26,47 +26,61 @@ const Compact kCompacts[] = {
 
 using CompactDialogs = PagesTest;
 
-// What was typed in the compact dialog reaches the full page; OK there ends the compact dialog
-// with OK and keeps it, Cancel there ends it with Cancel and changes nothing.
-TEST_F(CompactDialogs, FullPageButtonKeepsTheTypedAmount) {
+// What was typed in the compact dialog reaches the full page: through the button, and when
+// the handler runs on a control whose value the pane has not read yet (it reads the controls
+// itself). OK there ends the compact dialog with OK and keeps it, Cancel there ends it with
+// Cancel and changes nothing.
+TEST_F(CompactDialogs, FullPageButtonKeepsWhatWasTyped) {
     for (const Compact& compact : kCompacts) {
         for (const int fullAnswer : {int{SPanel::kOkId}, int{SPanel::kCancelId}}) {
-            SCOPED_TRACE(testing::Message() << compact.compactId << (fullAnswer == SPanel::kOkId ? " OK" : " Cancel"));
-            BData stored = New(compact.typeId);
-            if (compact.inRecipeField) stored.SetInt(compact.inRecipeField, 1);
-            stored.SetDouble(compact.amountField, 1);
-            double typed = 0;
-            wxString fullTitle;
-            bool fullPageRan = false;
-            ScriptedRunner runner([&](wxDialog& dialog) -> int {
-                SPanel* pane = PaneOf(&dialog);
-                if (!pane) return SPanel::kCancelId;
-                if (dialog.GetId() == compact.compactId) {
-                    // The dialog holds the whole page.
-                    EXPECT_GE(dialog.GetClientSize().x, pane->GetSizer()->GetMinSize().x);
-                    EXPECT_GE(dialog.GetClientSize().y, pane->GetSizer()->GetMinSize().y);
-                    TypeInto(pane, compact.amountField, "7");
+            for (const bool throughButton : {true, false}) {
+                SCOPED_TRACE(testing::Message() << compact.compactId << (fullAnswer == SPanel::kOkId ? " OK" : " Cancel")
+                                                << (throughButton ? " button" : " handler"));
+                BData stored = New(compact.typeId);
+                if (compact.inRecipeField) stored.SetInt(compact.inRecipeField, 1);
+                stored.SetDouble(compact.amountField, 1);
+                double typed = 0;
+                wxString fullTitle;
+                bool fullPageRan = false;
+                ScriptedRunner runner([&](wxDialog& dialog) -> int {
+                    SPanel* pane = PaneOf(&dialog);
+                    if (!pane) return SPanel::kCancelId;
+                    if (dialog.GetId() == compact.compactId) {
+                        // The dialog holds the whole page.
+                        EXPECT_GE(dialog.GetClientSize().x, pane->GetSizer()->GetMinSize().x);
+                        EXPECT_GE(dialog.GetClientSize().y, pane->GetSizer()->GetMinSize().y);
+                        wxTextCtrl* amount = Text(pane, compact.amountField);
+                        EXPECT_NE(amount, nullptr);
+                        if (!amount) return SPanel::kCancelId;
+                        if (throughButton) {
+                            amount->SetValue("7");
+                            Click(pane, compact.button);
+                        } else {
+                            amount->ChangeValue("7");  // no change event: not read yet
+                            pane->GetWorkingCopy().GetDialogTemplate(compact.compactId)->CallHandler(
+                                compact.button, pane, &pane->GetWorkingCopy());
+                        }
+                        return dialog.GetReturnCode();
+                    }
+                    // The full page of the record type, on what the compact dialog holds.
+                    fullPageRan = true;
+                    EXPECT_EQ(dialog.GetId(), compact.typeId);
+                    fullTitle = dialog.GetTitle();
                     typed = pane->GetWorkingCopy().GetDouble(compact.amountField);
                     EXPECT_NE(typed, 1);
-                    Click(pane, compact.button);
-                    return dialog.GetReturnCode();
-                }
-                // The full page of the record type, on what the compact dialog holds.
-                fullPageRan = true;
-                EXPECT_EQ(dialog.GetId(), compact.typeId);
-                fullTitle = dialog.GetTitle();
-                EXPECT_DOUBLE_EQ(pane->GetWorkingCopy().GetDouble(compact.amountField), typed);
-                return fullAnswer;
-            });
-            auto* pane = new SPanel(m_frame, wxID_ANY);
-            const int answer = pane->ShowModal(m_frame, &m_db, stored.GetId(), compact.compactId, "Ingredient");
-            pane->Destroy();
-            EXPECT_TRUE(fullPageRan);
-            wxString shortName;
-            GetResourceText(compact.typeId, Fid::ResShortName, shortName);
-            EXPECT_EQ(fullTitle, shortName);
-            EXPECT_EQ(answer, fullAnswer);
-            EXPECT_DOUBLE_EQ(stored.GetDouble(compact.amountField), fullAnswer == SPanel::kOkId ? typed : 1);
+                    return fullAnswer;
+                });
+                auto* pane = new SPanel(m_frame, wxID_ANY);
+                const int answer = pane->ShowModal(m_frame, &m_db, stored.GetId(), compact.compactId, "Ingredient");
+                pane->Destroy();
+                EXPECT_TRUE(fullPageRan);
+                wxString shortName;
+                GetResourceText(compact.typeId, Fid::ResShortName, shortName);
+                EXPECT_EQ(fullTitle, shortName);
+                EXPECT_EQ(answer, fullAnswer);
+                const bool ok = fullAnswer == SPanel::kOkId;
+                EXPECT_DOUBLE_EQ(stored.GetDouble(compact.amountField), ok ? typed : 1);
+            }
         }
     }
 }
