@@ -7,7 +7,7 @@
 #include "PagesFixture.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
-include "corekit/ui/BResourceIcons.h"
+#include "corekit/ui/BResourceIcons.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "support/Screenshot.h"
 
