@@ -22,7 +22,8 @@ struct PageBench {
     PageBench() {
         CreateGrainSchema(&db);
         CreateYeastSchema(&db);
-        AttachRecordPages();
+        AttachGrainPages();
+        AttachYeastPages();
         frame = new wxFrame(nullptr, wxID_ANY, "pages", wxDefaultPosition, wxSize(900, 700));
         frame->Show();
     }
