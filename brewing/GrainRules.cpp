@@ -18,9 +18,10 @@
 
 using namespace GrainField;
 
-namespace {
 bool IsExtractLike(int type) { return type == GrainType::Extract || type == GrainType::Sugar || type == GrainType::DryExtract; }
 bool IsFruitKind(int type) { return type >= GrainType::Fruit && type <= GrainType::OtherFruit; }
+
+namespace {
 bool IsMashedOrUnknown(int type) { return !IsExtractLike(type) && !IsFruitKind(type); }
 
 // Points per pound per gallon of sucrose at 100 % yield.

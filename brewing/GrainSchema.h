@@ -57,6 +57,11 @@ constexpr int Mash = 0, Steep = 1, Boil = 2, AfterBoil = 3, Primary = 4, Seconda
               Bottling = 7, Sparge = 8;
 }
 
+// Extract, sugar and dry extract: full points, may boil for less than the whole boil.
+bool IsExtractLike(int type);
+// Fruit, juice and the further fruit kind.
+bool IsFruitKind(int type);
+
 // The builder: declares the type with its hooks and the field lists of its six templates.
 void CreateGrainSchema(BDb* db);
 

@@ -95,6 +95,9 @@ int SPanel::ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateI
         PickFirstRow();
     }
     UpdateDisplay();
+    // Shown before the dialog is sized: a sizer leaves hidden windows out of its minimum, and
+    // the dialog is not on screen yet.
+    Show();
     dialog.SetSizer(sizer);
     dialog.SetClientSize(GetSizer() ? GetSizer()->GetMinSize() : GetBestSize());
     dialog.Layout();
@@ -110,7 +113,6 @@ int SPanel::ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateI
         }
         dialog.SetSize(wxRect(pos, size));
     }
-    Show();
     TransferData(false);
     UpdateControls(0);
     int result = kCancelId;

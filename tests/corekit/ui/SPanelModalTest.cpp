@@ -72,6 +72,9 @@ TEST_F(PaneModalTest, OkCommitsTheWorkingCopyAndCancelDiscardsIt) {
             if (name) name->SetValue("Edited");
             // The form fits the test display: no resize border.
             EXPECT_FALSE(dialog.GetWindowStyleFlag() & wxRESIZE_BORDER);
+            // Sized to hold the whole form.
+            EXPECT_GE(dialog.GetClientSize().x, name ? name->GetSize().x : 0);
+            EXPECT_GT(dialog.GetClientSize().y, 2 * (name ? name->GetSize().y : 0));
             for (wxWindow* child : dialog.GetChildren())
                 if (auto* p = dynamic_cast<SPanel*>(child)) p->TransferData(true);
             return button;

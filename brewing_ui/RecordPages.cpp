@@ -1,0 +1,9 @@
+#include "brewing_ui/RecordPages.h"
+
+void AttachRecordPages() {
+    AttachHopsPages();
+    AttachGrainPages();
+    AttachYeastPages();
+    AttachMiscPages();
+    AttachWaterPages();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// The window half of the ingredient record types: the layouts, update rules and handlers of
+// their templates, attached by template id (docs/ARCHITECTURE.md, "Callbacks of higher
+// layers"). The program calls AttachRecordPages once, right after the document has registered
+// the record types; the templates keep what was attached for the whole run.
+void AttachRecordPages();
+
+// One record type each; AttachRecordPages calls them all.
+void AttachHopsPages();
+void AttachGrainPages();
+void AttachYeastPages();
+void AttachMiscPages();
+void AttachWaterPages();
