@@ -1,6 +1,7 @@
 // Start-up of the document: process-wide settings, the record types and tables, the data
 // folder with its Reports/, the default recipe and the report folders.
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/filename.h>
 
 #include "corekit/data/BData.h"
@@ -34,6 +35,7 @@ bool& StartupFailedFlag() {
 wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 
 bool MakeFolder(const wxString& folder) {
+    wxLogNull quiet;  // a failure has its own message
     return wxDirExists(folder) || wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL);
 }
 }  // namespace

@@ -54,8 +54,8 @@ void KWDocument::LoadData() {
 void KWDocument::FirstArchiveScan() {
     BData& options = Corekit::GetOptions();
     BData archive(&m_db, m_db.GetTable(ArchiveField::TypeId));
-    if (!IsRootTableOfThisBuild(ArchiveField::TypeId) || options.GetInt(kArchiveScanOption) != 0 ||
-        archive.TableSize() > 0)
+    if (!IsRootTableOfThisBuild(ArchiveField::TypeId) || IsTableHeldBack(ArchiveField::TypeId) ||
+        options.GetInt(kArchiveScanOption) != 0 || archive.TableSize() > 0)
         return;
     options.SetInt(kArchiveScanOption, 1);  // set first: the scan runs once per data folder
     ArchiveFolderTree(BData(&m_db, m_db.GetTable(RecipeField::TypeId)), "/");
@@ -77,6 +77,8 @@ void KWDocument::LoadWithSplash() {
         gauge = new wxGauge(m_splash->GetSplashWindow(), kGaugeId, kGaugeRange, wxPoint(290, 182), wxSize(200, 24),
                             wxGA_HORIZONTAL | wxGA_SMOOTH, wxDefaultValidator, "gauge");
         gauge->SetValue(0);
+        // A click or key closes a splash screen by itself; this one stays until the load ends.
+        m_splash->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { m_splash->Hide(); });
         // An error box while the splash stays on top would be hidden behind it.
         SetSplashHider([this] {
             if (m_splash) m_splash->Hide();
@@ -85,9 +87,12 @@ void KWDocument::LoadWithSplash() {
         gauge->Show();
         wxYieldIfNeeded();
     }
-    for (int table : m_db.GetRegisteredTables()) {
-        if (m_splash) wxYieldIfNeeded();
-        LoadRootTable(table, gauge);
+    {
+        wxLogNull quiet;  // a table that does not load says so in its own message
+        for (int table : m_db.GetRegisteredTables()) {
+            if (m_splash) wxYieldIfNeeded();
+            LoadRootTable(table, gauge);
+        }
     }
     if (wxTheApp) wxTheApp->ProcessPendingEvents();
     if (m_splash) {
@@ -107,11 +112,13 @@ void KWDocument::LoadRootTable(int tableHandle, wxGauge* gauge) {
     const wxString tableFile = BData::BuildTablePath(m_dataFolder, table.TableFileName(), 0, ".kwmx");
     if (!wxDirExists(m_dataFolder) || !wxDirExists(BackupFolder())) {
         // Nothing loads without both folders; a file the run did not read is never written over.
-        if (type != ArchiveField::TypeId && wxFileExists(tableFile)) m_failedTables.insert(type);
+        if (wxFileExists(type == ArchiveField::TypeId ? m_dataFolder + "Archive.kwmx" : tableFile))
+            m_failedTables.insert(type);
         return;
     }
     if (type == ArchiveField::TypeId) {
-        LoadArchive(table, false);
+        // An index that exists but could not be read must not be rewritten from an empty table.
+        if (!LoadArchive(table, false) && wxFileExists(m_dataFolder + "Archive.kwmx")) m_failedTables.insert(type);
         return;
     }
     if (type == SearchSettingsField::TypeId || type == kCloudSearchTable) {
@@ -134,6 +141,7 @@ bool KWDocument::LoadOrdinaryTable(BData& table, wxGauge* gauge) {
     const int backups = Corekit::GetOptions().GetInt(kBackupCountOption);
     if (table.LoadTableWithBackup(m_dataFolder, BackupFolder(), ".kwmx", backups, GaugeReporter(gauge))) return true;
     table.SetString(Fid::TxPath, wxString());
+    table.SetInt(Fid::Dirty, 0);  // what a failed read put in was taken out again: nothing changed
     if (fileThere) m_failedTables.insert(table.GetInt(Fid::TableType));
     return false;
 }
@@ -144,8 +152,11 @@ void KWDocument::LoadSearchSettings(BData& table, wxGauge* gauge) {
     if (loaded && table.TableSize() > 0) return;
     // The one record the search page edits; made by the program, so nothing the next save must
     // write (a held-back file keeps its own).
-    BDb::CoveredChange made(&m_db);
-    table.TableAddItem(m_db.NewRecordById(table.GetInt(Fid::TableType)));
+    {
+        BDb::CoveredChange made(&m_db);
+        table.TableAddItem(m_db.NewRecordById(table.GetInt(Fid::TableType)));
+    }
+    table.SetInt(Fid::Dirty, 0);
 }
 
 bool KWDocument::IsTableHeldBack(int tableId) const { return m_failedTables.count(tableId) != 0; }

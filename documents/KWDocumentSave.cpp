@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <wx/datetime.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/progdlg.h>
 
 #include "corekit/data/BData.h"
@@ -49,6 +50,7 @@ wxString BackupFolder() {
 }  // namespace
 
 void KWDocument::SaveAllTables() {
+    wxLogNull quiet;  // failures are reported by their own messages below
     wxProgressDialog* progress = OpenProgressDialog("Saving", Text(kSavingText));
     SaveListColumns();
     SaveDefaultRecipe();
@@ -101,6 +103,7 @@ void KWDocument::TellAboutUnsavedCopies() {
 // The recipes and the other tables take turns; an unchanged table is written only by chance,
 // so no tick writes the whole library. Failures are silent: the exit save reports them.
 void KWDocument::AutoSave() {
+    wxLogNull quiet;  // autosave failures are silent
     BData& options = Corekit::GetOptions();
     if (options.GetInt(kAutoSaveOption) == 0 || options.GetInt(kAutoSaveMinutesOption) <= 0) return;
     const wxString backups = BackupFolder();

@@ -1,7 +1,9 @@
 #include "documents/RecipeArchive.h"
 
+#include <vector>
 #include <wx/datetime.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/filename.h>
 
 #include "corekit/data/BData.h"
@@ -39,6 +41,12 @@ wxString DataFolderOf(BDb* db) {
 }
 
 wxString IndexPath(BDb* db) { return DataFolderOf(db) + kIndexFile; }
+
+// The run could not read the index: rewriting it from the table would drop what it lists.
+bool IndexHeldBack(BDb* db) {
+    auto* document = db ? dynamic_cast<KWDocument*>(db->document) : nullptr;
+    return document && document->IsTableHeldBack(A::TypeId);
+}
 
 bool IsBareFileName(const wxString& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of(L"/\\") == wxString::npos &&
@@ -93,6 +101,13 @@ bool ReadIndex(BData& table, BStream& stream) {
     }
 }
 
+// Copies of deleted entries, removed once the index no longer lists them: a kill in between
+// leaves a copy without an entry, never an entry without its copy.
+std::vector<wxString>& CopiesToRemove() {
+    static std::vector<wxString> paths;
+    return paths;
+}
+
 bool ClaimFile(const wxString& path, bool& taken) {
     taken = wxFileExists(path);
     return !taken && CreatePrivateFile(path, true);
@@ -122,7 +137,15 @@ wxString ArchiveCopyPath(const wxString& dataFolder, const wxString& file) {
 
 bool LoadArchive(BData& table, bool save) {
     const wxString path = IndexPath(table.GetDb());
-    if (save) return WriteIndex(table, path);
+    if (save) {
+        const bool written = !IndexHeldBack(table.GetDb()) && WriteIndex(table, path);
+        // Copies still listed by an index that was not rewritten stay.
+        if (written)
+            for (const wxString& copy : CopiesToRemove())
+                if (wxFileExists(copy)) wxRemoveFile(copy);
+        CopiesToRemove().clear();
+        return written;
+    }
     BStream stream;
     if (!wxFileExists(path) || !stream.Open(path, BStream::ModeRead, BStream::FormatXml)) return false;
     const bool clean = ReadIndex(table, stream);
@@ -155,6 +178,7 @@ void PurgeArchive(BData& table) {
 }
 
 bool MakeArchiveFileName(const wxString& dataFolder, wxString& fullPath, wxString& relativeName) {
+    wxLogNull quiet;  // a folder that cannot be made sends the copies beside the library
     wxString folder = dataFolder + kArchiveFolder;
     wxString prefix = kArchiveFolder;
     if (!wxDirExists(folder) && !wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL)) {
@@ -186,6 +210,7 @@ bool MakeArchiveFileName(const wxString& dataFolder, wxString& fullPath, wxStrin
 }
 
 bool ArchiveRecipe(const BData& recipe, const wxString& reason, const wxString& location) {
+    wxLogNull quiet;  // failures go to the program's log
     BDb* db = recipe.GetDb();
     if (!recipe.IsValid()) return false;
     BData table(db, db->GetTable(A::TypeId));
@@ -245,7 +270,7 @@ void DeleteArchiveEntry(BData& entry) {
     BDb* db = entry.GetDb();
     if (!entry.IsValid()) return;
     const wxString path = ArchiveCopyPath(DataFolderOf(db), entry.GetStringValue(A::File));
-    if (!path.empty() && wxFileExists(path)) wxRemoveFile(path);
+    if (!path.empty()) CopiesToRemove().push_back(path);
     BData table(db, db->GetTable(A::TypeId));
     table.TableDeleteItem(entry.GetId());
 }

@@ -23,7 +23,8 @@ void CreateArchiveSchema(BDb* db);
 
 // save false: reads the index into the table and purges it; false (table unchanged) without
 // an index. An index whose last entry an interrupted append cut short keeps every complete
-// entry and is rewritten at once. save true: rewrites the index from the table.
+// entry and is rewritten at once. save true: rewrites the index from the table, then removes
+// the copies of the entries deleted since.
 bool LoadArchive(BData& table, bool save);
 // Deletes every entry older than 30 days times option 9086 in whole days, with its copy, and
 // rewrites the index once when anything went.
@@ -39,8 +40,8 @@ bool MakeArchiveFileName(const wxString& dataFolder, wxString& fullPath, wxStrin
 // The first recipe of the entry's copy, read into the database as a record of no table; 0 when
 // the copy is missing, unreadable, holds no recipe or the entry names a file outside the archive.
 int LoadArchivedRecipe(const BData& entry);
-// Removes the entry's copy (only a file of the archive) and the entry; the index is left to
-// the caller (LoadArchive with save true, once).
+// Removes the entry; its copy (only ever a file of the archive) goes when the caller rewrites
+// the index (LoadArchive with save true, once), so that the index never lists a removed copy.
 void DeleteArchiveEntry(BData& entry);
 // Archives every recipe of the folder and its sub-folders with text 9079 as the reason and the
 // folder path ("/", "/Lagers/") as the location.
