@@ -7,9 +7,22 @@
 
 namespace {
 constexpr int kProgressRange = 1000;
+
+bool& ProgressShown() {
+    static bool shown = true;
+    return shown;
 }
+}  // namespace
 
 bool IsTableDirty(const BData& record) { return record.IsTable() && record.GetInt(Fid::Dirty) != 0; }
+
+wxProgressDialog* OpenProgressDialog(const wxString& title, const wxString& message) {
+    if (!ProgressShown()) return nullptr;
+    return new wxProgressDialog(title, message, kProgressRange, nullptr,
+                                wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_SMOOTH);
+}
+
+void SetProgressDialogsShown(bool shown) { ProgressShown() = shown; }
 
 void CloseProgressDialog(wxProgressDialog* dialog) {
     if (!dialog) return;

@@ -1,9 +1,15 @@
 #pragma once
+#include <wx/string.h>
 
 class BData;
 class wxProgressDialog;
 
 // True only for a table (record type 3530) whose Dirty field is set.
 bool IsTableDirty(const BData& record);
+// The progress dialog of long reads and writes: range 1000, no parent, application-modal,
+// hidden when done, smooth. Null while progress dialogs are switched off.
+wxProgressDialog* OpenProgressDialog(const wxString& title, const wxString& message);
+// Off for runs that must not touch the display (a test's child process); on by default.
+void SetProgressDialogsShown(bool shown);
 // Brings the dialog to its end value with an empty message and destroys it; null does nothing.
 void CloseProgressDialog(wxProgressDialog* dialog);

@@ -23,6 +23,11 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // Fields named after their resource.
         {8340, F}, {8339, F}, {8341, F}, {10209, F}, {10201, F}, {10232, F}, {9413, F}, {9414, F}, {9411, F},
         {9429, F}, {9412, F}, {8880, F}, {8881, F}, {8882, F}, {8884, F}, {8885, F},
+        // Loading and saving the library: preview by file URL, tool tips, backups, autosave, the
+        // archive, the start-up notice and the messages of failed loads and saves.
+        {9475, O}, {8563, O}, {8564, O}, {8566, O}, {8574, O}, {7527, O}, {8215, O}, {8216, O}, {9080, O},
+        {9086, O}, {9944, O}, {6559, S}, {6560, S}, {8188, S}, {8246, S}, {9079, S}, {9945, S}, {10630, S, "s"},
+        {9058, F}, {9060, F}, {9061, F}, {9062, F},
     };
     return uses;
 }

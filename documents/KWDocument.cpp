@@ -23,6 +23,7 @@
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/Units.h"
 #include "documents/DocumentSchemas.h"
+#include "documents/RecipeArchive.h"
 #include "documents/RootTables.h"
 #include "recipe/RecipeSchema.h"
 
@@ -58,8 +59,7 @@ bool RowTypeRegistered(const BDb& db, int tableId) {
 
 KWDocument::KWDocument(const DocumentBuilders& builders, const wxString& dataFolder)
     : m_builders(builders), m_dataFolder(dataFolder) {
-    reportFolders = {GetResourcesFolder() + "Reports/", m_dataFolder + "Reports/"};
-    Setup();
+    Init();
 }
 
 KWDocument::~KWDocument() {
@@ -103,7 +103,7 @@ void KWDocument::RegisterSchemas() {
         build(db);
     CreateRecipeSchema(m_db);
     CreateShopSchema(db);
-    // The archive's record type comes with the recipe archive.
+    CreateArchiveSchema(db);
     CallAll(m_builders.cloud, db);
 }
 

@@ -5,12 +5,15 @@
 #include <wx/string.h>
 
 #include "corekit/data/BDb.h"
+#include "corekit/data/BStream.h"
 #include "corekit/data/SListColumns.h"
 #include "corekit/ui/SDocument.h"
 #include "documents/DocumentBuilders.h"
 
 class DocumentCloud;
+class wxGauge;
 class wxObject;
+class wxSplashScreen;
 
 constexpr int kColumnSetCount = 29;
 
@@ -20,14 +23,26 @@ constexpr int kColumnSetCount = 29;
 // layers at their places), creates the 25 root tables, the column sets and the report formats.
 class KWDocument : public SDocument {
 public:
-    // dataFolder: where KWCols.BX2 and Lang.xml are looked for (ends with '/').
+    // dataFolder: the library's folder (ends with '/'); empty takes GetDataDir. Construction
+    // runs Init; the library itself loads with LoadData.
     KWDocument(const DocumentBuilders& builders, const wxString& dataFolder);
     ~KWDocument() override;
 
     BDb& GetDb() { return m_db; }
     const wxString& GetDataFolder() const { return m_dataFolder; }
 
+    // Set when the data folder or its Reports/ could not be created: the main frame then closes
+    // at its first idle. Process-wide.
+    static bool StartupFailed();
+    static void SetStartupFailed(bool failed);
+
     // The steps of start-up.
+    void Init();
+    void DeleteClipboardFile();
+    wxString GetClipboardPath() const { return m_dataFolder + "Clipboard.kwmx"; }
+    // Makes the file's recipe the default recipe new recipes copy; with fallback a missing file
+    // is looked for among the shipped files.
+    void ReadDefaultRecipe(const wxString& path, bool fallback);
     void Setup();
     void RegisterUnitSettings();
     void RegisterSchemas();
@@ -50,6 +65,20 @@ public:
     // then the data folder's. An existing absolute path is used as it is.
     bool FindReportFile(const wxString& fileName, wxString& path) const;
 
+    // Loading and saving the library (KWDocumentLoad.cpp, KWDocumentSave.cpp).
+    void LoadData();
+    void LoadWithSplash();
+    void LoadRootTable(int table, wxGauge* gauge);
+    void SaveAll() { SaveAllTables(); }
+    void SaveAllTables();
+    void AutoSave();
+    bool ShowStartupNotice();
+    // A root table that failed to load while its file exists: no save ever writes over that
+    // file (the brewer's data may still be in it).
+    bool IsTableHeldBack(int tableId) const;
+    // Copies kept beside the files of tables held back, written by the last SaveAllTables.
+    const std::vector<wxString>& GetUnsavedCopies() const { return m_unsavedCopies; }
+
     int FindToolRecord(int toolTypeId);
     void CleanRecipeFolder(BData& folder);
 
@@ -66,6 +95,13 @@ public:
     wxObject* printPreview = nullptr;  // created on first print; owned
 
 private:
+    void CreateDataFolders();
+    bool LoadOrdinaryTable(BData& table, wxGauge* gauge);
+    void LoadSearchSettings(BData& table, wxGauge* gauge);
+    void FirstArchiveScan();
+    void KeepUnsavedCopy(BData& table);
+    void TellAboutUnsavedCopies();
+    void SaveDefaultRecipe();
     void BuildDefaultColumnSets();
     void ReadColumnFiles();
     void RepairColumnSets();
@@ -77,5 +113,9 @@ private:
     DocumentBuilders m_builders;
     wxString m_dataFolder;
     std::set<int> m_foreignRootTables;
+    std::set<int> m_failedTables;  // root tables that loaded from no file
+    std::vector<wxString> m_unsavedCopies;
+    bool m_autoSaveTurn = false;  // false: the recipes' turn
+    wxSplashScreen* m_splash = nullptr;
     DocumentCloud* m_cloud = nullptr;
 };

@@ -1,6 +1,6 @@
 // Draws the program's icon images: the command, record-type, status and colour icons at 16, 24,
 // 32 and 48 pixels, the colour swatches and the busy indicator, and makes the brew-day alarm
-// sound beside them. Every image is made here from simple shapes and the sound from sine tones;
+// sound and the start-up picture beside them. Every image is made here from simple shapes and the sound from sine tones;
 // run it after changing a drawing and check the files in:
 //   kw_make_icons resources/icons/
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <wx/anidecod.h>
 #include <wx/image.h>
@@ -339,6 +340,44 @@ bool SaveThrobber(const wxString& path, int size) {
     return out.IsOk() && wxGIFHandler().SaveAnimation(frames, &out, false, 100);
 }
 
+std::vector<Layer> IconLayers(const wxString& file) {
+    for (const Icon& icon : Icons())
+        if (icon.file == file) return icon.layers;
+    return {};
+}
+
+// Draws the picture over the image at (left, top) through the picture's alpha.
+void Paste(wxImage& image, const wxImage& picture, int left, int top) {
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            const double a = picture.GetAlpha(x, y) / 255.0;
+            auto mix = [a](int under, int over) { return static_cast<unsigned char>(under * (1 - a) + over * a + 0.5); };
+            const int px = left + x, py = top + y;
+            image.SetRGB(px, py, mix(image.GetRed(px, py), picture.GetRed(x, y)),
+                         mix(image.GetGreen(px, py), picture.GetGreen(x, y)),
+                         mix(image.GetBlue(px, py), picture.GetBlue(x, y)));
+        }
+}
+
+// The start-up window: a glass of pale ale and a few hop cones on a malt-coloured ground, with a
+// sunken trough where the loading gauge (290, 182; 200 x 24) sits.
+wxImage Splash() {
+    constexpr int kWidth = 520, kHeight = 240;
+    wxImage image(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        const double t = double(y) / (kHeight - 1);
+        for (int x = 0; x < kWidth; ++x)
+            image.SetRGB(x, y, static_cast<unsigned char>(250 - 30 * t), static_cast<unsigned char>(238 - 64 * t),
+                         static_cast<unsigned char>(212 - 112 * t));
+    }
+    Paste(image, Render(Glass(Srm(7)), 200), 40, 20);
+    for (const auto& [x, y, size] : {std::tuple{250, 30, 70}, std::tuple{320, 60, 56}, std::tuple{390, 24, 64}})
+        Paste(image, Render(IconLayers("Hops"), size), x, y);
+    for (int y = 178; y < 210; ++y)
+        for (int x = 286; x < 494; ++x) image.SetRGB(x, y, 120, 84, 40);
+    return image;
+}
+
 // Little-endian integers, as a WAV file holds them.
 void PutLittleEndian(std::string& bytes, uint32_t value, int size) {
     for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -403,5 +442,6 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= 12; ++n) ok &= Save(FlatSwatch(Red(n)), folder + wxString::Format("RED%d.png", n));
     for (int size : {16, 24, 32}) ok &= SaveThrobber(folder + wxString::Format("Throbber%d.gif", size), size);
     ok &= SaveAlarm(folder + "alarm.wav");
+    ok &= Save(Splash(), folder + "Splash.png");
     return ok ? 0 : 1;
 }

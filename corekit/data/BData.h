@@ -219,6 +219,9 @@ public:
     bool AllItemsLogged(int root) const;
     // True when a logged table's file may stay as it is: the file and its log hold every change.
     bool IsCoveredByLog() const;
+    // True when the table (or a folder in it) holds a change that is in no file yet: marked
+    // dirty, or changed where no log entry on the disk covers it.
+    bool HasUnsavedChanges() const;
 
     // Copies.
     void CopyField(const BData& source, int id);
@@ -244,6 +247,10 @@ public:
     bool WriteRecordXml(BStream& stream, bool wrap, bool progress);
     bool WriteItemsXml(BStream& stream, bool progress);
     bool ReadRecordXml(BStream& stream, const wxString& tag);
+    // closed tells whether the element's close tag was read (false: the input ended inside it).
+    bool ReadRecordXml(BStream& stream, const wxString& tag, bool& closed) {
+        return ReadRecordXml(stream, tag, 0, &closed);
+    }
     bool ReadDataXml(BStream& stream);
     bool LoadXmlFile(const wxString& path, const wxString& tag);
     bool SaveXmlFile(const wxString& path, const wxString& tag);

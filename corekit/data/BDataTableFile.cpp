@@ -131,6 +131,8 @@ void BData::StartLogAfresh() {
     }
 }
 
+bool BData::HasUnsavedChanges() const { return IsTable() && (GetInt(Fid::Dirty) != 0 || TreeHasUnloggedChange()); }
+
 bool BData::IsCoveredByLog() const { return IsTxLogged() && AllItemsLogged(GetId()) && !TreeHasUnloggedChange(); }
 
 bool BData::SaveTable(const wxString& path, const BStream::ProgressReporter& progress) {

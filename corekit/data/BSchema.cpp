@@ -54,6 +54,12 @@ BSchema::BSchema(BDb* db, int id, const wxString& name) : m_db(db), m_id(id), m_
 
 BSchema::~BSchema() { NoteAlive(false); }
 
+void BSchema::SetDefaultRecord(int handle) {
+    if (handle == m_defaultRecord) return;
+    if (m_defaultRecord) BData(m_db, m_defaultRecord).Delete();
+    m_defaultRecord = handle;
+}
+
 wxString BSchema::ResourceName(int id) {
     wxString name;
     GetResourceText(id, Fid::ResName, name);

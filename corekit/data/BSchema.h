@@ -113,6 +113,10 @@ public:
     void SetButton2(int id, int command);
     // Milliseconds; the invalid date means now (taken when called), negative or out of range -1.
     void SetDefaultDate(int id, int64_t milliseconds);
+    // The record new records of the type are copied from (the Recipe type's default recipe);
+    // 0 until set. The type owns it: setting another frees the one before.
+    int GetDefaultRecord() const { return m_defaultRecord; }
+    void SetDefaultRecord(int handle);
     // Replaces the getter of a computed field. A field that is not computed, or a getter of a
     // kind that does not fit the field's type, asserts and changes nothing. Attachers of higher
     // layers use AttachComputedGetter (BAttach.h), which reaches every database.
@@ -143,6 +147,7 @@ protected:
     SDialogTemplateMap m_templates;
 
 private:
+    int m_defaultRecord = 0;
     // Gives a computed field the getter a higher layer attached to it, if any (BAttach.cpp).
     BField* WithAttachedGetter(BField* field);
     void NoteAlive(bool alive);

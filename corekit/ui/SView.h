@@ -46,6 +46,11 @@ public:
     // The preview beside a list view's list, null without one.
     virtual SPanelPreview* GetListPreview() const { return nullptr; }
 
+    // Process-wide: the record type the column chooser offers the fields of when the active
+    // view does not say (the document sets it at start-up).
+    static void SetColumnSchemaHint(int hint) { s_columnSchemaHint = hint; }
+    static int GetColumnSchemaHint() { return s_columnSchemaHint; }
+
     int viewType = 0;              // record type or view id the page was made for
     int windowId = 0;              // set by SDocument::AddWindow
     SDocument* document = nullptr;  // set by SDocument::AddWindow
@@ -54,5 +59,6 @@ public:
     int openMode = kNotPlaced;     // set by whoever places the view
 
 private:
+    static inline int s_columnSchemaHint = 0;
     wxString m_title;
 };

@@ -162,6 +162,8 @@ TEST_F(ColumnSets, RepairsAfterReading) {
 
 TEST_F(ColumnSets, UnwritableFolderIsNotReported) {
     auto doc = std::make_unique<KWDocument>(DocumentBuilders{}, DataFolder() + "missing/");
+    // The document makes its folder at start; it is gone again by the time the columns are saved.
+    wxFileName::Rmdir(DataFolder() + "missing/", wxPATH_RMDIR_RECURSIVE);
     doc->SaveListColumns();
     EXPECT_FALSE(wxFileExists(DataFolder() + "missing/KWCols.BX2"));
     EXPECT_TRUE(testsupport::Failures().errors.empty());

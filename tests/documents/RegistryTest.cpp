@@ -67,8 +67,8 @@ TEST_F(DocumentTest, RootTablesInCreationOrderWithTheirFlags) {
 // Tables whose items no registered type can read are left alone by loading and saving.
 TEST_F(DocumentTest, RootTablesOfTypesThisBuildLacksAreMarked) {
     auto plain = MakeDocument();
-    for (int id : {7380, 8904, 8903, 9057, 8717, 9570}) EXPECT_FALSE(plain->IsRootTableOfThisBuild(id)) << id;
-    for (int id : {8894, 8890, 8954, 7391, 7403, 7372, 8031, 7448, 7488, 8344})
+    for (int id : {7380, 8904, 8903, 8717, 9570}) EXPECT_FALSE(plain->IsRootTableOfThisBuild(id)) << id;
+    for (int id : {8894, 8890, 8954, 7391, 7403, 7372, 8031, 7448, 7488, 8344, 9057})
         EXPECT_TRUE(plain->IsRootTableOfThisBuild(id)) << id;
 
     DocumentBuilders later;

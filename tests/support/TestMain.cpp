@@ -5,6 +5,7 @@
 
 #include "corekit/services/Clock.h"
 #include "corekit/services/Failure.h"
+#include "corekit/services/Random.h"
 #include "corekit/services/Sound.h"
 #include "support/TestSupport.h"
 
@@ -30,6 +31,31 @@ class CountingSoundPlayer : public SoundPlayer {
 
 void SetNowMs(int64_t ms) { g_now = ms; }
 
+namespace {
+struct DrawScript {
+    std::vector<int> draws;
+    size_t taken = 0;
+};
+DrawScript& Script() {
+    static DrawScript script;
+    return script;
+}
+}  // namespace
+
+void ScriptDraws(std::vector<int> draws) {
+    Script() = DrawScript{std::move(draws), 0};
+    SetRandomSource([] {
+        DrawScript& script = Script();
+        if (script.taken >= script.draws.size()) {
+            ADD_FAILURE() << "a random draw past the end of the script (" << script.draws.size() << " draws)";
+            return 0;
+        }
+        return script.draws[script.taken++];
+    });
+}
+
+int ScriptedDrawsTaken() { return static_cast<int>(Script().taken); }
+
 void InstallRecordingSinks() {
     SetFailureSink([](const FailureReport& report) {
         auto& sink = report.isAssertion ? Failures().assertions : Failures().errors;
@@ -43,6 +69,8 @@ class ResetSeams : public ::testing::EmptyTestEventListener {
         Failures().Clear();
         Sounds() = SoundLog();
         g_now = kTestNowMs;
+        SetRandomSource(nullptr);
+        SeedRandom(20261214);
     }
 };
 }  // namespace testsupport

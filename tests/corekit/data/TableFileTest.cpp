@@ -101,6 +101,11 @@ TEST_F(TableFiles, FailedLoadsFallBackToBackupsThenTheShippedCopy) {
          "Backup@5.0000000;"},
         {"no backup either", "garbage", false, "<failed>"},
     };
+    // The program ships a Hops.kwmx of its own; these cases need a resources folder without one.
+    TempDir noShippedCopy;
+    wxString resources;
+    wxGetEnv("KW_RESOURCES_DIR", &resources);
+    wxSetEnv("KW_RESOURCES_DIR", noShippedCopy.Path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         wxRemoveFile(Backup(1));
@@ -108,6 +113,7 @@ TEST_F(TableFiles, FailedLoadsFallBackToBackupsThenTheShippedCopy) {
         WriteBytes(HopsFile(), c.main);
         EXPECT_EQ(LoadHops(), c.loaded);
     }
+    wxSetEnv("KW_RESOURCES_DIR", resources);
 }
 
 TEST_F(TableFiles, DamagedMainFileIsKeptAsideAndReplacedBySoundOne) {

@@ -1,0 +1,183 @@
+// Writes the starter library the program ships: the table files a new data folder is filled
+// from and DefRecipe.kwopt. The ingredients, profiles and sample recipes are written by the team
+// as BeerXML in scripts/starter/; the carbonation, ageing and note records are made here. Every
+// record carries one fixed old modification date, so that anything the brewer changes or
+// imports later counts as newer. Run it under a display (it builds the document) and check the
+// files in:
+//   xvfb-run -a build/kw_make_starter_library scripts/starter/ resources/
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <wx/app.h>
+#include <wx/datetime.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "brewing/AgeSchema.h"
+#include "brewing/CarbonationSchema.h"
+#include "brewing/NotesSchema.h"
+#include "corekit/data/BData.h"
+#include "corekit/data/BField.h"
+#include "corekit/data/BSchema.h"
+#include "corekit/services/Corekit.h"
+#include "corekit/services/MessageBoxHook.h"
+#include "documents/KWDocument.h"
+#include "recipe/RecipeSchema.h"
+
+wxIMPLEMENT_APP_NO_MAIN(wxApp);
+
+namespace {
+// The tables the loader reads, by root-table id; the first nine come from BeerXML files.
+struct BeerXmlSource {
+    int table;
+    const char* file;
+    const char* list;
+};
+constexpr BeerXmlSource kSources[] = {
+    {7403, "Hops.xml", "HOPS"},          {7406, "Grain.xml", "FERMENTABLES"}, {7426, "Yeast.xml", "YEASTS"},
+    {7421, "Misc.xml", "MISCS"},         {7423, "Water.xml", "WATERS"},       {7428, "Style.xml", "STYLES"},
+    {7430, "Equipment.xml", "EQUIPMENTS"}, {7434, "Mash.xml", "MASHS"},     {7372, "Recipe.xml", "RECIPES"},
+};
+constexpr int kShippedTables[] = {7391, 7403, 7406, 7421, 7423, 7426, 7428, 7430, 7434,
+                                  7372, 8031, 7448, 7478, 7482, 8344};
+
+bool ReadBeerXml(BData& table, const wxString& path, const wxString& list) {
+    BStream stream;
+    if (!stream.Open(path, BStream::ModeRead, BStream::FormatXml)) return false;
+    stream.SetForeignXml(true);
+    wxString name, value;
+    for (int token; (token = stream.ReadToken(name, value)) != BStream::TokenEnd;)
+        if (token == BStream::TokenOpen && name == list) return table.ReadRecordXml(stream, list);
+    return false;
+}
+
+void Stamp(BData record, int64_t when, std::set<int>& seen) {
+    if (!record.IsValid() || !seen.insert(record.GetId()).second) return;
+    record.SetDate(Fid::Mod, when);
+    if (record.IsTable())
+        for (int item : record.TableItems()) Stamp(BData(record.GetDb(), item), when, seen);
+    BSchema* type = record.GetSchema();
+    for (int i = BSchema::kReservedFieldCount; i < type->GetFieldCount(); ++i) {
+        const BField* field = type->FieldAt(i);
+        if (field->type == FieldLink && !(field->flags & (FieldComputed | FieldAlias)))
+            Stamp(BData(record.GetDb(), record.GetLink(field->id)), when, seen);
+    }
+}
+
+BData Add(KWDocument& doc, int table, const wchar_t* name) {
+    BDb& db = doc.GetDb();
+    BData record(&db, db.NewRecordById(table));
+    record.SetName(name);
+    BData(&db, db.GetTable(table)).TableAppend(record.GetId());
+    return record;
+}
+
+void AddCarbonation(KWDocument& doc) {
+    namespace C = CarbonationField;
+    struct Row {
+        const wchar_t* name;
+        int kind;  // 0 bottle, 1 keg, 2 keg with half the primer
+        double temperatureF;
+        const wchar_t* primer;
+    };
+    for (const Row& row : {Row{L"Bottles with Corn Sugar", 0, 68, L"Corn Sugar"},
+                           Row{L"Bottles with Table Sugar", 0, 68, L"Table Sugar"},
+                           Row{L"Keg, Forced CO2", 1, 40, L""}}) {
+        BData record = Add(doc, C::Type, row.name);
+        record.SetInt(C::Kind, row.kind);
+        record.SetDouble(C::Temperature, row.temperatureF);
+        record.SetString(C::PrimerName, row.primer);
+    }
+}
+
+void AddAgeing(KWDocument& doc) {
+    namespace G = AgeField;
+    struct Row {
+        const wchar_t* name;
+        int stages;  // 0 primary only .. 3 four stages
+        int primaryDays;
+        double primaryF;
+        int secondaryDays;
+        double secondaryF;
+    };
+    for (const Row& row : {Row{L"Ale, One Stage", 0, 14, 66, 0, 0}, Row{L"Ale, Two Stages", 1, 7, 66, 14, 66},
+                           Row{L"Lager", 1, 14, 50, 30, 35}}) {
+        BData record = Add(doc, G::Type, row.name);
+        record.SetInt(G::StageCount, row.stages);
+        record.SetInt(G::PrimaryDays, row.primaryDays);
+        record.SetDouble(G::PrimaryTemp, row.primaryF);
+        record.SetDouble(G::PrimaryEndTemp, row.primaryF);
+        record.SetInt(G::SecondaryDays, row.secondaryDays);
+        record.SetDouble(G::SecondaryTemp, row.secondaryF);
+        record.SetDouble(G::SecondaryEndTemp, row.secondaryF);
+        record.SetInt(G::AgeDays, 14);
+        record.SetDouble(G::AgeStartTemp, 65);
+        record.SetDouble(G::AgeEndTemp, 65);
+    }
+}
+
+void AddNote(KWDocument& doc) {
+    BData note = Add(doc, NotesField::Type, L"Welcome to your brewing notes");
+    note.SetInt(NotesField::Kind, 0);
+    note.SetString(NotesField::Notes,
+                   L"Keep brew-day observations, tasting notes and reminders here. Delete this note whenever you like.");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kw_make_starter_library <starter sources folder> <resources folder>\n");
+        return 2;
+    }
+    wxInitializer toolkit(argc, argv);
+    if (!toolkit.IsOk()) {
+        std::fprintf(stderr, "the window toolkit did not start (run under xvfb-run)\n");
+        return 2;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);  // no message box at the end of a script
+    wxString sources = wxString::FromUTF8(argv[1]), output = wxString::FromUTF8(argv[2]);
+    if (!sources.EndsWith("/")) sources << "/";
+    if (!output.EndsWith("/")) output << "/";
+    const wxString scratch = wxFileName::CreateTempFileName("kwstarter");
+    wxRemoveFile(scratch);
+    wxFileName::Mkdir(scratch + "/appdata", 0700, wxPATH_MKDIR_FULL);
+    wxSetEnv("KW_RESOURCES_DIR", output);
+    wxSetEnv("KW_APPDATA_DIR", scratch + "/appdata");
+    SetMessageBoxHook([](const wxString&, const wxString&, int) { return 4; });
+    Corekit::Init("Kettlewise3");
+    bool ok = true;
+    {
+        KWDocument doc({}, scratch + "/data/");
+        BDb& db = doc.GetDb();
+        for (const BeerXmlSource& source : kSources) {
+            BData table(&db, db.GetTable(source.table));
+            if (!ReadBeerXml(table, sources + source.file, source.list) || table.TableSize() == 0) {
+                std::fprintf(stderr, "nothing read from %s\n", source.file);
+                ok = false;
+            }
+        }
+        AddCarbonation(doc);
+        AddAgeing(doc);
+        AddNote(doc);
+        const int64_t shipped = wxDateTime(1, wxDateTime::Jan, 2020).GetValue().GetValue();
+        std::set<int> seen;
+        for (int id : kShippedTables) {
+            BData table(&db, db.GetTable(id));
+            const wxString path = output + table.TableFileName() + ".kwmx";
+            Stamp(table, shipped, seen);
+            wxRemoveFile(path);
+            if (!table.SaveTable(path)) {
+                std::fprintf(stderr, "cannot write %s\n", static_cast<const char*>(path.utf8_str()));
+                ok = false;
+            }
+        }
+        BData defaults(&db, db.NewRecordById(RecipeField::TypeId));
+        Stamp(defaults, shipped, seen);
+        ok &= defaults.SaveXmlFile(output + "DefRecipe.kwopt", "DefRecipe");
+        defaults.Delete();
+    }
+    wxFileName::Rmdir(scratch, wxPATH_RMDIR_RECURSIVE);
+    return ok ? 0 : 1;
+}
