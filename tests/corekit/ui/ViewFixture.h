@@ -43,6 +43,8 @@ public:
     bool takeCommands = false;   // ProcessCommand answers true (and keeps the command)
     bool refuseSubmits = false;  // ExecuteCommand fails
     bool fileSaves = true;       // SaveFile answers this
+    bool backInView = false;     // HandlesBackInView answers this
+    int wentBack = 0;
     std::vector<std::unique_ptr<BCommand>> taken;
 
     bool ProcessCommand(BCommand* cmd) override {
@@ -66,6 +68,8 @@ public:
         }
         return true;
     }
+    bool HandlesBackInView(SView*) override { return backInView; }
+    void GoBackInView(SView*) override { ++wentBack; }
     bool UpdateCommandUI(BCommand* cmd, wxUpdateUIEvent&) override {
         Record("update ui", cmd);
         return true;
