@@ -3,9 +3,12 @@
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include "ViewFixture.h"
 #include "corekit/services/Folders.h"
+#include "corekit/data/SListColumns.h"
+#include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanelCalendar.h"
 #include "corekit/ui/SPrintout.h"
 #include "support/Screenshot.h"
@@ -137,6 +140,49 @@ TEST_F(ViewTest, CancellingThePrintDialogSaysSoWithTheShippedTexts) {
     ASSERT_EQ(Answers().Asked().size(), 2u);
     EXPECT_EQ(Answers().Asked()[1].message, GetResourceString(Corekit::GetResource(), 7854));
     EXPECT_EQ(Answers().Asked()[1].caption, GetResourceString(Corekit::GetResource(), 8700));
+}
+}  // namespace
+}  // namespace views
+
+namespace views {
+namespace {
+// A list view over a table of two records.
+class PrintedList : public SView {
+public:
+    PrintedList(wxWindow* parent, BDb* db, BData& table, SListColumns* columns) : SView(parent, wxID_ANY) {
+        this->db = db;
+        m_list = new SListCtrl(table, columns, this, wxID_ANY);
+    }
+    SListCtrl* GetListCtrl() const override { return m_list; }
+    int GetListTable() const override { return m_list->GetSourceTable(); }
+
+private:
+    SListCtrl* m_list;
+};
+
+std::vector<wxString> ListFiles(const wxString& folder) {
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, "kwxtmpx_*", wxDIR_FILES);
+    return {files.begin(), files.end()};
+}
+
+TEST_F(ViewTest, PrintingAListWritesATemporaryTableAndRemovesItAfterwards) {
+    BData table(&db, db.NewTable(kBrew, kBrew, L"Brews", false, 4));
+    table.TableAppend(stored);
+    SListColumns columns;
+    columns.AddColumn(kName, 10, 0, L"Name");
+    auto* view = new PrintedList(frame, &db, table, &columns);
+    wxString folder;
+    GetReportsDir(folder);
+    const bool created = !wxDirExists(folder);
+    if (created) {
+        EXPECT_FALSE(view->PrintList()) << "a folder that cannot take the file";
+        ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
+    }
+    const std::vector<wxString> before = ListFiles(folder);
+    EXPECT_TRUE(view->PrintList());
+    EXPECT_EQ(ListFiles(folder), before) << "printed and deleted";
+    if (created) wxFileName::Rmdir(folder);
 }
 }  // namespace
 }  // namespace views
