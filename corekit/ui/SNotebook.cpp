@@ -1,13 +1,12 @@
 #include "corekit/ui/SNotebook.h"
 
 #include <algorithm>
-#include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/toplevel.h>
-#include <wx/weakref.h>
 
 #include "corekit/services/Corekit.h"
 #include "corekit/ui/BResourceIcons.h"
+#include "corekit/ui/DeleteLater.h"
 #include "corekit/ui/NotebookKit.h"
 #include "corekit/ui/STheme.h"
 #include "corekit/ui/SView.h"
@@ -119,10 +118,7 @@ bool SNotebook::DeleteAllPages(bool force) {
 void SNotebook::DestroyPage(wxWindow* page) {
     const int index = m_kit->GetPageIndex(page);
     if (index >= 0) m_kit->RemovePage(index);
-    page->Hide();
-    wxTheApp->CallAfter([window = wxWeakRef<wxWindow>(page)] {
-        if (window) delete window.get();
-    });
+    DeleteLater(page);
     UpdateTabsShown();
 }
 

@@ -1,17 +1,16 @@
 #include "corekit/ui/SView.h"
 
 #include <algorithm>
-#include <wx/app.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
-#include <wx/weakref.h>
 
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Failure.h"
 #include "corekit/services/Folders.h"
+#include "corekit/ui/DeleteLater.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "corekit/ui/SDocument.h"
 #include "corekit/ui/SFrame.h"
@@ -53,7 +52,6 @@ wxBEGIN_EVENT_TABLE(SView, wxPanel)
     EVT_MENU(SView::kCancel, SView::OnCancel)
     EVT_CLOSE(SView::OnCloseWindow)
     EVT_SIZE(SView::OnSize)
-    EVT_SPLITTER_SASH_POS_CHANGED(wxID_ANY, SView::OnSashChanged)
     EVT_NAVIGATION_KEY(SView::OnNavigationKey)
 wxEND_EVENT_TABLE()
 
@@ -79,11 +77,7 @@ void SView::BindCommands() {
 void SView::Dispose() {
     if (document) document->RemoveWindow(windowId);
     document = nullptr;
-    Hide();
-    // The close may come from one of the view's own handlers: the window goes once that is over.
-    wxTheApp->CallAfter([view = wxWeakRef<wxWindow>(this)] {
-        if (view) delete view.get();
-    });
+    DeleteLater(this);
 }
 
 // --- Creation ---------------------------------------------------------------------------------
@@ -240,8 +234,6 @@ void SView::OnUpdateUI(wxUpdateUIEvent& event) {
     if (document) document->UpdateCommandUI(&uiCommand, event);
 }
 
-void SView::UpdateWindowUI(long flags) { wxPanel::UpdateWindowUI(flags); }
-
 void SView::FillCommand(BCommand* cmd) {
     if (!cmd) return;
     cmd->db = db;
@@ -323,11 +315,6 @@ void SView::OnSize(wxSizeEvent& event) {
     LayoutPanes();
     if (splitter) splitter->SetSize(size);
     Refresh();
-}
-
-void SView::OnSashChanged(wxSplitterEvent& event) {
-    // The split and sash options belong to the list views, which follow the sash themselves.
-    event.Skip();
 }
 
 void SView::OnNavigationKey(wxNavigationKeyEvent& event) {

@@ -18,7 +18,6 @@ class SPanelPreview;
 class STitle;
 class SViewList;
 class wxNavigationKeyEvent;
-class wxSplitterEvent;
 class wxSplitterWindow;
 
 // One page of the view notebook, or the whole content of a frame of its own: the document, one
@@ -62,7 +61,6 @@ public:
     virtual wxString GetTitle();
     virtual wxString GetWindowTitle();
     virtual int GetViewType() const { return viewType; }
-    void UpdateWindowUI(long flags = wxUPDATE_UI_NONE) override;
 
     // What the document reads of its views; list views override the list side.
     virtual bool HasCalendarPane() const { return calendar != nullptr; }
@@ -161,7 +159,6 @@ protected:
     void OnCommand(wxCommandEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
     void OnSize(wxSizeEvent& event);
-    void OnSashChanged(wxSplitterEvent& event);
     void OnNavigationKey(wxNavigationKeyEvent& event);
     void OnCloseWindow(wxCloseEvent& event);
     void OnMenuClose(wxCommandEvent&) { Close(); }

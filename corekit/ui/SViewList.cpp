@@ -1,11 +1,10 @@
 #include "corekit/ui/SViewList.h"
 
 #include <algorithm>
-#include <wx/app.h>
 #include <wx/toplevel.h>
-#include <wx/weakref.h>
 
 #include "corekit/services/Failure.h"
+#include "corekit/ui/DeleteLater.h"
 #include "corekit/ui/NotebookKit.h"
 #include "corekit/ui/SDocument.h"
 #include "corekit/ui/SNotebook.h"
@@ -95,10 +94,7 @@ void SViewList::DisposePage(wxWindow* page) {
         view->Dispose();
         return;
     }
-    page->Hide();
-    wxTheApp->CallAfter([window = wxWeakRef<wxWindow>(page)] {
-        if (window) delete window.get();
-    });
+    DeleteLater(page);
 }
 
 bool SViewList::CloseView(SView* view) {
@@ -191,10 +187,7 @@ void SViewList::DeleteTab() {
         notebook->DestroyPage(this);
         return;
     }
-    Hide();
-    wxTheApp->CallAfter([window = wxWeakRef<wxWindow>(this)] {
-        if (window) delete window.get();
-    });
+    DeleteLater(this);
 }
 
 SView* SViewList::CloudListOnTop() const {

@@ -18,14 +18,6 @@ namespace {
 constexpr int kBack = 7378;
 constexpr int kForward = 7379;
 
-// A view that records its activations.
-class Page : public SView {
-public:
-    explicit Page(wxWindow* parent) : SView(parent, wxID_ANY) {}
-    std::vector<bool> activations;
-    void Update(BCommand*) override {}
-};
-
 class NotebookTest : public ViewTest {
 protected:
     void SetUp() override {

@@ -146,20 +146,6 @@ TEST_F(ViewTest, CancellingThePrintDialogSaysSoWithTheShippedTexts) {
 
 namespace views {
 namespace {
-// A list view over a table of two records.
-class PrintedList : public SView {
-public:
-    PrintedList(wxWindow* parent, BDb* db, BData& table, SListColumns* columns) : SView(parent, wxID_ANY) {
-        this->db = db;
-        m_list = new SListCtrl(table, columns, this, wxID_ANY);
-    }
-    SListCtrl* GetListCtrl() const override { return m_list; }
-    int GetListTable() const override { return m_list->GetSourceTable(); }
-
-private:
-    SListCtrl* m_list;
-};
-
 std::vector<wxString> ListFiles(const wxString& folder) {
     wxArrayString files;
     wxDir::GetAllFiles(folder, &files, "kwxtmpx_*", wxDIR_FILES);
@@ -171,7 +157,7 @@ TEST_F(ViewTest, PrintingAListWritesATemporaryTableAndRemovesItAfterwards) {
     table.TableAppend(stored);
     SListColumns columns;
     columns.AddColumn(kName, 10, 0, L"Name");
-    auto* view = new PrintedList(frame, &db, table, &columns);
+    auto* view = new ListView(frame, &db, table, &columns);
     wxString folder;
     GetReportsDir(folder);
     const bool created = !wxDirExists(folder);

@@ -13,14 +13,6 @@ namespace {
 constexpr int kBack = 7378;
 constexpr int kForward = 7379;
 
-// A page that may refuse to be left by Back or Forward.
-class Page : public SView {
-public:
-    explicit Page(wxWindow* parent) : SView(parent, wxID_ANY) {}
-    bool CanLeave() override { return leave; }
-    bool leave = true;
-};
-
 class ViewStackTest : public ViewTest {
 protected:
     void SetUp() override {

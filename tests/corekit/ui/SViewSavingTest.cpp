@@ -246,19 +246,6 @@ TEST_F(ViewTest, AnEmptySaveAsAnswerClearsBothFlagsAndKeepsTheView) {
 
 // A list of a user file: the question names the file; the list stays open unless the file was
 // written or the user chose not to save.
-class FileListView : public SView {
-public:
-    FileListView(wxWindow* parent, BDb* db, BData& table, SListColumns* columns) : SView(parent, wxID_ANY) {
-        this->db = db;
-        m_list = new SListCtrl(table, columns, this, wxID_ANY);
-    }
-    SListCtrl* GetListCtrl() const override { return m_list; }
-    int GetListTable() const override { return m_list->GetSourceTable(); }
-
-private:
-    SListCtrl* m_list;
-};
-
 struct FileCase {
     int answer;
     bool written;
@@ -275,7 +262,7 @@ TEST_P(UserFileList, AsksAboutTheFileAndStaysUnlessItIsWrittenOrDropped) {
     BData table(&db, db.NewTable(kBrew, kBrew, L"Brews", true, 4));
     SListColumns columns;
     columns.AddColumn(kName, 10, 0, L"Name");
-    auto* view = new FileListView(frame, &db, table, &columns);
+    auto* view = new ListView(frame, &db, table, &columns);
     doc.AddWindow(view);
     view->filePath = "/home/brewer/exports/club.kwmx";
     Answers().Press(c.answer);

@@ -154,25 +154,6 @@ TEST_F(ViewTest, ACalendarWithoutADatabaseAssertsOnUpdate) {
     testsupport::Failures().Clear();
 }
 
-// A list view over a table of three records.
-class ListView : public SView {
-public:
-    ListView(wxWindow* parent, BDb* db, BData& table, SListColumns* columns) : SView(parent, wxID_ANY) {
-        this->db = db;
-        m_list = new SListCtrl(table, columns, this, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
-    }
-    SListCtrl* GetListCtrl() const override { return m_list; }
-    int GetListTable() const override { return m_list->GetSourceTable(); }
-    void ReloadList() override {
-        ++reloads;
-        SView::ReloadList();
-    }
-    int reloads = 0;
-
-private:
-    SListCtrl* m_list;
-};
-
 class ListUpdate : public ViewTest {
 protected:
     void SetUp() override {

@@ -14,10 +14,12 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
 #include "corekit/data/BSchema.h"
+#include "corekit/data/SListColumns.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/MessageBox.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "corekit/ui/SDocument.h"
+#include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SView.h"
 #include "support/ShippedOptions.h"
@@ -101,6 +103,33 @@ private:
     void Record(const char* what, const BCommand* cmd) {
         calls.push_back({what, cmd->commandId, cmd->opKind, cmd->currentItem, cmd->value});
     }
+};
+
+// A list view over a table; the list views of the program fill the same list side.
+class ListView : public SView {
+public:
+    ListView(wxWindow* parent, BDb* listDb, BData& table, SListColumns* columns) : SView(parent, wxID_ANY) {
+        db = listDb;
+        m_list = new SListCtrl(table, columns, this, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
+    }
+    SListCtrl* GetListCtrl() const override { return m_list; }
+    int GetListTable() const override { return m_list->GetSourceTable(); }
+    void ReloadList() override {
+        ++reloads;
+        SView::ReloadList();
+    }
+    int reloads = 0;
+
+private:
+    SListCtrl* m_list;
+};
+
+// A page of a view stack that may refuse to be left by Back or Forward.
+class Page : public SView {
+public:
+    explicit Page(wxWindow* parent) : SView(parent, wxID_ANY) {}
+    bool CanLeave() override { return leave; }
+    bool leave = true;
 };
 
 inline SDialogTemplate& BrewTemplate() {
