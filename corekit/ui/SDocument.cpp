@@ -117,17 +117,17 @@ SView* SDocument::FindView(int viewType, int recordId, unsigned flags) const {
 
 bool SDocument::ActivateWindow(wxWindow* window) {
     if (!window || window->IsBeingDeleted()) return false;
-    auto* ownFrame = wxDynamicCast(wxGetTopLevelParent(window->GetParent()), SFrame);
+    auto* ownFrame = dynamic_cast<SFrame*>(wxGetTopLevelParent(window->GetParent()));
     if (ownFrame && !ownFrame->IsBeingDeleted() && ownFrame->view) {
         ownFrame->Raise();
         return true;
     }
     SViewList* stack = nullptr;
-    for (wxWindow* up = window->GetParent(); up && !stack; up = up->GetParent()) stack = wxDynamicCast(up, SViewList);
+    for (wxWindow* up = window->GetParent(); up && !stack; up = up->GetParent()) stack = dynamic_cast<SViewList*>(up);
     if (!stack || stack->IsBeingDeleted() || !stack->BringToFront(window)) return false;
     wxWindow* parent = stack->GetParent();
-    auto* notebook = wxDynamicCast(parent, SNotebook);
-    if (!notebook && wxDynamicCast(parent, NotebookKit)) notebook = wxDynamicCast(parent->GetParent(), SNotebook);
+    auto* notebook = dynamic_cast<SNotebook*>(parent);
+    if (!notebook && dynamic_cast<NotebookKit*>(parent)) notebook = dynamic_cast<SNotebook*>(parent->GetParent());
     if (!notebook || !notebook->SelectPage(stack)) return false;
     if (frame) frame->Raise();
     return true;

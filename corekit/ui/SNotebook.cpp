@@ -16,8 +16,8 @@ namespace {
 constexpr int kFormStyle = 4;
 
 SView* CurrentView(wxWindow* page) {
-    auto* stack = wxDynamicCast(page, SViewList);
-    return stack ? wxDynamicCast(stack->TopPage(), SView) : nullptr;
+    auto* stack = dynamic_cast<SViewList*>(page);
+    return stack ? dynamic_cast<SView*>(stack->TopPage()) : nullptr;
 }
 }  // namespace
 
@@ -99,7 +99,7 @@ bool SNotebook::CanCloseAll() {
     std::vector<wxWindow*> pages;
     for (size_t i = 0; i < m_kit->GetPageCount(); ++i) pages.push_back(m_kit->GetPage(i));
     for (wxWindow* page : pages) {
-        auto* stack = wxDynamicCast(page, SViewList);
+        auto* stack = dynamic_cast<SViewList*>(page);
         if (!stack) continue;
         if (!stack->CloseAll()) return false;
         // Its views have gone: the tab would show nothing.
@@ -142,7 +142,7 @@ void SNotebook::UpdateFrameUI() {
 // The tab the user closes (not necessarily the selected one) decides.
 void SNotebook::OnPageClosing(wxAuiNotebookEvent& event) {
     const int index = event.GetSelection();
-    auto* stack = index >= 0 ? wxDynamicCast(m_kit->GetPage(index), SViewList) : nullptr;
+    auto* stack = index >= 0 ? dynamic_cast<SViewList*>(m_kit->GetPage(index)) : nullptr;
     if (stack && !stack->CloseAll()) event.Veto();
 }
 

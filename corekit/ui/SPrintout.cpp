@@ -18,7 +18,7 @@ SPrintout::FormDrawer& Drawer() {
     return drawer;
 }
 
-wxHtmlEasyPrinting* Printing() { return wxDynamicCast(Corekit::Get().m_printing, wxHtmlEasyPrinting); }
+wxHtmlEasyPrinting* Printing() { return dynamic_cast<wxHtmlEasyPrinting*>(Corekit::Get().m_printing); }
 }  // namespace
 
 SPrintout::SPrintout(SView* view) : wxPrintout(_("Printout")), m_view(view) {}

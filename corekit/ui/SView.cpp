@@ -157,8 +157,8 @@ void SView::SetTitlePath(const wxString& name, bool updateHost) {
     shortTitle = ShortTitle(name);
     if (titleBar) titleBar->SetTitle(name);
     if (!updateHost) return;
-    if (SViewList* stack = wxDynamicCast(GetParent(), SViewList)) stack->UpdateTabTitle(this);
-    if (auto* frame = wxDynamicCast(GetParent(), SFrame)) frame->SetTitle(name);
+    if (SViewList* stack = dynamic_cast<SViewList*>(GetParent())) stack->UpdateTabTitle(this);
+    if (auto* frame = dynamic_cast<SFrame*>(GetParent())) frame->SetTitle(name);
 }
 
 void SView::SetTitle(const wxString& text) {
@@ -219,7 +219,7 @@ bool SView::DoCommand(wxCommandEvent& event) {
         else if (wxGetKeyState(WXK_SHIFT))
             cmd->modifier = ModifierShift;
     }
-    cmd->popupWindow = wxDynamicCast(event.GetEventObject(), wxWindow);
+    cmd->popupWindow = dynamic_cast<wxWindow*>(event.GetEventObject());
     FillCommand(cmd.get());
     const bool taken = document && document->ProcessCommand(cmd.get());
     RestoreFocus(*cmd);
@@ -266,12 +266,12 @@ void SView::RestoreFocus(const BCommand& cmd) {
 
 SViewList* SView::GetViewList() const {
     for (wxWindow* up = GetParent(); up; up = up->GetParent())
-        if (auto* stack = wxDynamicCast(up, SViewList)) return stack;
+        if (auto* stack = dynamic_cast<SViewList*>(up)) return stack;
     return nullptr;
 }
 
 SDocument* SView::GetDocument() const {
-    auto* frame = wxDynamicCast(wxGetTopLevelParent(const_cast<SView*>(this)), SFrame);
+    auto* frame = dynamic_cast<SFrame*>(wxGetTopLevelParent(const_cast<SView*>(this)));
     if (frame && frame->document) return frame->document;
     return document;
 }
@@ -284,7 +284,7 @@ void SView::Activate(bool on) {
         if (form) form->FocusDefault();
         if (SListCtrl* list = GetListCtrl()) {
             list->RefreshItems();
-            if (auto* pane = wxDynamicCast(list->GetParent(), SPanel)) pane->SetFocusId(list->GetId());
+            if (auto* pane = dynamic_cast<SPanel*>(list->GetParent())) pane->SetFocusId(list->GetId());
         }
     } else if (form && form->HasData()) {
         form->TransferData(true);

@@ -21,14 +21,14 @@ bool TakeOff(std::vector<wxWindow*>& stack, wxWindow* page) {
 }
 
 bool RefusesToLeave(wxWindow* page) {
-    auto* view = wxDynamicCast(page, SView);
+    auto* view = dynamic_cast<SView*>(page);
     return view && !view->CanLeave();
 }
 
 SNotebook* NotebookOf(wxWindow* stack) {
     wxWindow* parent = stack->GetParent();
-    if (auto* notebook = wxDynamicCast(parent, SNotebook)) return notebook;
-    if (wxDynamicCast(parent, NotebookKit) && parent->GetParent()) return wxDynamicCast(parent->GetParent(), SNotebook);
+    if (auto* notebook = dynamic_cast<SNotebook*>(parent)) return notebook;
+    if (dynamic_cast<NotebookKit*>(parent) && parent->GetParent()) return dynamic_cast<SNotebook*>(parent->GetParent());
     return nullptr;
 }
 }  // namespace
@@ -90,7 +90,7 @@ bool SViewList::Remove(wxWindow* page) { return TakeOff(m_back, page) || TakeOff
 
 void SViewList::DisposePage(wxWindow* page) {
     Remove(page);
-    if (auto* view = wxDynamicCast(page, SView)) {
+    if (auto* view = dynamic_cast<SView*>(page)) {
         view->Dispose();
         return;
     }
@@ -121,7 +121,7 @@ bool SViewList::CloseAll() {
     std::vector<wxWindow*> order(m_back.rbegin(), m_back.rend());
     order.insert(order.end(), m_forward.rbegin(), m_forward.rend());
     for (wxWindow* page : order) {
-        auto* view = wxDynamicCast(page, SView);
+        auto* view = dynamic_cast<SView*>(page);
         if (!view || view->IsBeingDeleted()) continue;
         if (!view->CanClose()) {
             // The pages that agreed are gone; the tab keeps showing one of those that stay.
@@ -141,7 +141,7 @@ bool SViewList::BringToFront(wxWindow* page) {
     if (CanGoBack() && m_back[m_back.size() - 2] == page) return Back();
     if (CanGoForward() && m_forward.back() == page) return Forward();
     if (!Remove(page)) return false;
-    auto* view = wxDynamicCast(page, SView);
+    auto* view = dynamic_cast<SView*>(page);
     if (!view) return false;
     Push(view);
     return true;
@@ -153,12 +153,12 @@ void SViewList::ShowPage(wxWindow* old, wxWindow* page) {
         return;
     }
     if (old && old != page) {
-        if (auto* view = wxDynamicCast(old, SView)) view->Activate(false);
+        if (auto* view = dynamic_cast<SView*>(old)) view->Activate(false);
         old->Hide();
     }
     if (page->GetParent() != this) page->Reparent(this);
     page->Show();
-    if (auto* view = wxDynamicCast(page, SView)) {
+    if (auto* view = dynamic_cast<SView*>(page)) {
         view->Activate(true);
         UpdateTabTitle(view);
         view->Update(nullptr);
@@ -191,7 +191,7 @@ void SViewList::DeleteTab() {
 }
 
 SView* SViewList::CloudListOnTop() const {
-    auto* view = wxDynamicCast(TopPage(), SView);
+    auto* view = dynamic_cast<SView*>(TopPage());
     return view && view->resourceId == SView::kCloudList ? view : nullptr;
 }
 

@@ -109,7 +109,7 @@ bool SView::PrintList() {
         wxLaunchDefaultBrowser(url);
         return true;  // the browser reads the file later: it stays
     }
-    if (auto* printing = wxDynamicCast(Corekit::Get().m_printing, wxHtmlEasyPrinting)) printing->PrintFile(path);
+    if (auto* printing = dynamic_cast<wxHtmlEasyPrinting*>(Corekit::Get().m_printing)) printing->PrintFile(path);
     wxRemoveFile(path);
     return true;
 }

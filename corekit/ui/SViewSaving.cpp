@@ -31,8 +31,8 @@ const wxString& SView::GetCloseQuestion() { return TheCloseQuestion().text; }
 bool SView::GetCloseQuestionAsked() { return TheCloseQuestion().ask; }
 
 bool SView::Close() {
-    if (SViewList* stack = wxDynamicCast(GetParent(), SViewList)) return stack->CloseView(this);
-    if (auto* frame = wxDynamicCast(GetParent(), SFrame)) {
+    if (SViewList* stack = dynamic_cast<SViewList*>(GetParent())) return stack->CloseView(this);
+    if (auto* frame = dynamic_cast<SFrame*>(GetParent())) {
         if (!CanClose()) return false;
         return frame->Close();
     }
