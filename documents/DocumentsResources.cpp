@@ -13,8 +13,8 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         {7421, M}, {7423, M}, {7426, M}, {7428, M}, {7430, M}, {7434, M}, {7372, M}, {8031, M}, {7448, M},
         {7478, M}, {7482, M}, {7488, M}, {8344, M}, {9057, M}, {8717, M}, {9570, M}, {10196, M}, {10225, M},
         {9409, M}, {9408, M}, {7455, M},
-        // Choices of the keyword search; the record picker's texts.
-        {8895, S}, {8896, S}, {8044, S}, {8046, S}, {8047, S},
+        // Choices of the keyword search; the close question and the record picker's texts.
+        {8895, S}, {8896, S}, {8024, S}, {8044, S}, {8046, S}, {8047, S},
         // Start-up: unit options and their decimals, pounds and ounces, date format, swatch set,
         // language file.
         {7518, O}, {7517, O}, {7523, O}, {7534, O}, {7519, O}, {7516, O}, {7522, O}, {7515, O}, {7530, O},
@@ -25,7 +25,7 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         {9429, F}, {9412, F}, {8880, F}, {8881, F}, {8882, F}, {8884, F}, {8885, F},
         // Loading and saving the library: preview by file URL, tool tips, backups, autosave, the
         // archive, the start-up notice and the messages of failed loads and saves.
-        {9475, O}, {8563, O}, {8564, O}, {8566, O}, {8574, O}, {7527, O}, {8215, O}, {8216, O}, {9080, O},
+        {9475, O}, {8025, O}, {8563, O}, {8564, O}, {8566, O}, {8574, O}, {7527, O}, {8215, O}, {8216, O}, {9080, O},
         {9086, O}, {9944, O}, {6559, S}, {6560, S}, {8188, S}, {8246, S}, {9079, S}, {9945, S}, {10630, S, "s"},
         {9058, F}, {9060, F}, {9061, F}, {9062, F},
     };

@@ -154,6 +154,8 @@ void KWDocument::CleanRecipeFolder(BData& folder) {
     }
 }
 
-void KWDocument::SaveFile(BData&, const wxString&) {
-    // Writing a table to a user file by its extension comes with the user-file commands.
+bool KWDocument::SaveFile(BData&, const wxString&) {
+    // Writing a table to a user file by its extension comes with the user-file commands; until
+    // then nothing is written and a closing list stays open.
+    return false;
 }

@@ -87,7 +87,7 @@ public:
     // SDocument.
     void GoBackInView(SView* view) override;
     bool HandlesBackInView(SView* view) override;
-    void SaveFile(BData& table, const wxString& fileName) override;
+    bool SaveFile(BData& table, const wxString& fileName) override;
     bool GetRecordSummary(BData& record, wxArrayString& keys, wxArrayString& values) override;
 
     std::vector<wxString> reportFolders;

@@ -20,6 +20,8 @@
 namespace {
 constexpr int kPreviewUrlOption = 9475;
 constexpr int kColumnChooserCommand = 7867;
+constexpr int kCloseQuestionText = 8024;
+constexpr int kAskCloseQuestionOption = 8025;
 constexpr int kPickerTitleText = 8044;
 constexpr int kPickerListId = 8045;
 constexpr int kPickerHintText = 8046;
@@ -54,6 +56,7 @@ void KWDocument::Init() {
     SView::SetColumnSchemaHint(kColumnChooserCommand);
     LoadColorBitmaps();
     Setup();
+    SView::SetCloseQuestion(Text(kCloseQuestionText), Corekit::GetOptions().GetInt(kAskCloseQuestionOption) != 0);
     SPanel::SetPickerTexts(Text(kPickerTitleText), kPickerListId, Text(kPickerHintText), Text(kPickerNoMatchText));
     CreateDataFolders();
 }

@@ -265,6 +265,9 @@ public:
     int CompareField(const BData& other, int id) const;
     int CompareByFields(const BData& other, const std::vector<int>& fields) const;
     bool IsEqual(const BData& other) const;
+    // When the type's version field differs from old's, asks whether to save under another
+    // name; true for Yes.
+    bool ConfirmVersionChange(const BData& old) const;
     void SortTable(const std::vector<int>& fields);
     int TableIndexOf(int handle) const;
     bool TableDeleteItem(int handle);

@@ -6,6 +6,9 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BFilter.h"
 #include "corekit/services/Failure.h"
+#include "corekit/services/MessageBox.h"
+#include "corekit/services/NumberFormat.h"
+#include "corekit/services/Translate.h"
 
 namespace {
 constexpr const char* kFile = "Corekit/BData.cpp";
@@ -97,6 +100,15 @@ bool BData::IsEqual(const BData& other) const {
         if (CompareField(other, f->id) != 0) return false;
     }
     return true;
+}
+
+bool BData::ConfirmVersionChange(const BData& old) const {
+    if (!IsValid() || !m_schema->versionField) return false;
+    const int field = m_schema->versionField;
+    if (IsZero(GetDouble(field) - old.GetDouble(field))) return false;
+    return MessageBox(Translate("You have changed the version number for this recipe - do you wish to save this "
+                                "under another name?"),
+                      "Kettlewise", MessageBoxStyle::Yes | MessageBoxStyle::No) == MessageBoxStyle::Yes;
 }
 
 namespace {

@@ -37,6 +37,9 @@ const std::vector<ResourceUse>& CorekitResourceUses() {
         // Record lists, the list pane and the picker: the search texts and the commands the list
         // pane sends to the document (hide preview, connect, rename, delete, open).
         {10610, S}, {10611, S}, {3563, M}, {3570, M}, {5039, M}, {7370, M}, {7371, M},
+        // Views: the close question of editors the application passes, the notice of a user file
+        // that was not saved.
+        {8024, S}, {10760, S, "s"},
     };
     static const std::vector<ResourceUse> withColours = [] {
         std::vector<ResourceUse> all = uses;

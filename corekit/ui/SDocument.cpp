@@ -1,12 +1,17 @@
 #include "corekit/ui/SDocument.h"
 
 #include <algorithm>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include "corekit/data/BData.h"
 #include "corekit/services/Failure.h"
+#include "corekit/ui/NotebookKit.h"
+#include "corekit/ui/SFrame.h"
 #include "corekit/ui/SListCtrl.h"
+#include "corekit/ui/SNotebook.h"
 #include "corekit/ui/SView.h"
+#include "corekit/ui/SViewList.h"
 
 namespace {
 constexpr const char* kFile = "Corekit/SDocument.cpp";
@@ -108,6 +113,31 @@ SView* SDocument::FindView(int viewType, int recordId, unsigned flags) const {
             return view;
     }
     return nullptr;
+}
+
+bool SDocument::ActivateWindow(wxWindow* window) {
+    if (!window || window->IsBeingDeleted()) return false;
+    auto* ownFrame = dynamic_cast<SFrame*>(wxGetTopLevelParent(window->GetParent()));
+    if (ownFrame && !ownFrame->IsBeingDeleted() && ownFrame->view) {
+        ownFrame->Raise();
+        return true;
+    }
+    SViewList* stack = nullptr;
+    for (wxWindow* up = window->GetParent(); up && !stack; up = up->GetParent()) stack = dynamic_cast<SViewList*>(up);
+    if (!stack || stack->IsBeingDeleted() || !stack->BringToFront(window)) return false;
+    wxWindow* parent = stack->GetParent();
+    auto* notebook = dynamic_cast<SNotebook*>(parent);
+    if (!notebook && dynamic_cast<NotebookKit*>(parent)) notebook = dynamic_cast<SNotebook*>(parent->GetParent());
+    if (!notebook || !notebook->SelectPage(stack)) return false;
+    if (frame) frame->Raise();
+    return true;
+}
+
+bool SDocument::ActivateView(int viewType, int recordId, unsigned flags, bool refreshPath) {
+    SView* view = FindView(viewType, recordId, flags);
+    if (!view) return false;
+    if (refreshPath) view->UpdateFolderPath();
+    return ActivateWindow(view);
 }
 
 template <typename Visit>

@@ -36,7 +36,8 @@ public:
     // Performs the command and leaves in it what makes the next execution reverse it.
     virtual bool ExecuteCommand(BCommand*) { return false; }
     virtual bool UpdateCommandUI(BCommand*, wxUpdateUIEvent&) { return false; }
-    virtual void SaveFile(BData& table, const wxString& fileName) = 0;
+    // Writes the table to the file in the format its extension selects; true when written.
+    virtual bool SaveFile(BData& table, const wxString& fileName) = 0;
     virtual bool GetRecordSummary(BData&, wxArrayString&, wxArrayString&) { return false; }
 
     // Executes the command; on success the document owns it, keeps it for undo and drops the
@@ -61,6 +62,10 @@ public:
     // Flags: 0x01 calendar, 0x02 editor of the type, 0x04 list of the table, 0x20 preview of the
     // record, 0x08 editor of the record, 0x10 any view of the type; the earliest view wins.
     SView* FindView(int viewType, int recordId, unsigned flags) const;
+    // Brings the window forward: a detached view frame is raised, a view in a tab is brought
+    // to the front of its stack and its tab selected.
+    bool ActivateWindow(wxWindow* window);
+    bool ActivateView(int viewType, int recordId, unsigned flags, bool refreshPath);
 
     void UpdateAllViews(BCommand* hint);
     void RefreshViews(bool redisplay);

@@ -127,9 +127,14 @@ wxRect SPanelCalendar::BarRect(const SCalendarEntry& entry, const Geometry& geom
     return wxRect(cell.x, cell.y + geometry.strip * (entry.barSlot + 1), geometry.column, geometry.strip);
 }
 
-void SPanelCalendar::OnDraw(wxDC& dc) {
-    const wxSize size = GetClientSize();
+void SPanelCalendar::OnDraw(wxDC& dc) { DrawToDC(dc, wxRect(GetClientSize())); }
+
+void SPanelCalendar::DrawToDC(wxDC& dc, const wxRect& area) {
+    const wxSize size = area.GetSize();
     const Geometry geometry = GeometryOf(size);
+    wxCoord originX = 0, originY = 0;
+    dc.GetLogicalOrigin(&originX, &originY);
+    dc.SetLogicalOrigin(originX - area.x, originY - area.y);
     const STheme& theme = Theme();
     const wxFont previousFont = dc.GetFont();
     if (!dc.GetFont().IsOk()) dc.SetFont(GetFont());
@@ -149,6 +154,7 @@ void SPanelCalendar::OnDraw(wxDC& dc) {
         if (!bar.IsEmpty()) DrawBar(dc, *entry, bar);
     }
     dc.SetFont(previousFont);
+    dc.SetLogicalOrigin(originX, originY);
 }
 
 void SPanelCalendar::DrawDay(wxDC& dc, int cell, const Geometry& geometry, chr::sys_days today) const {

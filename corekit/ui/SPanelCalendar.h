@@ -33,6 +33,8 @@ public:
     void Rebuild();
     // The month into any DC, over the pane's client size (screen and printer).
     void OnDraw(wxDC& dc) override;
+    // The month into the area of any DC (the printout's).
+    void DrawToDC(wxDC& dc, const wxRect& area);
     void OnSize(wxSizeEvent& event) override;
 
     int ShownMonth() const { return m_month; }  // 0 to 11

@@ -21,7 +21,7 @@ public:
         std::swap(number, cmd->value);
         return true;
     }
-    void SaveFile(BData&, const wxString&) override {}
+    bool SaveFile(BData&, const wxString&) override { return false; }
 };
 
 BCommand* Set(int commandId, int value) {

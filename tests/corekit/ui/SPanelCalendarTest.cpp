@@ -26,7 +26,7 @@ public:
         commands.emplace_back(cmd);
         return true;
     }
-    void SaveFile(BData&, const wxString&) override {}
+    bool SaveFile(BData&, const wxString&) override { return false; }
     std::vector<std::unique_ptr<BCommand>> commands;
 };
 

@@ -57,7 +57,7 @@ std::vector<wxString> PagesIn(const wxString& folder) {
 
 class CountingDocument : public SDocument {
 public:
-    void SaveFile(BData&, const wxString&) override {}
+    bool SaveFile(BData&, const wxString&) override { return false; }
 };
 
 class CountingView : public SView {
