@@ -39,7 +39,7 @@ public:
         Record(*cmd, true);
         return true;
     }
-    void SaveFile(BData&, const wxString&) override {}
+    bool SaveFile(BData&, const wxString&) override { return true; }
     std::vector<int> Ids() const {
         std::vector<int> ids;
         for (const Sent& s : sent) ids.push_back(s.id);
@@ -237,16 +237,16 @@ TEST_F(PanelDbTest, MenuCommandsReachTheDocumentWithTheListSelection) {
     Menu(pane, SPanelDb::kDeleteCommand);
     EXPECT_EQ(doc.Ids(), std::vector<int>{SPanelDb::kDeleteCommand}) << "outside a label edit Delete is a command";
 
-    doc.sent.clear();
-    Menu(pane, SPanel::kCloseId);
-    EXPECT_TRUE(doc.sent.empty()) << "Close closes the view and sends nothing";
-
     pane->GetList()->DeselectAll();
     doc.sent.clear();
     Menu(pane, 7000);
     EXPECT_EQ(doc.last.currentItem, 0);
     EXPECT_EQ(doc.last.firstSelectedRow, -1);
     EXPECT_EQ(doc.last.selectionCount, 0);
+
+    doc.sent.clear();
+    Menu(pane, SPanel::kCloseId);
+    EXPECT_TRUE(doc.sent.empty()) << "Close closes the view and sends nothing";
 }
 
 TEST_F(PanelDbTest, ConnectToCloudIsACommandOfTheDocument) {
