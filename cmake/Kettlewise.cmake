@@ -10,6 +10,7 @@ function(kw_library name)
   if(NOT "kw_wxgui" IN_LIST ARG_LINKS)
     target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
   endif()
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 endfunction()
 
 # kw_test(name folder [LINKS ...] [GUI]): one GoogleTest program for a tests/ folder.
@@ -25,6 +26,10 @@ function(kw_test name folder)
   # Checked-in files the tests read, beside their sources.
   target_compile_definitions(${name} PRIVATE KW_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} kw_testsupport GTest::gtest)
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/PrecompiledTests.h)
+  if(NOT ARG_GUI)
+    target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
+  endif()
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE kw_guitestsupport)
     # Its static registration must be in the program itself, not left unlinked in a library.
