@@ -95,9 +95,10 @@ wxWindow* SDocument::FindWindow(int windowId) const {
     return it == m_windowsById.end() ? nullptr : it->second;
 }
 
+// The pointer may name a window already destroyed: it is looked up before it is read.
 bool SDocument::IsWindowOpen(wxWindow* window) const {
-    return window && !window->IsBeingDeleted() &&
-           std::find(m_windows.begin(), m_windows.end(), window) != m_windows.end();
+    if (!window || std::find(m_windows.begin(), m_windows.end(), window) == m_windows.end()) return false;
+    return !window->IsBeingDeleted();
 }
 
 SView* SDocument::FindView(int viewType, int recordId, unsigned flags) const {
