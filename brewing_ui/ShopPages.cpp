@@ -7,6 +7,7 @@
 #include "brewing_ui/RecordPages.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/Corekit.h"
+#include "corekit/ui/SDX.h"
 #include "corekit/ui/SPanel.h"
 
 using namespace ShopField;
@@ -14,6 +15,21 @@ using namespace ShopField;
 namespace {
 constexpr int kItemHeading = 6740, kAmountHeading = 6741, kNotesHeading = 6742, kPriceHeading = 6743;
 constexpr int kBorder = 8;
+
+// A pane reads its texts only with the whole form, so an item renamed and confirmed would keep
+// its old inventory key: the name is read as it is typed and the update runs on it.
+void FollowTypedName(SPanel* pane) {
+    wxWindow* name = pane->FindWindow(Name);
+    if (!name) return;
+    name->Bind(wxEVT_TEXT, [pane](wxCommandEvent& event) {
+        event.Skip();
+        if (SPanel::IsTransferring() || !pane->HasData()) return;
+        SDX typed(pane);
+        typed.fromWindow = true;
+        pane->GetWorkingCopy().TransferFromWindow(&typed, Name);
+        pane->UpdateControls(Name);
+    });
+}
 
 wxSizer* ShopLayout(SPanel* pane, BData* item, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
@@ -33,6 +49,7 @@ wxSizer* ShopLayout(SPanel* pane, BData* item, int) {
     auto notes = pages::Grid(kNotesHeading);
     pages::AddFields(*notes, {Notes});
     pages::Place(box, *notes, pane, item);
+    FollowTypedName(pane);
     auto* bordered = new wxBoxSizer(wxVERTICAL);
     bordered->Add(box, 1, wxEXPAND | wxALL, kBorder);
     return bordered;
