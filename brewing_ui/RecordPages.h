@@ -12,3 +12,7 @@ void AttachGrainPages();
 void AttachYeastPages();
 void AttachMiscPages();
 void AttachWaterPages();
+// Profiles and the shopping list.
+void AttachCarbonationPages();
+void AttachEquipmentPages();
+void AttachShopPages();
