@@ -6,4 +6,7 @@ void AttachRecordPages() {
     AttachYeastPages();
     AttachMiscPages();
     AttachWaterPages();
+    AttachMashPages();
+    AttachStylePages();
+    AttachAgePages();
 }

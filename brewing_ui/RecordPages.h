@@ -12,3 +12,9 @@ void AttachGrainPages();
 void AttachYeastPages();
 void AttachMiscPages();
 void AttachWaterPages();
+// The profile libraries: mash (with its step dialog and editor), style and age.
+void AttachMashPages();
+void AttachMashStepDialog();
+void AttachMashEditor();
+void AttachStylePages();
+void AttachAgePages();

@@ -3,17 +3,9 @@
 // their labels from the shipped resources.
 #include <functional>
 #include <set>
-#include <wx/button.h>
-#include <wx/checkbox.h>
-#include <wx/ffile.h>
-#include <wx/filename.h>
-#include <wx/statbmp.h>
 
+#include "PageDescription.h"
 #include "PagesFixture.h"
-#include "corekit/ui/SButton.h"
-#include "corekit/ui/SStaticBitmap.h"
-#include "corekit/ui/SStaticText.h"
-#include "corekit/ui/STitle.h"
 
 namespace pagetest {
 namespace {
@@ -24,50 +16,6 @@ struct LayoutCase {
     std::function<void(BData&)> prepare;  // the record as the case wants it
     bool picking = false;                 // a recipe is open for picking
 };
-
-// One line per heading, title bar, large icon, field control (with its label) and command
-// button, in the order the pane's children were made (their tab order).
-void Describe(wxWindow* window, const std::set<int>& fields, wxString& out) {
-    for (wxWindow* child : window->GetChildren()) {
-        if (auto* title = dynamic_cast<STitle*>(child)) {
-            out << "title: " << title->GetTitle();
-            if (title->SubtitleLabel()) out << " / " << title->SubtitleLabel()->GetLabel();
-            out << "\n";
-            continue;
-        }
-        const int id = child->GetId();
-        if (auto* text = dynamic_cast<SStaticText*>(child); text && text->bold) {
-            out << "[" << text->GetLabel() << "]\n";
-        } else if (dynamic_cast<SStaticBitmap*>(child) && child->GetSize().x >= 48) {
-            out << "icon\n";
-        } else if (fields.count(id)) {
-            wxString label;
-            if (auto* check = dynamic_cast<wxCheckBox*>(child))
-                label = check->GetLabel();
-            else if (wxWindow* labelWindow = window->FindWindow(BData::GetLabelId(id)))
-                label = labelWindow->GetLabel();
-            out << "  " << id << (label.empty() ? "" : " ") << label;
-            // Shown, not edited: a label for the value (computed fields, read-only items).
-            if (dynamic_cast<SStaticText*>(child)) out << " (read-only)";
-            out << (child->IsEnabled() ? "" : " (disabled)") << "\n";
-        } else if (dynamic_cast<SButton*>(child) && id > 0) {
-            out << "  button " << id << " " << child->GetLabel() << "\n";
-        }
-        Describe(child, fields, out);
-    }
-}
-
-wxString ReadFile(const wxString& path) {
-    wxString text;
-    wxFFile file(path, "rb");
-    if (file.IsOpened()) file.ReadAll(&text);
-    return text;
-}
-
-void WriteFile(const wxString& path, const wxString& text) {
-    wxFFile file(path, "wb");
-    file.Write(text);
-}
 
 struct TypeCases {
     const char* file;

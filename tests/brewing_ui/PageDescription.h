@@ -1,0 +1,67 @@
+#pragma once
+// A text description of a pane for checked-in expectations: one line per heading, title bar,
+// large icon, field control (with its label), command button, graph and named bitmap, in the
+// order the pane's children were made (their tab order).
+#include <set>
+#include <wx/checkbox.h>
+#include <wx/ffile.h>
+#include <wx/statbox.h>
+
+#include "corekit/data/BData.h"
+#include "corekit/ui/SButton.h"
+#include "corekit/ui/SGraph.h"
+#include "corekit/ui/SStaticBitmap.h"
+#include "corekit/ui/SStaticText.h"
+#include "corekit/ui/STitle.h"
+
+namespace pagetest {
+
+inline void Describe(wxWindow* window, const std::set<int>& fields, wxString& out) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* title = dynamic_cast<STitle*>(child)) {
+            out << "title: " << title->GetTitle();
+            if (title->SubtitleLabel()) out << " / " << title->SubtitleLabel()->GetLabel();
+            out << "\n";
+            continue;
+        }
+        const int id = child->GetId();
+        if (auto* text = dynamic_cast<SStaticText*>(child); text && text->bold) {
+            out << "[" << text->GetLabel() << "]\n";
+        } else if (auto* box = dynamic_cast<wxStaticBox*>(child)) {
+            out << "[" << box->GetLabel() << "]\n";
+        } else if (dynamic_cast<SGraph*>(child)) {
+            out << "graph " << id << "\n";
+        } else if (dynamic_cast<SStaticBitmap*>(child) && id > 0) {
+            out << "bitmap " << id << "\n";
+        } else if (dynamic_cast<SStaticBitmap*>(child) && child->GetSize().x >= 48) {
+            out << "icon\n";
+        } else if (fields.count(id)) {
+            wxString label;
+            if (auto* check = dynamic_cast<wxCheckBox*>(child))
+                label = check->GetLabel();
+            else if (wxWindow* labelWindow = window->FindWindow(BData::GetLabelId(id)))
+                label = labelWindow->GetLabel();
+            out << "  " << id << (label.empty() ? "" : " ") << label;
+            // Shown, not edited: a label for the value (computed fields, read-only items).
+            if (dynamic_cast<SStaticText*>(child)) out << " (read-only)";
+            out << (child->IsEnabled() ? "" : " (disabled)") << "\n";
+        } else if (dynamic_cast<SButton*>(child) && id > 0) {
+            out << "  button " << id << " " << child->GetLabel() << (child->IsEnabled() ? "" : " (disabled)") << "\n";
+        }
+        Describe(child, fields, out);
+    }
+}
+
+inline wxString ReadFile(const wxString& path) {
+    wxString text;
+    wxFFile file(path, "rb");
+    if (file.IsOpened()) file.ReadAll(&text);
+    return text;
+}
+
+inline void WriteFile(const wxString& path, const wxString& text) {
+    wxFFile file(path, "wb");
+    file.Write(text);
+}
+
+}  // namespace pagetest
