@@ -203,13 +203,8 @@ TEST_F(MashEditor, StepListEdits) {
     GetResourceText(Step::TypeId, Fid::ResMenuName, menuName);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        BData mash = MashWithSteps({});
-        BData steps(&m_db, mash.GetInt(Steps));
-        for (double temperature : row.before) {
-            BData step = New(Step::TypeId);
-            step.SetDouble(Step::StepTemp, temperature);
-            steps.TableAppend(step.GetId());
-        }
+        // Named by temperature, so that a list sorted by name would show another order.
+        BData mash = MashWithSteps(row.before);
         bool dialogShown = false;
         ScriptedRunner runner([&](wxDialog& dialog) {
             dialogShown = true;
@@ -228,7 +223,9 @@ TEST_F(MashEditor, StepListEdits) {
         EXPECT_EQ(dialogShown, row.dialog);
         EXPECT_EQ(StepTemperatures(edited), row.after);
         SListCtrl* list = StepList(pane);
-        EXPECT_EQ(list->GetItemCount(), static_cast<int>(row.after.size()));
+        ASSERT_EQ(list->GetItemCount(), static_cast<int>(row.after.size()));
+        const BData steps(&m_db, edited.GetInt(Steps));
+        for (int i = 0; i < list->GetItemCount(); ++i) EXPECT_EQ(list->RecordAt(i), steps.TableGetAt(i)) << i;
         EXPECT_EQ(list->GetFirstSelected(), row.selectedAfter);
         // The buttons that need a row follow the selection.
         EXPECT_EQ(SPanel::FindControl(pane, kEdit)->IsEnabled(), row.selectedAfter >= 0);
