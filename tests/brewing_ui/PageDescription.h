@@ -2,7 +2,10 @@
 // A text description of a pane for checked-in expectations: one line per heading, title bar,
 // large icon, field control (with its label), command button, graph and named bitmap, in the
 // order the pane's children were made (their tab order).
+#include <gtest/gtest.h>
+
 #include <set>
+#include <wx/utils.h>
 #include <wx/checkbox.h>
 #include <wx/ffile.h>
 #include <wx/statbox.h>
@@ -52,6 +55,15 @@ inline void Describe(wxWindow* window, const std::set<int>& fields, wxString& ou
     }
 }
 
+// The case's heading and the controls of the record's template as the pane shows them.
+inline void DescribeCase(wxWindow* pane, const BData& record, int templateId, const char* name, wxString& out) {
+    std::set<int> fields;
+    if (const int* list = record.GetTemplateFields(templateId))
+        for (const int* id = list; *id; ++id) fields.insert(*id);
+    out << "== " << templateId << " " << name << "\n";
+    Describe(pane, fields, out);
+}
+
 inline wxString ReadFile(const wxString& path) {
     wxString text;
     wxFFile file(path, "rb");
@@ -62,6 +74,13 @@ inline wxString ReadFile(const wxString& path) {
 inline void WriteFile(const wxString& path, const wxString& text) {
     wxFFile file(path, "wb");
     file.Write(text);
+}
+
+// Compares with the checked-in pages/<file>.txt; KW_WRITE_EXPECTATIONS writes it instead.
+inline void ExpectDescription(const wxString& described, const char* file) {
+    const wxString expected = wxString(KW_TEST_SOURCE_DIR) + "/pages/" + file + ".txt";
+    if (wxGetEnv("KW_WRITE_EXPECTATIONS", nullptr)) WriteFile(expected, described);
+    EXPECT_EQ(described, ReadFile(expected)) << "expectation: " << expected;
 }
 
 }  // namespace pagetest

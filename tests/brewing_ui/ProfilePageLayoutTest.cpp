@@ -103,19 +103,13 @@ TEST_P(ProfilePageLayout, ControlsInTabOrderUnderTheirHeadings) {
         layout.options();
         BData record = layout.make(m_db);
         SPanel* pane = Show(record, layout.templateId);
-        const int* list = record.GetTemplateFields(layout.templateId);
-        ASSERT_NE(list, nullptr) << layout.templateId;
-        std::set<int> fields;
-        for (const int* id = list; *id; ++id) fields.insert(*id);
-        described << "== " << layout.templateId << " " << layout.name << "\n";
-        Describe(pane, fields, described);
+        ASSERT_NE(record.GetTemplateFields(layout.templateId), nullptr) << layout.templateId;
+        DescribeCase(pane, record, layout.templateId, layout.name, described);
         pane->Destroy();
         record.Delete();
         Corekit::GetOptions().SetInt(kMashWaterUnitOption, shippedUnit);
     }
-    const wxString expected = wxString(KW_TEST_SOURCE_DIR) + "/pages/" + type.file + ".txt";
-    if (wxGetEnv("KW_WRITE_EXPECTATIONS", nullptr)) WriteFile(expected, described);
-    EXPECT_EQ(described, ReadFile(expected)) << "expectation: " << expected;
+    ExpectDescription(described, type.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(ProfileTypes, ProfilePageLayout, ::testing::ValuesIn(AllCases()),
