@@ -36,6 +36,15 @@ const std::vector<ResourceUse>& BrewingUiResourceUses() {
         // Their record types' icons and names, the page buttons and the set-up command groups.
         {7430, M}, {7448, M}, {7478, M}, {9035, M}, {9036, M}, {9037, M}, {9040, M}, {9041, M}, {9043, M},
         {7393, M}, {9828, M}, {9053, M}, {9867, M}, {9881, M}, {9870, M},
+        // Mash step dialog and mash editor: headings, the step buttons, the large icon, the
+        // step dialog's title and the new mash's title.
+        {6701, S}, {6702, S}, {6703, S}, {6705, S}, {6706, S}, {6707, S}, {6708, S}, {6709, S}, {8194, S},
+        {7432, M}, {7434, M}, {7433, M}, {7436, M}, {7437, M}, {7438, M}, {7439, M},
+        // Style page: headings, range columns, the colour button; the picker's buttons.
+        {6673, S}, {6674, S}, {6675, S}, {6676, S}, {6677, S}, {6678, S}, {6679, S}, {6680, S}, {6681, S},
+        {7428, M}, {9951, M}, {9868, M}, {9878, M},
+        // Age page: headings and icon; the mash and age pickers' buttons.
+        {6771, S}, {6772, S}, {7482, M}, {9882, M}, {9869, M}, {9880, M}, {9871, M},
     };
     return uses;
 }

@@ -1,17 +1,22 @@
 #include "brewing_ui/ProfilePickers.h"
 
 #include <wx/listctrl.h>
+#include <wx/sizer.h>
 
 #include "brewing_ui/PageParts.h"
 #include "brewing_ui/PageServices.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
+#include "corekit/data/FieldIds.h"
+#include "corekit/services/BResource.h"
+#include "corekit/ui/CommandButtons.h"
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
 
 namespace pages {
 namespace {
-// Selects the record as a user's click would: the pane hears of it and takes the pick.
+// Selects the record as a user's click would: the pane hears of it and takes the pick (the
+// toolkit sends no event for a selection made by the program).
 void SelectPick(SPanel* pane, int handle) {
     SListCtrl* list = pane->GetPickList();
     if (!list) return;
@@ -26,6 +31,15 @@ void SelectPick(SPanel* pane, int handle) {
     list->GetEventHandler()->ProcessEvent(selected);
 }
 }  // namespace
+
+void AddProfilePickerButtons(wxSizer* box, SPanel* pane, BData* record, std::initializer_list<int> commandIds) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer(1);
+    auto buttons = List(0, wxHORIZONTAL);
+    for (int command : commandIds) AddPageButton(buttons.get(), command, 0);
+    Place(row, *buttons, pane, record);
+    box->Add(row, 0, wxEXPAND, 0);
+}
 
 bool NewProfileFromPicker(SPanel* pane, int typeId, int editTemplateId, const wxString& title) {
     if (!pane || !pane->HasData()) return true;
@@ -43,6 +57,12 @@ bool NewProfileFromPicker(SPanel* pane, int typeId, int editTemplateId, const wx
     return true;
 }
 
+bool NewProfileFromPicker(SPanel* pane, int typeId) {
+    wxString title;
+    GetResourceText(typeId, Fid::ResShortName, title);
+    return NewProfileFromPicker(pane, typeId, typeId, title);
+}
+
 wxString LibraryName(SPanel* pane, int typeId) {
     if (!pane || !pane->HasData()) return {};
     BDb* db = pane->GetWorkingCopy().GetDb();
@@ -52,8 +72,12 @@ wxString LibraryName(SPanel* pane, int typeId) {
 bool ShowAddOnsAndReload(SPanel* pane, int tableId) {
     if (!pane || !pane->HasData()) return true;
     GetPageServices().ShowAddOns(pane->GetWorkingCopy().GetDb(), tableId);
-    if (SListCtrl* list = pane->GetPickList()) list->Reload();
+    ReloadPickList(pane);
     return true;
+}
+
+void ReloadPickList(SPanel* pane) {
+    if (SListCtrl* list = pane ? pane->GetPickList() : nullptr) list->Reload();
 }
 
 void TakePickedProfile(SPanel* pane, BData* record, int fieldId) {

@@ -9,4 +9,7 @@ void AttachRecordPages() {
     AttachCarbonationPages();
     AttachEquipmentPages();
     AttachShopPages();
+    AttachMashPages();
+    AttachStylePages();
+    AttachAgePages();
 }

@@ -16,3 +16,9 @@ void AttachWaterPages();
 void AttachCarbonationPages();
 void AttachEquipmentPages();
 void AttachShopPages();
+// The profile libraries: mash (with its step dialog and editor), style and age.
+void AttachMashPages();
+void AttachMashStepDialog();
+void AttachMashEditor();
+void AttachStylePages();
+void AttachAgePages();

@@ -1,11 +1,11 @@
 // The carbonation editor's primer rule.
-#include "ProfilePagesFixture.h"
+#include "LibraryPagesFixture.h"
 
 namespace pagetest {
 namespace {
 using namespace CarbonationField;
 
-using CarbonationPages = ProfilePagesTest;
+using CarbonationPages = LibraryPagesTest;
 
 // A keg carbonated by pressure takes no primer: its rate and primer name go grey with their
 // labels and units, and come back with any other kind.

@@ -1,13 +1,13 @@
 // The equipment pages' update rule: the computed boil size, and the layout following the type.
 #include <wx/textctrl.h>
 
-#include "ProfilePagesFixture.h"
+#include "LibraryPagesFixture.h"
 
 namespace pagetest {
 namespace {
 using namespace EquipmentField;
 
-using EquipmentPages = ProfilePagesTest;
+using EquipmentPages = LibraryPagesTest;
 
 wxString ValueText(const BData& record, int id) {
     wxString text;

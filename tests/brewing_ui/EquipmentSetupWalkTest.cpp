@@ -5,7 +5,7 @@
 #include <vector>
 #include <wx/dialog.h>
 
-#include "ProfilePagesFixture.h"
+#include "LibraryPagesFixture.h"
 #include "corekit/data/BCommand.h"
 #include "corekit/ui/SDocument.h"
 #include "corekit/ui/SView.h"
@@ -61,7 +61,7 @@ const Walk kWalks[] = {
     {"cider", 4, false, {{9035, 9035, 9828}}},
 };
 
-class EquipmentSetupWalk : public ProfilePagesTest {
+class EquipmentSetupWalk : public LibraryPagesTest {
 protected:
     int NewProfile(const Walk& walk) {
         BData equipment = AddToLibrary(TypeId, L"Brewhouse");

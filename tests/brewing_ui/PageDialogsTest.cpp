@@ -2,14 +2,12 @@
 // of every page.
 #include <wx/dialog.h>
 #include <wx/sizer.h>
-#include <wx/utils.h>
 
 #include "PagesFixture.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
 #include "corekit/ui/BResourceIcons.h"
 #include "corekit/ui/SDialogTemplate.h"
-#include "support/Screenshot.h"
 
 namespace pagetest {
 namespace {
@@ -182,17 +180,7 @@ TEST_F(PagePictures, EveryPage) {
         if (picture.inRecipeField) record.SetInt(picture.inRecipeField, 1);
         // As the program shows them: in a modal dialog, a picker over its library.
         if (picture.picking) AddToLibrary(picture.typeId, L"Library item");
-        BData library = Library(picture.typeId);
-        const wxString path = wxString::Format("%s/screenshots/pages/%s.png", wxGetCwd(), picture.file);
-        ScriptedRunner runner([&](wxDialog& dialog) {
-            dialog.Show();
-            EXPECT_TRUE(testsupport::SaveScreenshot(&dialog, path)) << path;
-            return int{SPanel::kCancelId};
-        });
-        auto* pane = new SPanel(m_frame, wxID_ANY);
-        pane->ShowModal(m_frame, &m_db, record.GetId(), picture.templateId, picture.file,
-                        picture.picking ? &library : nullptr);
-        pane->Destroy();
+        SavePicture(record, picture.templateId, picture.file, picture.picking);
     }
 }
 

@@ -124,16 +124,12 @@ TEST_P(PageLayout, FieldsInTabOrderUnderTheirHeadings) {
         BData record = New(type.typeId);
         layout.prepare(record);
         SPanel* pane = Show(record, layout.templateId);
-        const int* list = record.GetTemplateFields(layout.templateId);
-        ASSERT_NE(list, nullptr) << layout.templateId;
-        std::set<int> fields;
-        for (const int* id = list; *id; ++id) fields.insert(*id);
-        described << "== " << layout.templateId << " " << layout.name << "\n";
-        Describe(pane, fields, described);
+        ASSERT_NE(record.GetTemplateFields(layout.templateId), nullptr) << layout.templateId;
+        DescribeCase(pane, record, layout.templateId, layout.name, described);
         pane->Destroy();
         record.Delete();
     }
-    ExpectDescription(type.file, described);
+    ExpectDescription(described, type.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordTypes, PageLayout, ::testing::ValuesIn(AllCases()),

@@ -233,16 +233,6 @@ protected:
         pane->Destroy();
         return scratch;
     }
-    // The user selects a row of the pick list.
-    static void SelectRow(SPanel* pane, int row) {
-        SListCtrl* list = pane->GetPickList();
-        ASSERT_NE(list, nullptr);
-        list->SelectItem(row, true);
-        wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-        selected.m_itemIndex = row;
-        selected.SetEventObject(list);
-        list->GetEventHandler()->ProcessEvent(selected);
-    }
 };
 
 // The add-misc dialog has put the water volume b into 7254; the pick's amount d for its batch
@@ -309,7 +299,7 @@ TEST_F(PickerRules, APickKeepsWhatTheUserSet) {
                 else
                     copy.SetInt(kept.id, static_cast<int>(kept.value));
             }
-            SelectRow(pane, 1);
+            SelectPickRow(pane, 1);
         });
         wxString name;
         picked.GetString(picked.GetNameFieldId(), name);

@@ -11,10 +11,16 @@
 #include <wx/image.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+#include <wx/utils.h>
 
+#include "brewing/AgeSchema.h"
 #include "brewing/GrainSchema.h"
 #include "brewing/HopsSchema.h"
+#include "brewing/MashSchema.h"
 #include "brewing/MiscSchema.h"
+#include "brewing/StyleSchema.h"
 #include "brewing/WaterSchema.h"
 #include "brewing/YeastSchema.h"
 #include "brewing_ui/PickingRecipe.h"
@@ -24,7 +30,9 @@
 #include "corekit/data/BSchema.h"
 #include "corekit/data/SListColumns.h"
 #include "corekit/ui/ModalRunner.h"
+#include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
+#include "support/Screenshot.h"
 #include "support/ShippedOptions.h"
 
 namespace pagetest {
@@ -52,6 +60,11 @@ protected:
         CreateYeastSchema(&m_db);
         CreateMiscSchema(&m_db);
         CreateWaterSchema(&m_db);
+        // The profile types: the step type before the mash, whose step table names it.
+        CreateMashStepSchema(&m_db);
+        CreateMashSchema(&m_db);
+        CreateStyleSchema(&m_db);
+        CreateAgeSchema(&m_db);
         new BSchema(&m_db, kRecipeType, "Recipe");
         m_db.FindSchema(kRecipeType)->AddInt(kRecipeTypeField, "type", 2, 0);
         AttachRecordPages();
@@ -130,6 +143,30 @@ protected:
         wxCommandEvent clicked(wxEVT_BUTTON, id);
         clicked.SetEventObject(button);
         button->GetEventHandler()->ProcessEvent(clicked);
+    }
+    // The user selects a row of the pick list.
+    static void SelectPickRow(SPanel* pane, int row) {
+        SListCtrl* list = pane->GetPickList();
+        ASSERT_NE(list, nullptr);
+        list->SelectItem(row, true);
+        wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
+        selected.m_itemIndex = row;
+        selected.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(selected);
+    }
+    // A picture of the record in that template as the program shows it, in a modal dialog (a
+    // picker over the library of the record's type), under screenshots/pages/.
+    void SavePicture(const BData& record, int templateId, const char* file, bool picker) {
+        BData library = Library(record.GetSchemaId());
+        const wxString path = wxString::Format("%s/screenshots/pages/%s.png", wxGetCwd(), file);
+        ScriptedRunner runner([&](wxDialog& dialog) {
+            dialog.Show();
+            EXPECT_TRUE(testsupport::SaveScreenshot(&dialog, path)) << path;
+            return int{SPanel::kCancelId};
+        });
+        auto* pane = new SPanel(m_frame, wxID_ANY);
+        pane->ShowModal(m_frame, &m_db, record.GetId(), templateId, file, picker ? &library : nullptr);
+        pane->Destroy();
     }
     // The pane a modal runner finds in its dialog.
     static SPanel* PaneOf(wxWindow* dialog) {

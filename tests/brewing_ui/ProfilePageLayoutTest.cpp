@@ -1,105 +1,121 @@
-// Every template of the Carbonation, Equipment and Shop types, for the records and options that
-// change its layout, against a checked-in description of its controls and texts.
+// Every template of the profile types (mash step, mash, style, age), for the records that
+// change its layout, against a checked-in description of its controls in tab order under their
+// headings, on the shipped resources and options.
 #include <functional>
-#include <set>
-#include <string>
 
 #include "PageDescription.h"
 #include "ProfilePagesFixture.h"
-#include "brewing/OptionIds.h"
+#include "brewing_ui/SwatchBitmaps.h"
 #include "corekit/services/Corekit.h"
 
 namespace pagetest {
 namespace {
 
-struct LayoutCase {
-    std::string name;
+constexpr int kMashWaterUnitOption = 7519, kLitres = 16;
+
+BData NewRecord(BDb& db, int type) { return BData(&db, db.NewRecordById(type)); }
+
+struct ProfileCase {
+    const char* name;
     int templateId;
-    std::function<void(BData&)> prepare;
-    int hopPricePer100g = -1;  // option 8621; -1 leaves the shipped value
+    std::function<BData(BDb&)> make;  // the record as the case wants it
+    std::function<void()> options = [] {};
 };
 
-struct TypeCases {
+struct ProfileTypeCases {
     const char* file;
-    int typeId;
-    std::vector<LayoutCase> cases;
+    std::vector<ProfileCase> cases;
 };
 
-void Nothing(BData&) {}
-
-std::function<void(BData&)> Equipment(int type, bool details) {
-    return [=](BData& equipment) {
-        equipment.SetInt(EquipmentField::EquipmentType, type);
-        equipment.SetInt(EquipmentField::ShowDetails, details ? 1 : 0);
+std::function<BData(BDb&)> Step(int type, double addition) {
+    return [=](BDb& db) {
+        BData step = NewRecord(db, MashStepField::TypeId);
+        step.SetInt(MashStepField::StepType, type);
+        step.SetDouble(MashStepField::Addition, addition);
+        step.SetDouble(MashStepField::GrainWeight, 160);
+        return step;
     };
 }
-
-std::function<void(BData&)> ShopItem(int kind) {
-    return [kind](BData& item) { item.SetInt(ShopField::Kind, kind); };
+std::function<BData(BDb&)> Mash(bool biab, bool batchSparge) {
+    return [=](BDb& db) {
+        BData mash = MashWithStepsIn(db, {152, 168});
+        mash.SetInt(MashField::Biab, biab);
+        mash.SetInt(MashField::BatchSparge, batchSparge);
+        return mash;
+    };
 }
-
-// Each page for each equipment type; cider, mead and wine with the details switch off and on.
-std::vector<LayoutCase> EquipmentCases() {
-    const char* const typeNames[] = {"general", "extract", "partial mash", "all grain", "cider", "mead", "wine"};
-    const std::pair<int, const char*> pages[] = {{7430, "main page"}, {9035, "set-up 1"}, {9036, "set-up 2"},
-                                                 {9041, "set-up 3"}};
-    std::vector<LayoutCase> cases;
-    for (int type = 0; type <= 6; ++type) {
-        for (const bool details : {false, true}) {
-            if (details && type < 4) continue;
-            const std::string which =
-                std::string(typeNames[type]) + (type < 4 ? "" : details ? ", details" : ", no details");
-            for (const auto& [page, pageName] : pages)
-                cases.push_back({std::string(pageName) + ", " + which, page, Equipment(type, details)});
-        }
-    }
-    cases.push_back({"picker", 7458, Nothing});
-    return cases;
+std::function<BData(BDb&)> Style(int type) {
+    return [=](BDb& db) {
+        BData style = NewRecord(db, StyleField::TypeId);
+        style.SetInt(StyleField::StyleType, type);
+        style.SetInt(StyleField::ColorCode, type == 3 ? 1500 : -1);
+        return style;
+    };
 }
+std::function<BData(BDb&)> Age(int stageIndex) {
+    return [=](BDb& db) {
+        BData age = NewRecord(db, AgeField::Type);
+        age.SetInt(AgeField::StageCount, stageIndex);
+        return age;
+    };
+}
+std::function<BData(BDb&)> Plain(int type) {
+    return [=](BDb& db) { return NewRecord(db, type); };
+}
+void MashWaterInLitres() { Corekit::GetOptions().SetInt(kMashWaterUnitOption, kLitres); }
 
-std::vector<TypeCases> AllCases() {
-    using namespace ShopItemType;
+std::vector<ProfileTypeCases> AllCases() {
+    using namespace MashStepType;
     return {
-        {"carbonation", CarbonationField::Type,
-         {{"editor, bottle", 7478, Nothing},
-          {"editor, keg without primer", 7478, [](BData& c) { c.SetInt(CarbonationField::Kind, 1); }},
-          {"picker", 7479, Nothing}}},
-        {"equipment", EquipmentField::TypeId, EquipmentCases()},
-        {"shop", ShopField::Type,
-         {{"other item", 7448, ShopItem(Other)},
-          {"hops, prices per unit", 7448, ShopItem(Hops)},
-          {"hops, prices per 100 g", 7448, ShopItem(Hops), 1},
-          {"grain, hop prices per 100 g", 7448, ShopItem(Grain), 1}}},
+        {"mash",
+         {{"step dialog, infusion", 7432, Step(Infusion, 0)},
+          {"step dialog, infusion, mash water in litres", 7432, Step(Infusion, 0), MashWaterInLitres},
+          {"step dialog, first step with an addition", 7432, Step(Infusion, 32)},
+          {"step dialog, decoction", 7432, Step(Decoction, 0)},
+          {"step dialog, temperature", 7432, Step(Temperature, 0)},
+          {"editor, fly sparge", 7434, Mash(false, false)},
+          {"editor, batch sparge", 7434, Mash(false, true)},
+          {"editor, BIAB", 7434, Mash(true, false)},
+          {"picker", 7459, Plain(MashField::TypeId)}}},
+        {"style",
+         {{"page, ale", 7428, Style(0)},
+          {"page, mead with a chosen colour", 7428, Style(3)},
+          {"page, cider", 7428, Style(4)},
+          {"page, seventh type", 7428, Style(6)},
+          {"picker", 7457, Plain(StyleField::TypeId)}}},
+        {"age",
+         {{"page, primary only", 7482, Age(0)},
+          {"page, two stages", 7482, Age(1)},
+          {"page, three stages", 7482, Age(2)},
+          {"page, four stages", 7482, Age(3)},
+          {"picker", 7483, Plain(AgeField::Type)}}},
     };
 }
 
-class ProfilePageLayout : public ProfilePagesTest, public ::testing::WithParamInterface<TypeCases> {};
+class ProfilePageLayout : public ProfilePagesTest, public ::testing::WithParamInterface<ProfileTypeCases> {};
 
-TEST_P(ProfilePageLayout, ControlsAndTextsInTabOrder) {
-    const TypeCases& type = GetParam();
+TEST_P(ProfilePageLayout, ControlsInTabOrderUnderTheirHeadings) {
+    const ProfileTypeCases& type = GetParam();
+    LoadColorBitmaps();
     wxString described;
-    for (const LayoutCase& layout : type.cases) {
-        if (layout.hopPricePer100g >= 0) Corekit::GetOptions().SetInt(OptionId::HopPricePer100g, layout.hopPricePer100g);
-        BData record = New(type.typeId);
-        layout.prepare(record);
+    for (const ProfileCase& layout : type.cases) {
+        const int shippedUnit = Corekit::GetOptions().GetInt(kMashWaterUnitOption);
+        layout.options();
+        BData record = layout.make(m_db);
         SPanel* pane = Show(record, layout.templateId);
-        const int* list = record.GetTemplateFields(layout.templateId);
-        ASSERT_NE(list, nullptr) << layout.templateId;
-        std::set<int> fields(list, list + [list] {
-            int n = 0;
-            while (list[n]) ++n;
-            return n;
-        }());
-        described << "== " << layout.templateId << " " << layout.name << "\n";
-        Describe(pane, fields, described, true);
+        ASSERT_NE(record.GetTemplateFields(layout.templateId), nullptr) << layout.templateId;
+        DescribeCase(pane, record, layout.templateId, layout.name, described);
         pane->Destroy();
         record.Delete();
+        Corekit::GetOptions().SetInt(kMashWaterUnitOption, shippedUnit);
     }
-    ExpectDescription(type.file, described);
+    ExpectDescription(described, type.file);
 }
 
-INSTANTIATE_TEST_SUITE_P(RecordTypes, ProfilePageLayout, ::testing::ValuesIn(AllCases()),
-                         [](const ::testing::TestParamInfo<TypeCases>& info) { return std::string(info.param.file); });
+INSTANTIATE_TEST_SUITE_P(ProfileTypes, ProfilePageLayout, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<ProfileTypeCases>& info) {
+                             return std::string(info.param.file);
+                         });
 
 }  // namespace
 }  // namespace pagetest

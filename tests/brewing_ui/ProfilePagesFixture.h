@@ -1,99 +1,66 @@
 #pragma once
-// The ingredient pages' fixture with the Carbonation, Equipment and Shop types and their
-// library tables added, and page services that record what the pages ask of the frame and the
-// document.
-#include <functional>
-#include <map>
-#include <memory>
-#include <vector>
-
-#include <wx/checkbox.h>
-
+// The profile record types (mash steps, mash, style, age) of the pages fixture with their
+// library tables and list columns, and a stand-in for the fermentation reading whose colour
+// chooser the style page opens.
 #include "PagesFixture.h"
-#include "brewing/CarbonationSchema.h"
-#include "brewing/EquipmentSchema.h"
-#include "brewing/ShopSchema.h"
-#include "brewing_ui/PageServices.h"
-#include "corekit/ui/SGroup.h"
+#include "brewing/DeclaredTemplates.h"
+#include "corekit/ui/SGraph.h"
+#include "corekit/ui/SListCtrl.h"
 
 namespace pagetest {
 
-constexpr int kProfileTypes[] = {CarbonationField::Type, EquipmentField::TypeId, ShopField::Type};
+constexpr int kReadingType = 9361, kReadingColor = 9467, kColorChooser = 9748;
+constexpr int kProfileTypes[] = {MashField::TypeId, StyleField::TypeId, AgeField::Type};
+constexpr int kProfileNames[] = {MashField::Name, StyleField::Name, AgeField::Name};
 
-class RecordingServices : public PageServices {
-public:
-    void ShowAddOns(BDb*, int tableId) override {
-        addOns.push_back(tableId);
-        if (whileAddOnsShow) whileAddOnsShow();
+// A mash with steps at those temperatures, in that order (60 minutes each, 4 to ramp).
+inline BData MashWithStepsIn(BDb& db, const std::vector<double>& temperatures) {
+    BData mash(&db, db.NewRecordById(MashField::TypeId));
+    BData steps(&db, mash.GetInt(MashField::Steps));
+    for (double temperature : temperatures) {
+        BData step(&db, db.NewRecordById(MashStepField::TypeId));
+        step.SetName(wxString::Format("Step at %g", temperature));
+        step.SetDouble(MashStepField::StepTemp, temperature);
+        step.SetDouble(MashStepField::StepTime, 60);
+        step.SetDouble(MashStepField::RampTime, 4);
+        steps.TableAppend(step.GetId());
     }
-    // A group of its own per id, as the frame keeps one per command group.
-    SGroup* GetGroup(int groupId) override {
-        groups.push_back(groupId);
-        auto& group = m_groups[groupId];
-        if (!group) group = std::make_unique<SGroup>(0, L"", wxHORIZONTAL, 2, 0);
-        return group.get();
-    }
-    void RestoreFrameSize() override { ++frameRestores; }
-
-    std::vector<int> addOns;
-    std::vector<int> groups;
-    int frameRestores = 0;
-    std::function<void()> whileAddOnsShow;  // what the add-on list changes in the library
-
-private:
-    std::map<int, std::unique_ptr<SGroup>> m_groups;
-};
+    return mash;
+}
 
 class ProfilePagesTest : public PagesTest {
 protected:
     void SetUp() override {
         PagesTest::SetUp();
-        CreateCarbonationSchema(&m_db);
-        CreateEquipmentSchema(&m_db);
-        CreateShopSchema(&m_db);
-        AttachRecordPages();
-        for (int type : kProfileTypes) {
-            BData table(&m_db, m_db.NewTable(type, type, TableName(type).wc_str(), true, 16));
-            m_db.RegisterTable(table.GetId(), true);  // logged, as the library's are
-            AddColumns(type);
+        static const int kChooserFields[] = {kReadingColor, 0};
+        auto* reading = new BSchema(&m_db, kReadingType, "AgeData");
+        reading->AddInt(kReadingColor, "kind", 0, 0);
+        AddTemplates(reading, {kColorChooser}, kChooserFields);
+        for (int i = 0; i < 3; ++i) {
+            const int type = kProfileTypes[i];
+            BData table(&m_db, m_db.NewTable(type, type, wxString::Format("Library%d", type).wc_str(), true, 16));
+            m_db.RegisterTable(table.GetId(), false);
+            AddColumns(type, {kProfileNames[i]});
         }
-        m_previous = SetPageServices(&services);
+        AddColumns(MashStepField::TypeId, {MashStepField::Name, MashStepField::StepTemp});
     }
     void TearDown() override {
-        SetPageServices(m_previous);
         for (int type : kProfileTypes) m_db.SetColumns(type, nullptr);
+        m_db.SetColumns(MashStepField::TypeId, nullptr);
         PagesTest::TearDown();
     }
 
-    // The user ticks or clears a check box.
-    static void Check(wxWindow* parent, int id, bool on) {
-        auto* box = dynamic_cast<wxCheckBox*>(SPanel::FindControl(parent, id));
-        ASSERT_NE(box, nullptr) << id;
-        box->SetValue(on);
-        wxCommandEvent changed(wxEVT_CHECKBOX, id);
-        changed.SetInt(on ? 1 : 0);
-        changed.SetEventObject(box);
-        box->GetEventHandler()->ProcessEvent(changed);
-    }
-    static bool Shown(wxWindow* pane, int id) { return SPanel::FindControl(pane, id) != nullptr; }
-    static bool Enabled(wxWindow* pane, int id) {
-        wxWindow* control = SPanel::FindControl(pane, id);
-        return control && control->IsEnabled();
-    }
-
-    static wxString TableName(int type) { return wxString::Format("Library%d", type); }
-    void AddColumns(int type) {
+    void AddColumns(int type, std::initializer_list<int> fields) {
         auto& columns = m_columns.emplace_back(std::make_unique<SListColumns>());
-        BData probe = New(type);
-        columns->AddColumn(probe.GetNameFieldId(), 20, 0, L"Name");
-        probe.Delete();
+        for (int field : fields) columns->AddColumn(field, 20, 0, L"Column");
         m_db.SetColumns(type, columns.get());
     }
 
-    RecordingServices services;
-
-private:
-    PageServices* m_previous = nullptr;
+    BData MashWithSteps(const std::vector<double>& temperatures) { return MashWithStepsIn(m_db, temperatures); }
+    static SListCtrl* StepList(wxWindow* pane) {
+        return dynamic_cast<SListCtrl*>(SPanel::FindControl(pane, MashField::Steps));
+    }
+    static SGraph* Graph(wxWindow* pane, int id) { return dynamic_cast<SGraph*>(SPanel::FindControl(pane, id)); }
 };
 
 }  // namespace pagetest

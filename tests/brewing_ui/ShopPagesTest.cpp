@@ -1,5 +1,5 @@
 // The shopping item page's update: the price unit and the inventory key.
-#include "ProfilePagesFixture.h"
+#include "LibraryPagesFixture.h"
 #include "brewing/OptionIds.h"
 #include "corekit/services/Corekit.h"
 
@@ -7,7 +7,7 @@ namespace pagetest {
 namespace {
 using namespace ShopField;
 
-using ShopPages = ProfilePagesTest;
+using ShopPages = LibraryPagesTest;
 
 wxString UnitsLabel(wxWindow* pane, int id) {
     wxWindow* label = pane->FindWindow(id + 10000);

@@ -2,7 +2,7 @@
 // and a pick copied into the picker's record.
 #include <wx/dialog.h>
 
-#include "ProfilePagesFixture.h"
+#include "LibraryPagesFixture.h"
 #include "brewing_ui/PageParts.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
@@ -22,7 +22,7 @@ const Picker kPickers[] = {
     {"equipment", EquipmentField::TypeId, 7458, 9053, 9867, 9035, false},
 };
 
-class ProfilePickers : public ProfilePagesTest {
+class LibraryPickers : public LibraryPagesTest {
 protected:
     // The library as the program has it: loaded from its file, so that changes are logged there.
     wxString LoadLibraryFile(int type, const testsupport::ScratchFolder& folder) {
@@ -62,7 +62,7 @@ std::string Between(const std::string& text, const std::string& from) {
 
 // Cancel in the new profile's dialog leaves the library and its file as they were; OK adds the
 // profile by one logged insert, and the pick list selects it and the picker's record takes it.
-TEST_F(ProfilePickers, NewProfileIsAddedOnOkOnly) {
+TEST_F(LibraryPickers, NewProfileIsAddedOnOkOnly) {
     for (const Picker& picker : kPickers) {
         for (const bool ok : {false, true}) {
             SCOPED_TRACE(testing::Message() << picker.name << (ok ? " OK" : " Cancel"));
@@ -114,7 +114,7 @@ TEST_F(ProfilePickers, NewProfileIsAddedOnOkOnly) {
 }
 
 // What a new profile starts from: the record type's defaults, with the resources' texts.
-TEST_F(ProfilePickers, NewCarbonationProfileStartsFromTheDefaults) {
+TEST_F(LibraryPickers, NewCarbonationProfileStartsFromTheDefaults) {
     using namespace CarbonationField;
     bool seen = false;
     ScriptedRunner runner([&](wxDialog& dialog) -> int {
@@ -140,7 +140,7 @@ TEST_F(ProfilePickers, NewCarbonationProfileStartsFromTheDefaults) {
 }
 
 // The add-ons button opens the type's add-on list, then the pick list shows what it installed.
-TEST_F(ProfilePickers, AddOnsOpenTheListThenReload) {
+TEST_F(LibraryPickers, AddOnsOpenTheListThenReload) {
     for (const Picker& picker : kPickers) {
         SCOPED_TRACE(picker.name);
         services.addOns.clear();
@@ -164,7 +164,7 @@ TEST_F(ProfilePickers, AddOnsOpenTheListThenReload) {
 }
 
 // A pick replaces the picker's record with a copy of the library profile.
-TEST_F(ProfilePickers, APickIsCopiedAndShown) {
+TEST_F(LibraryPickers, APickIsCopiedAndShown) {
     for (const Picker& picker : kPickers) {
         SCOPED_TRACE(picker.name);
         AddToLibrary(picker.typeId, L"First");

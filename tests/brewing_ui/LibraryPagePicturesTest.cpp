@@ -4,7 +4,7 @@
 #include <wx/dialog.h>
 #include <wx/utils.h>
 
-#include "ProfilePagesFixture.h"
+#include "LibraryPagesFixture.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
 #include "corekit/ui/BResourceIcons.h"
@@ -14,7 +14,7 @@
 namespace pagetest {
 namespace {
 
-using ProfilePagePictures = ProfilePagesTest;
+using ProfilePagePictures = LibraryPagesTest;
 
 wxString PicturePath(const char* file) {
     return wxString::Format("%s/screenshots/pages/%s.png", wxGetCwd(), file);
