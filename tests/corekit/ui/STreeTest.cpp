@@ -11,7 +11,7 @@
 #include "corekit/ui/STreeCtrl.h"
 #include "corekit/ui/STreeItemData.h"
 #include "corekit/ui/STreeView.h"
-#include "support/gui/Screenshot.h"
+#include "support/Screenshot.h"
 
 using namespace views;
 
@@ -22,7 +22,7 @@ constexpr int kRename = 5039;
 constexpr int kDelete = 7370;
 const int kTreeCommands[] = {kRename, 0, kDelete, -1};
 
-// Recipes (3 records) holding Stouts (Imperial (Russian)) and Ales (1 record).
+// Recipes (3 records) holding Stouts (Imperial (Russian)) and Ales (1 record); Imperial closed.
 class TreeTest : public ViewTest {
 protected:
     void SetUp() override {
@@ -35,7 +35,9 @@ protected:
         BData(&db, ales).TableAppend(NewRecord("Bitter", 1));
         imperial = Folder(L"Imperial", stouts);
         russian = Folder(L"Russian", imperial);
-        BData(&db, stouts).SetInt(Fid::TExpanded, 1);
+        // New folders start open; Imperial and the root were closed by the user.
+        BData(&db, imperial).SetInt(Fid::TExpanded, 0);
+        root.SetInt(Fid::TExpanded, 0);
         view = new STreeView;
         view->Create(&doc, frame, &root, "Recipes", kTreeCommands);
         frame->SetSizer(new wxBoxSizer(wxVERTICAL));
@@ -175,11 +177,15 @@ TEST_F(TreeTest, MenuCommandsNeedASelectedFolderBelowTheRoot) {
         wxUpdateUIEvent update(k.commandId);
         view->OnUpdateUI(update);
         EXPECT_EQ(doc.Count("update ui"), k.askedDocument ? 1 : 0) << k.what;
-        if (!k.askedDocument) EXPECT_TRUE(update.GetSetEnabled() && !update.GetEnabled()) << k.what;
+        if (!k.askedDocument) {
+            EXPECT_TRUE(update.GetSetEnabled() && !update.GetEnabled()) << k.what;
+        }
         wxCommandEvent menu(wxEVT_MENU, k.commandId);
         view->OnCommand(menu);
         EXPECT_EQ(doc.Count("process"), k.sent ? 1 : 0) << k.what;
-        if (k.sent) EXPECT_EQ(LastProcessed()->currentItem, imperial) << k.what;
+        if (k.sent) {
+            EXPECT_EQ(LastProcessed()->currentItem, imperial) << k.what;
+        }
     }
     // What the command carries for the selected folder.
     BCommand filled;
