@@ -323,6 +323,7 @@ TEST_F(CommandTreeTest, PictureOfTheTrees) {
     tree->SelectId(imperial);
     frame->SetSize(360, 480);
     frame->Layout();
+    RunPending();
     const wxString path = wxGetCwd() + "/screenshots/folder-and-command-trees.png";
     EXPECT_TRUE(testsupport::SaveScreenshot(frame, path)) << path;
 }
