@@ -1,5 +1,5 @@
-// Filling a folder tree of 1,000 folders (ten top-level folders, each with ten sub-folders of
-// nine more) holding 20,000 records: every folder sorted by name and counted, none of the
+// Filling a folder tree of 1,000 folders (ten top-level folders, each with nine sub-folders of
+// ten more) holding 20,000 records: every folder sorted by name and counted, none of the
 // records shown. Needs a display: run it under xvfb-run.
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,7 @@
 
 #include <wx/frame.h>
 
+#include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/data/FieldIds.h"
@@ -36,9 +37,9 @@ public:
         int n = 0;
         for (int top = 0; top < 10; ++top) {
             const int a = add(root, n++);
-            for (int mid = 0; mid < 10; ++mid) {
+            for (int mid = 0; mid < 9; ++mid) {
                 const int b = add(a, n++);
-                for (int leaf = 0; leaf < 9; ++leaf) add(b, n++);
+                for (int leaf = 0; leaf < 10; ++leaf) add(b, n++);
             }
         }
         for (int i = 0; i < kRecords; ++i) {
