@@ -27,6 +27,12 @@ const std::vector<ResourceUse>& BrewingUiResourceUses() {
         {9418, M}, {9419, M}, {9420, M}, {9421, M}, {9422, M},
         {9872, M}, {9873, M}, {9874, M}, {9875, M}, {9876, M},
         {9862, M}, {9863, M}, {9864, M}, {9865, M}, {9866, M},
+        // The ingredient picker: its size, the inventory check box's label and its states.
+        {8516, BResource::kOptions}, {8517, BResource::kOptions}, {8468, BResource::kFields},
+        {8469, BResource::kOptions}, {8470, BResource::kOptions}, {8471, BResource::kOptions},
+        {8472, BResource::kOptions},
+        // The Notes page's headings; the folder chooser's title, its root and its cloud branch.
+        {6555, S}, {6556, S}, {9105, S}, {7372, M}, {8717, M}, {7391, M},
     };
     return uses;
 }

@@ -6,4 +6,5 @@ void AttachRecordPages() {
     AttachYeastPages();
     AttachMiscPages();
     AttachWaterPages();
+    AttachNotesPages();
 }

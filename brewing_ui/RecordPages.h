@@ -12,3 +12,4 @@ void AttachGrainPages();
 void AttachYeastPages();
 void AttachMiscPages();
 void AttachWaterPages();
+void AttachNotesPages();
