@@ -4,6 +4,9 @@
 #include "corekit/data/BObject.h"
 
 class BData;
+class BDb;
+class BFilter;
+class wxWindow;
 
 // The brewing formulas, field validators and small brewing operations. Never instantiated:
 // every member is static. Values are in the stored units of the record store (ounces, fluid
@@ -86,4 +89,14 @@ public:
     static bool ListContainsWord(const wxString& word, const wxString& list);
     static int IngredientTypeCode(int recordTypeId);
     static int GetPrintScale(BData& record);
+
+    // Pickers: modal dialogs, defined in brewing_ui (only programs with windows call them).
+    // The record of that handle is filled from the pick and answered on OK; Cancel frees it and
+    // answers 0. A Misc record starts with the amount; showFilter offers the inventory filter.
+    static int AddIngredientDialog(wxWindow* parent, BData* pickList, int recordType, int templateId,
+                                   const wxString& title, int recordHandle, double amount, BFilter* filter,
+                                   bool showFilter);
+    // A recipe folder (with includeCloud also the cloud folders, when the cloud is attached);
+    // 0 after Cancel.
+    static int ChooseFolder(wxWindow* parent, BDb* db, bool includeCloud);
 };

@@ -45,6 +45,12 @@ const std::vector<ResourceUse>& BrewingUiResourceUses() {
         {7428, M}, {9951, M}, {9868, M}, {9878, M},
         // Age page: headings and icon; the mash and age pickers' buttons.
         {6771, S}, {6772, S}, {7482, M}, {9882, M}, {9869, M}, {9880, M}, {9871, M},
+        // The ingredient picker: its size, the inventory check box's label and its states.
+        {8516, BResource::kOptions}, {8517, BResource::kOptions}, {8468, BResource::kFields},
+        {8469, BResource::kOptions}, {8470, BResource::kOptions}, {8471, BResource::kOptions},
+        {8472, BResource::kOptions},
+        // The Notes page's headings; the folder chooser's title, its root and its cloud branch.
+        {6555, S}, {6556, S}, {9105, S}, {7372, M}, {8717, M}, {7391, M},
     };
     return uses;
 }

@@ -12,4 +12,5 @@ void AttachRecordPages() {
     AttachMashPages();
     AttachStylePages();
     AttachAgePages();
+    AttachNotesPages();
 }

@@ -22,3 +22,4 @@ void AttachMashStepDialog();
 void AttachMashEditor();
 void AttachStylePages();
 void AttachAgePages();
+void AttachNotesPages();

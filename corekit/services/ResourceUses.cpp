@@ -40,6 +40,9 @@ const std::vector<ResourceUse>& CorekitResourceUses() {
         // Views: the close question of editors the application passes, the notice of a user file
         // that was not saved.
         {8024, S}, {10760, S, "s"},
+        // List views and folder trees: the recipe and cloud lists' titles and roots (8717 also
+        // the cloud list's root command), and the split and sash options the application passes.
+        {8717, M}, {7524, O}, {7528, O}, {7529, O},
     };
     static const std::vector<ResourceUse> withColours = [] {
         std::vector<ResourceUse> all = uses;

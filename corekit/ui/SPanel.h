@@ -111,6 +111,12 @@ public:
     // added to its pick list. Answers the button that ended the dialog, 5101 when nothing shows.
     int ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateId, const wxString& title,
                   BData* listData = nullptr, bool closeOnly = false, BFilter* filter = nullptr);
+    // The modal dialog opens at the size these options hold (when both are above 0) and leaves
+    // its final size in them; 0 keeps no size.
+    void RememberSizeIn(int widthOption, int heightOption) {
+        sizeWidthOptionId = widthOption;
+        sizeHeightOptionId = heightOption;
+    }
     // Fits a window rectangle into the work area of the display of the main window (else the
     // parent's, else the first); true when the size had to shrink.
     static bool FitToDisplay(wxWindow* parent, wxPoint& pos, wxSize& size, bool centre);
@@ -178,6 +184,8 @@ public:
     int nonZeroFieldId = 0;
     int nonZeroLabelRid = 0;
     int nonZeroOptionId = 0;
+    int sizeWidthOptionId = 0;           // see RememberSizeIn
+    int sizeHeightOptionId = 0;
     bool closeOnly = false;              // the button bar offers Help and Close
     bool relayoutRequested = false;      // the pane rebuilds itself at the next idle event
     wxWindow* embeddedWindow = nullptr;  // kept at the client size; not owned

@@ -41,6 +41,23 @@ wxRect WorkArea(wxWindow* parent) {
     if (index == wxNOT_FOUND) index = 0;
     return wxDisplay(static_cast<unsigned>(index)).GetClientArea();
 }
+
+// The size the user left a dialog at, kept in two options of the options record.
+void RestoreDialogSize(wxDialog& dialog, int widthOption, int heightOption) {
+    if (!widthOption || !heightOption) return;
+    const int width = Corekit::GetOptions().GetInt(widthOption);
+    const int height = Corekit::GetOptions().GetInt(heightOption);
+    if (width <= 0 || height <= 0) return;
+    dialog.SetSize(width, height);
+    dialog.Centre(wxBOTH);
+}
+
+void StoreDialogSize(const wxDialog& dialog, int widthOption, int heightOption) {
+    if (!widthOption || !heightOption) return;
+    const wxSize size = dialog.GetSize();
+    Corekit::GetOptions().SetInt(widthOption, size.x);
+    Corekit::GetOptions().SetInt(heightOption, size.y);
+}
 }  // namespace
 
 bool SPanel::FitToArea(const wxRect& area, wxPoint& pos, wxSize& size, bool centre) {
@@ -113,6 +130,7 @@ int SPanel::ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateI
         }
         dialog.SetSize(wxRect(pos, size));
     }
+    RestoreDialogSize(dialog, sizeWidthOptionId, sizeHeightOptionId);
     TransferData(false);
     UpdateControls(0);
     int result = kCancelId;
@@ -120,6 +138,7 @@ int SPanel::ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateI
         UpdateInterval interval(kUpdateIntervalMs);
         result = RunModal(dialog);
     }
+    StoreDialogSize(dialog, sizeWidthOptionId, sizeHeightOptionId);
     if (result == kOkId) m_record.CopyFrom(m_workingCopy.GetId());
     Hide();
     dialog.SetSizer(nullptr);

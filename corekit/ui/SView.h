@@ -11,13 +11,17 @@
 class BDb;
 class SDocument;
 class SGroup;
+class BFilter;
+class SListColumns;
 class SListCtrl;
 class SPanel;
+class SPanelDb;
 class SPanelCalendar;
 class SPanelPreview;
 class STitle;
 class SViewList;
 class wxNavigationKeyEvent;
+class wxSplitterEvent;
 class wxSplitterWindow;
 
 // One page of the view notebook, or the whole content of a frame of its own: the document, one
@@ -64,9 +68,9 @@ public:
 
     // What the document reads of its views; list views override the list side.
     virtual bool HasCalendarPane() const { return calendar != nullptr; }
-    virtual int GetListTable() const { return 0; }
-    virtual SListCtrl* GetListCtrl() const { return nullptr; }
-    virtual SPanelPreview* GetListPreview() const { return nullptr; }
+    virtual int GetListTable() const;
+    virtual SListCtrl* GetListCtrl() const;
+    virtual SPanelPreview* GetListPreview() const { return listPreview; }
     // Reloads the list pane's rows.
     virtual void ReloadList();
     // Adds the list's current record and selection to a command.
@@ -76,7 +80,6 @@ public:
     virtual int GetEditorRecord() const;
     virtual void RefreshUnits(bool redisplay);
     virtual void UpdateFolderPath() {}
-    virtual void SetPreviewShown(bool) {}
 
     // Process-wide: the record type the column chooser offers the fields of when the active
     // view does not say (the document sets it at start-up).
@@ -115,6 +118,31 @@ public:
     SPanelPreview* GetPreview() const { return preview; }
     BCommand* GetCommand() const { return command.get(); }
 
+    // List views (SViewListPane.cpp): the records of one folder beside or above a preview of the
+    // selected one. The three option ids name options holding the split (0 hidden, 1 below, 2
+    // beside) and the sash positions in per mille of the height and of the width; zeros store
+    // nothing.
+    void CreateList(BDb* listDb, int itemType, int folderHandle, SListColumns* columns, int splitOptionId,
+                    SGroup* titleCommands, int horizontalSashOptionId, int verticalSashOptionId, int listFlags);
+    // The breadcrumb of a recipe folder below the recipe root, again from the database.
+    void RefreshPath();
+    // A click on a level of the breadcrumb opens that folder.
+    void OnPathClick(int level);
+    void SetListSorted(bool sorted);
+    void CustomizeColumns();
+    // The list owns the filter from now on.
+    void AddListFilter(BFilter* filter);
+    void SetListSearchPanel(SPanel* panel);
+    void SetPreviewCommands(int printRid, int unusedRid, int saveRid, int closeRid, int unusedRid2, int iconId,
+                            const wxString& reportLabel, int zoomOptionId);
+    void SetSplitMode(bool beside);
+    virtual void SetPreviewShown(bool show);
+    void RestoreSashPosition();
+    // Shows the list's selected record in the preview; the toolkit calls it at idle time.
+    void UpdateWindowUI(long flags = wxUPDATE_UI_NONE) override;
+    SPanelDb* GetListPane() const { return list; }
+    const std::vector<wxString>& GetPathNames() const { return m_pathNames; }
+
     // Saving and closing (SViewSaving.cpp).
     bool Close();
     bool CanClose();
@@ -150,6 +178,8 @@ public:
     int previewReport = 0;
     int previewRecord = 0;
     wxSplitterWindow* splitter = nullptr;
+    SPanelDb* list = nullptr;             // the list pane of a list view
+    SPanelPreview* listPreview = nullptr;  // the preview beside or below it
     int splitOption = 0;
     int verticalSashOption = 0;
     int horizontalSashOption = 0;
@@ -188,6 +218,12 @@ private:
     BCommand* TakeCommand() { return command.release(); }
     // The in-place label editor of the list takes Delete as a key.
     bool DeleteInLabelEditor();
+    // The recipe folder's breadcrumb: folderPath and the level names; the title text it makes.
+    wxString BuildFolderPath();
+    int SashOption(bool beside) const { return beside ? verticalSashOption : horizontalSashOption; }
+    int SashPosition(bool beside) const;
+    void OnSashChanged(wxSplitterEvent& event);
+    static void PathClicked(void* view, int level);
 
     bool active = false;
     bool m_closeAgreed = false;  // CanClose answered true: the record is stored or dropped
@@ -195,6 +231,7 @@ private:
     wxString fullTitle;
     wxString m_shownTitle;
     BCommand uiCommand;
+    std::vector<wxString> m_pathNames;
     SPanelCalendar* calendar = nullptr;
     SPanelPreview* preview = nullptr;
     std::unique_ptr<BCommand> command;
