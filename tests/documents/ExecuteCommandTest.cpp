@@ -1,6 +1,8 @@
 // Command execution beyond the inverse forms: the mended edit of a command without a folder,
 // refusals that keep nothing, the selection hints, the clipboard, the archive reasons on the
 // shipped options, folder paths, the views of deleted records and the modal record edit.
+#include <functional>
+#include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/panel.h>
 
@@ -368,8 +370,11 @@ protected:
     void TearDown() override {
         doc->frame = nullptr;
         frame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->DeletePendingObjects();
+        // Views and the frame go after the current event.
+        for (int i = 0; i < 3; ++i) {
+            wxTheApp->ProcessPendingEvents();
+            wxTheApp->ProcessIdle();
+        }
         CommandTest::TearDown();
     }
     RecordEditor* OpenEditor(int type, int record) {

@@ -12,10 +12,12 @@ struct Form {
     int opKind;
 };
 
+class InverseForms;
+
 struct InverseCase {
     const char* name;
     // Builds the command on the fixture; the table whose log it writes.
-    std::function<std::unique_ptr<BCommand>(class InverseForms&, BData& loggedRoot)> build;
+    std::function<std::unique_ptr<BCommand>(InverseForms&, BData& loggedRoot)> build;
     Form performed;
     Form undone;
     Form redone;  // a cut undone has become the delete 5034
@@ -74,7 +76,9 @@ const InverseCase kCases[] = {
      [](InverseForms& t, const BCommand& cmd, bool undone) {
          EXPECT_EQ(t.Hops().TableIndexOf(t.hop) >= 0, undone);
          EXPECT_TRUE(t.Record(t.hop).IsValid()) << "a deleted record stays in the command";
-         if (!undone) EXPECT_EQ(cmd.selectRowAfter, 0) << "the row before the first selected one";
+         if (!undone) {
+             EXPECT_EQ(cmd.selectRowAfter, 0) << "the row before the first selected one";
+         }
      }},
     {"Cut",
      [](InverseForms& t, BData& root) {
@@ -87,7 +91,9 @@ const InverseCase kCases[] = {
      [](InverseForms& t, const BCommand& cmd, bool undone) {
          EXPECT_EQ(t.folderA.TableSize(), undone ? 2 : 0);
          EXPECT_EQ(t.doc->clipboardType, RecipeField::TypeId);
-         if (undone) EXPECT_EQ(cmd.selectRecordAfter, -1) << "the selection is selected again";
+         if (undone) {
+             EXPECT_EQ(cmd.selectRecordAfter, -1) << "the selection is selected again";
+         }
      }},
     {"Copy",
      [](InverseForms& t, BData& root) {
