@@ -42,7 +42,9 @@ bool KWDocument::CopyToClipboardFile(BData& table) {
         table.SetInt(Fid::TableType, first.IsTable() ? first.GetInt(Fid::TableType) : first.GetSchemaId());
     }
     DeleteClipboardFile();
-    if (!table.SaveTable(GetClipboardPath())) return false;
+    // A plain write: a full save would also clear the pending-change marks of library folders
+    // the selection lists, and their changes would then miss the next save.
+    if (!table.WriteTableFile(GetClipboardPath())) return false;
     clipboardType = table.GetInt(Fid::TableType);
     return true;
 }

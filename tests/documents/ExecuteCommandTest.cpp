@@ -229,6 +229,17 @@ TEST_F(CommandTest, CopiedRecipesPasteIntoTheCloudListAndSearchResultsCopyAsReci
     for (const auto& c : cases) EXPECT_EQ(doc->CanPaste(doc->clipboardType, c.target), c.paste) << c.target;
 }
 
+TEST_F(CommandTest, CopyingAFolderLeavesItsPendingChangesForTheNextSave) {
+    BData ales = NewFolder(Recipes(), "Ales");
+    Db().NoteTableChange(ales.GetId());  // a change no log entry covers
+    auto copy = Command(7367, 0, Recipes());
+    Select(*copy, {ales.GetId()});
+    ASSERT_TRUE(Submit(copy));
+    EXPECT_EQ(doc->clipboardType, RecipeField::TypeId) << "a folder of recipes copies as recipes";
+    EXPECT_TRUE(Db().HasUnloggedChange(ales.GetId()));
+    EXPECT_TRUE(Recipes().HasUnsavedChanges());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Archiving on the shipped options.
 
