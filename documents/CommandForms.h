@@ -6,6 +6,7 @@
 
 #include "corekit/data/BCommand.h"
 #include "corekit/data/BData.h"
+#include "corekit/services/Failure.h"
 #include "documents/RootTables.h"
 
 namespace CommandId {
@@ -58,4 +59,10 @@ inline std::vector<int> CommandItems(const BCommand& cmd) {
 inline bool IsCloudFolder(const BData& folder) {
     const int type = folder.GetInt(Fid::TableType);
     return folder.IsTable() && (type == kCloudTable || type == kCloudFolderTable);
+}
+
+// A command that names an invalid record: the library's assertion, and nothing changes.
+inline bool RefuseCommand(const char* file, int line) {
+    SAssert(false, file, line, __DATE__);
+    return false;
 }

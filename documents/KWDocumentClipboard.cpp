@@ -3,7 +3,6 @@
 #include <wx/filefn.h>
 
 #include "corekit/data/BData.h"
-#include "corekit/services/Failure.h"
 #include "documents/CommandForms.h"
 #include "documents/KWDocument.h"
 #include "recipe/RecipeSchema.h"
@@ -15,10 +14,8 @@ constexpr int kSearchResultsType = 8890;
 
 bool KWDocument::CopySelectionToClipboard(BCommand& cmd) {
     BData selection(cmd.db, cmd.selectionTable);
-    if (!selection.IsTable()) {
-        SAssert(false, kFile, __LINE__, __DATE__);
-        return false;
-    }
+    if (!selection.IsTable())
+        return RefuseCommand(kFile, __LINE__);
     if (IsArchiveList(cmd)) {
         // Archive entries are copied as the recipes they keep; a cut deletes nothing there.
         CopyArchivedToClipboard(&cmd);

@@ -1,7 +1,6 @@
 // Adding records and folders to a folder (also a delete or cut being undone): each joins the
 // folder through a logged insert, and the command then reads as the delete that takes it out.
 #include "corekit/data/BData.h"
-#include "corekit/services/Failure.h"
 #include "documents/CommandForms.h"
 #include "documents/KWDocument.h"
 #include "recipe/RecipeOperations.h"
@@ -9,11 +8,6 @@
 namespace {
 constexpr const char* kFile = "Documents/KWDocumentExecuteAdd.cpp";
 constexpr int kArchiveOnAddOption = 9091;
-
-bool Refuse(int line) {
-    SAssert(false, kFile, line, __DATE__);
-    return false;
-}
 
 int AddReasonText(int commandId) {
     switch (commandId) {
@@ -33,7 +27,7 @@ bool KWDocument::AddItems(BCommand& cmd) {
     if (!cmd.db || !cmd.itemTable) return false;
     if (cmd.commandId == CommandId::CloudDelete) cmd.cloudFlag = false;
     BData folder(cmd.db, cmd.itemTable);
-    if (!folder.IsTable()) return Refuse(__LINE__);
+    if (!folder.IsTable()) return RefuseCommand(kFile, __LINE__);
     // Adding to the cloud list is the cloud layer's.
     if (IsCloudFolder(folder)) return false;
     const int reason = AddReasonText(cmd.commandId);
@@ -41,7 +35,7 @@ bool KWDocument::AddItems(BCommand& cmd) {
 
     if (cmd.selectionCount <= 1) {
         BData item(cmd.db, cmd.currentItem);
-        if (!item.IsValid()) return Refuse(__LINE__);
+        if (!item.IsValid()) return RefuseCommand(kFile, __LINE__);
         item.Touch();
         ArchiveOnOption(item, kArchiveOnAddOption, reason, location);
         ResetInventoryDate(item);
@@ -50,7 +44,7 @@ bool KWDocument::AddItems(BCommand& cmd) {
         HintRecord(cmd, item.GetId());
     } else if (cmd.selectionTable) {
         BData selection(cmd.db, cmd.selectionTable);
-        if (!selection.IsTable()) return Refuse(__LINE__);
+        if (!selection.IsTable()) return RefuseCommand(kFile, __LINE__);
         for (int handle : selection.TableItems()) {
             BData item(cmd.db, handle);
             ResetInventoryDate(item);

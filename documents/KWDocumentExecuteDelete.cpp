@@ -1,7 +1,6 @@
 // Deleting records and folders from a folder: each leaves its folder through a logged remove and
 // stays alive in the command, which then reads as the add that puts it back.
 #include "corekit/data/BData.h"
-#include "corekit/services/Failure.h"
 #include "corekit/ui/SView.h"
 #include "documents/CommandForms.h"
 #include "documents/KWDocument.h"
@@ -12,11 +11,6 @@ constexpr int kArchiveOnDeleteOption = 9093;
 constexpr int kDeleteReasonText = 9065;
 constexpr unsigned kListOfTable = 0x04;
 constexpr unsigned kEditorOfRecord = 0x08;
-
-bool Refuse(int line) {
-    SAssert(false, kFile, line, __DATE__);
-    return false;
-}
 }  // namespace
 
 bool KWDocument::DeleteItems(BCommand& cmd) {
@@ -28,14 +22,14 @@ bool KWDocument::DeleteItems(BCommand& cmd) {
         return false;
     }
     BData folder(cmd.db, cmd.itemTable);
-    if (!folder.IsTable() || !cmd.currentItem) return Refuse(__LINE__);
+    if (!folder.IsTable() || !cmd.currentItem) return RefuseCommand(kFile, __LINE__);
     // Deleting from the cloud list is the cloud layer's.
     if (cmd.cloudFlag || IsCloudFolder(folder)) return false;
-    if (cmd.selectionCount > 1 && !BData(cmd.db, cmd.selectionTable).IsTable()) return Refuse(__LINE__);
+    if (cmd.selectionCount > 1 && !BData(cmd.db, cmd.selectionTable).IsTable()) return RefuseCommand(kFile, __LINE__);
     const std::vector<int> items = CommandItems(cmd);
     // An item outside the folder would come back into it on undo: nothing is deleted then.
     for (int item : items)
-        if (folder.TableIndexOf(item) < 0) return Refuse(__LINE__);
+        if (folder.TableIndexOf(item) < 0) return RefuseCommand(kFile, __LINE__);
 
     const wxString location = GetFolderPath(cmd.view, folder.GetId());
     for (int handle : items) {

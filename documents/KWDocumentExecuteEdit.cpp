@@ -1,7 +1,6 @@
 // Committing an edited record and renaming: the stored record takes the new content and the
 // command keeps the previous one, so running it again swaps them back.
 #include "corekit/data/BData.h"
-#include "corekit/services/Failure.h"
 #include "documents/CommandForms.h"
 #include "documents/KWDocument.h"
 
@@ -9,18 +8,13 @@ namespace {
 constexpr const char* kFile = "Documents/KWDocumentExecuteEdit.cpp";
 constexpr int kArchiveOnEditOption = 9083;
 constexpr int kEditReasonText = 9064;
-
-bool Refuse(int line) {
-    SAssert(false, kFile, line, __DATE__);
-    return false;
-}
 }  // namespace
 
 bool KWDocument::CommitEdit(BCommand& cmd) {
-    if (cmd.currentItem <= 0) return Refuse(__LINE__);
+    if (cmd.currentItem <= 0) return RefuseCommand(kFile, __LINE__);
     BData stored(cmd.db, cmd.currentItem);
     BData content(cmd.db, cmd.value);
-    if (!stored.IsValid() || content.GetSchemaId() != stored.GetSchemaId()) return Refuse(__LINE__);
+    if (!stored.IsValid() || content.GetSchemaId() != stored.GetSchemaId()) return RefuseCommand(kFile, __LINE__);
     // Edits of cloud entries are the cloud layer's.
     if (cmd.cloudFlag) return false;
     // A command that names no folder (or one of another type) stores into the root table of
@@ -28,7 +22,7 @@ bool KWDocument::CommitEdit(BCommand& cmd) {
     BData folder(cmd.db, cmd.itemTable);
     if (!folder.IsTable() || folder.GetInt(Fid::TableType) != stored.GetSchemaId())
         folder = BData(cmd.db, cmd.db->GetTable(stored.GetSchemaId()));
-    if (!folder.IsTable()) return Refuse(__LINE__);
+    if (!folder.IsTable()) return RefuseCommand(kFile, __LINE__);
 
     BData before(cmd.db, stored.Duplicate());
     // The logged edit carries the new version's modification time.
@@ -44,7 +38,7 @@ bool KWDocument::CommitEdit(BCommand& cmd) {
 
 bool KWDocument::RenameItem(BCommand& cmd) {
     BData item(cmd.db, cmd.currentItem);
-    if (!item.IsValid()) return Refuse(__LINE__);
+    if (!item.IsValid()) return RefuseCommand(kFile, __LINE__);
     // Cloud entries and cloud folders are renamed by the cloud layer.
     if (cmd.cloudFlag || item.GetSchemaId() == kCloudTable || IsCloudFolder(item)) return false;
     BData folder(cmd.db, cmd.itemTable);

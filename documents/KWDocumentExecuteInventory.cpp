@@ -3,7 +3,6 @@
 // keeps the amounts it cleared for its undo.
 #include "brewing/GenericFieldIds.h"
 #include "corekit/data/BData.h"
-#include "corekit/services/Failure.h"
 #include "documents/CommandForms.h"
 #include "documents/KWDocument.h"
 
@@ -21,18 +20,14 @@ void StoreAmount(BDb* db, BData& record, double amount) {
 
 bool KWDocument::ClearInventoryAmounts(BCommand& cmd) {
     if (cmd.selectionCount < 1) return false;
-    if (cmd.selectionCount > 1 && !BData(cmd.db, cmd.selectionTable).IsTable()) {
-        SAssert(false, kFile, __LINE__, __DATE__);
-        return false;
-    }
+    if (cmd.selectionCount > 1 && !BData(cmd.db, cmd.selectionTable).IsTable())
+        return RefuseCommand(kFile, __LINE__);
     const std::vector<int> items = CommandItems(cmd);
     std::vector<BData> records;
     for (int handle : items) {
         BData record(cmd.db, handle);
-        if (!record.HasField(GenericId::Inventory) || !cmd.db->GetTable(record.GetSchemaId())) {
-            SAssert(false, kFile, __LINE__, __DATE__);
-            return false;
-        }
+        if (!record.HasField(GenericId::Inventory) || !cmd.db->GetTable(record.GetSchemaId()))
+            return RefuseCommand(kFile, __LINE__);
         records.push_back(record);
     }
     if (!cmd.savedValues) {
@@ -44,10 +39,8 @@ bool KWDocument::ClearInventoryAmounts(BCommand& cmd) {
         cmd.savedValues = std::move(saved);
         HintPreviousRow(cmd);
     } else {
-        if (cmd.savedValues->size() != records.size()) {
-            SAssert(false, kFile, __LINE__, __DATE__);
-            return false;
-        }
+        if (cmd.savedValues->size() != records.size())
+            return RefuseCommand(kFile, __LINE__);
         for (size_t i = 0; i < records.size(); ++i) StoreAmount(cmd.db, records[i], (*cmd.savedValues)[i]);
         if (cmd.selectionCount == 1)
             HintRecord(cmd, cmd.currentItem);

@@ -1,7 +1,6 @@
 // Moving and copying records and folders between folders of the library. A move reverses
 // itself by swapping source and destination; a copy turns into the delete of what it placed.
 #include "corekit/data/BData.h"
-#include "corekit/services/Failure.h"
 #include "corekit/services/MessageBox.h"
 #include "documents/CommandForms.h"
 #include "documents/KWDocument.h"
@@ -25,10 +24,8 @@ bool KWDocument::ContainsFolder(const BData& list, int folder) const {
 bool KWDocument::MoveOrCopy(BCommand& cmd) {
     if (!cmd.targetDb || !cmd.targetTable) return false;
     BData selection(cmd.db, cmd.selectionTable);
-    if (!selection.IsTable()) {
-        SAssert(false, kFile, __LINE__, __DATE__);
-        return false;
-    }
+    if (!selection.IsTable())
+        return RefuseCommand(kFile, __LINE__);
     BData source(cmd.db, cmd.itemTable);
     BData destination(cmd.targetDb, cmd.targetTable);
     // Uploads to and downloads from the cloud list are the cloud layer's.
@@ -45,10 +42,8 @@ bool KWDocument::MoveOrCopy(BCommand& cmd) {
     // An item that is not in the source could not leave it: nothing moves then.
     if (move)
         for (int item : items)
-            if (source.TableIndexOf(item) < 0) {
-                SAssert(false, kFile, __LINE__, __DATE__);
-                return false;
-            }
+            if (source.TableIndexOf(item) < 0)
+                return RefuseCommand(kFile, __LINE__);
 
     const wxString location = GetFolderPath(cmd.view, destination.GetId());
     int firstPlaced = 0;

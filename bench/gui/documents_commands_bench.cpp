@@ -4,75 +4,34 @@
 // xvfb-run -a build/bench/bench_documents_commands_bench
 #include <benchmark/benchmark.h>
 
-#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 
 #include "bench/ShippedResources.h"
+#include "bench/gui/BenchLibrary.h"
 #include "bench/gui/GuiBenchmarkMain.h"
-#include "brewing/GrainSchema.h"
-#include "brewing/HopsSchema.h"
-#include "brewing/MiscSchema.h"
-#include "brewing/YeastSchema.h"
 #include "corekit/data/BCommand.h"
 #include "corekit/services/Corekit.h"
-#include "corekit/services/Folders.h"
-#include "documents/DocumentHelpers.h"
 #include "documents/KWDocument.h"
-#include "recipe/RecipeSchema.h"
 
 namespace {
 constexpr int kArchiveOnEditOption = 9083;
 constexpr int kArchiveOnDeleteOption = 9093;
 
-wxString MakeFolder(const char* prefix) {
-    wxString path = wxFileName::CreateTempFileName(prefix);
-    wxRemoveFile(path);
-    wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
-    return path + "/";
-}
-
 const wxString& DataFolder() {
-    static const wxString folder = MakeFolder("kwcmdbench");
+    static const wxString folder = bench::MakeTemporaryFolder("kwcmdbench");
     return folder;
 }
 
-void FillTable(BDb& db, int tableId, int count) {
-    BData table(&db, db.GetTable(tableId));
-    const std::vector<int> starters = table.TableItems();
-    for (int n = table.TableSize(); n < count; ++n) {
-        BData copy(&db, BData(&db, starters[n % starters.size()]).Duplicate());
-        copy.SetName(wxString::Format("%s %d", copy.GetName(), n));
-        table.TableAppend(copy.GetId());
-    }
-    table.SetDirty(true);
-}
-
-// The first recipe gets 40 ingredients, ten of each kind.
+// The first recipe is filled up to 40 ingredients from the library, the four kinds in turn.
 void FillRecipe(BDb& db) {
     BData recipe(&db, BData(&db, db.GetTable(RecipeField::TypeId)).TableGetAt(0));
     BData ingredients(&db, recipe.GetLink(RecipeField::Ingredients));
-    for (int type : {HopsField::TypeId, GrainField::TypeId, YeastField::TypeId, MiscField::Type}) {
-        BData library(&db, db.GetTable(type));
-        for (int i = 0; i < 10; ++i) ingredients.TableAppend(BData(&db, library.TableGetAt(i)).Duplicate());
+    const int kinds[] = {HopsField::TypeId, GrainField::TypeId, YeastField::TypeId, MiscField::Type};
+    for (int n = ingredients.TableSize(); n < 40; ++n) {
+        BData library(&db, db.GetTable(kinds[n % 4]));
+        ingredients.TableAppend(BData(&db, library.TableGetAt(n)).Duplicate());
     }
-    BData(&db, db.GetTable(RecipeField::TypeId)).SetDirty(true);
-}
-
-bool BuildLibrary() {
-    wxString appData;
-    GetAppDataDir(appData, false);
-    wxFileName::Mkdir(appData, 0700, wxPATH_MKDIR_FULL);
-    SetProgressDialogsShown(false);
-    KWDocument doc(DocumentBuilders{}, DataFolder());
-    doc.LoadData();
-    BDb& db = doc.GetDb();
-    for (int id : {HopsField::TypeId, GrainField::TypeId, YeastField::TypeId, MiscField::Type}) FillTable(db, id, 500);
-    FillTable(db, RecipeField::TypeId, 100);
-    FillRecipe(db);
-    doc.SaveAll();
-    SetProgressDialogsShown(true);
-    return true;
 }
 
 std::unique_ptr<KWDocument> LoadedDocument() {
@@ -145,7 +104,7 @@ int main(int argc, char** argv) {
     const int result = RunGuiBenchmarks(argc, argv, [] {
         wxInitAllImageHandlers();
         InitShippedResources();
-        return BuildLibrary();
+        return bench::BuildLibrary(DataFolder(), FillRecipe);
     });
     wxFileName::Rmdir(DataFolder(), wxPATH_RMDIR_RECURSIVE);
     return result;
