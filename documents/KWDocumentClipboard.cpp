@@ -14,8 +14,7 @@ constexpr int kSearchResultsType = 8890;
 
 bool KWDocument::CopySelectionToClipboard(BCommand& cmd) {
     BData selection(cmd.db, cmd.selectionTable);
-    if (!selection.IsTable())
-        return RefuseCommand(kFile, __LINE__);
+    if (!selection.IsTable()) return RefuseCommand(kFile, __LINE__);
     if (IsArchiveList(cmd)) {
         // Archive entries are copied as the recipes they keep; a cut deletes nothing there.
         CopyArchivedToClipboard(&cmd);

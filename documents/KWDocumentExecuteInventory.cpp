@@ -20,8 +20,7 @@ void StoreAmount(BDb* db, BData& record, double amount) {
 
 bool KWDocument::ClearInventoryAmounts(BCommand& cmd) {
     if (cmd.selectionCount < 1) return false;
-    if (cmd.selectionCount > 1 && !BData(cmd.db, cmd.selectionTable).IsTable())
-        return RefuseCommand(kFile, __LINE__);
+    if (cmd.selectionCount > 1 && !BData(cmd.db, cmd.selectionTable).IsTable()) return RefuseCommand(kFile, __LINE__);
     const std::vector<int> items = CommandItems(cmd);
     std::vector<BData> records;
     for (int handle : items) {
@@ -39,8 +38,7 @@ bool KWDocument::ClearInventoryAmounts(BCommand& cmd) {
         cmd.savedValues = std::move(saved);
         HintPreviousRow(cmd);
     } else {
-        if (cmd.savedValues->size() != records.size())
-            return RefuseCommand(kFile, __LINE__);
+        if (cmd.savedValues->size() != records.size()) return RefuseCommand(kFile, __LINE__);
         for (size_t i = 0; i < records.size(); ++i) StoreAmount(cmd.db, records[i], (*cmd.savedValues)[i]);
         if (cmd.selectionCount == 1)
             HintRecord(cmd, cmd.currentItem);

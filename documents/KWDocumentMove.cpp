@@ -24,8 +24,7 @@ bool KWDocument::ContainsFolder(const BData& list, int folder) const {
 bool KWDocument::MoveOrCopy(BCommand& cmd) {
     if (!cmd.targetDb || !cmd.targetTable) return false;
     BData selection(cmd.db, cmd.selectionTable);
-    if (!selection.IsTable())
-        return RefuseCommand(kFile, __LINE__);
+    if (!selection.IsTable()) return RefuseCommand(kFile, __LINE__);
     BData source(cmd.db, cmd.itemTable);
     BData destination(cmd.targetDb, cmd.targetTable);
     // Uploads to and downloads from the cloud list are the cloud layer's.
@@ -42,8 +41,7 @@ bool KWDocument::MoveOrCopy(BCommand& cmd) {
     // An item that is not in the source could not leave it: nothing moves then.
     if (move)
         for (int item : items)
-            if (source.TableIndexOf(item) < 0)
-                return RefuseCommand(kFile, __LINE__);
+            if (source.TableIndexOf(item) < 0) return RefuseCommand(kFile, __LINE__);
 
     const wxString location = GetFolderPath(cmd.view, destination.GetId());
     int firstPlaced = 0;

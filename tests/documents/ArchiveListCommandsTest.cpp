@@ -17,6 +17,10 @@ wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); 
 
 class ArchiveListCommands : public CommandTest {
 protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        Archive().ClearTable(false);  // whatever the first archive scan of the run put there
+    }
     BData Archive() { return Root(*doc, ArchiveField::TypeId); }
     BData Entry(int index) { return Record(Archive().TableGetAt(index)); }
     int ArchiveNew(const char* name) {
