@@ -36,6 +36,7 @@ bool KWDocument::AddItems(BCommand& cmd) {
     if (cmd.selectionCount <= 1) {
         BData item(cmd.db, cmd.currentItem);
         if (!item.IsValid()) return RefuseCommand(kFile, __LINE__);
+        cmd.selectionCount = 1;  // so that the delete it turns into takes the item out again
         item.Touch();
         ArchiveOnOption(item, kArchiveOnAddOption, reason, location);
         ResetInventoryDate(item);

@@ -14,6 +14,9 @@ class CommandTest : public LibraryTest {
 protected:
     void SetUp() override {
         LibraryTest::SetUp();
+        // The first run copies the shipped library into the data folder; the library is then
+        // read from those files, so memory and files start out the same.
+        LoadedDocument().reset();
         doc = LoadedDocument();
     }
     void TearDown() override {
@@ -86,12 +89,23 @@ public:
         return types;
     }
 
-    // The library as its files and logs give it equals the one in memory.
+    // The library as its files and logs give it equals the one in memory. Memory is compared in
+    // the form a full save gives it (dates in files are days), so only the logging is tested.
     void ExpectFilesMatchMemory() {
         auto reloaded = LoadedDocument();
+        BDb& db = reloaded->GetDb();
         for (int table : {HopsField::TypeId, RecipeField::TypeId}) {
             SCOPED_TRACE(table);
-            ExpectSameTree(Root(*doc, table), Root(*reloaded, table));
+            BData memory = Root(*doc, table);
+            const int dirty = memory.GetInt(Fid::Dirty);
+            const wxString path = DataFolder() + "memory.xml";
+            ASSERT_TRUE(memory.WriteTableFile(path));
+            memory.SetInt(Fid::Dirty, dirty);
+            BData saved(&db, db.NewTable(table, table, L"Saved", true, 16));
+            ASSERT_TRUE(saved.LoadTable(path));
+            ExpectSameTree(saved, Root(*reloaded, table));
+            saved.Delete();
+            wxRemoveFile(path);
         }
     }
     static void ExpectSameTree(const BData& memory, const BData& file) {
@@ -104,9 +118,18 @@ public:
                 EXPECT_EQ(a.TGetName(), b.TGetName());
                 ExpectSameTree(a, b);
             } else {
-                EXPECT_TRUE(a.IsEqual(b)) << a.GetName() << " / " << b.GetName();
+                EXPECT_TRUE(a.IsEqual(b)) << a.GetName() << ": fields " << DifferingFields(a, b);
             }
         }
+    }
+
+    static std::string DifferingFields(const BData& a, const BData& b) {
+        std::string ids;
+        for (int i = BSchema::kReservedFieldCount; i < a.GetSchema()->GetFieldCount(); ++i) {
+            const BField* field = a.GetSchema()->FieldAt(i);
+            if (!field->IsVirtual() && a.CompareField(b, field->id) != 0) ids += std::to_string(field->id) + " ";
+        }
+        return ids;
     }
 
     std::unique_ptr<KWDocument> doc;

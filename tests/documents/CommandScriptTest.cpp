@@ -100,23 +100,25 @@ TEST_F(CommandScript, AHundredRandomCommandsWithUndoAndRedoReloadAsTheLibraryInM
     int performed = 0, undone = 0, redone = 0;
     for (int step = 0; step < 100; ++step) {
         const int what = Pick(10);
-        if (what < 6)
+        if (what < 5)
             performed += RandomCommand();
-        else if (what < 9)
+        else if (what < 8)
             undone += doc->Undo();
         else
             redone += doc->Redo();
     }
     EXPECT_GT(performed, 20);
     EXPECT_GT(undone, 10);
-    EXPECT_GT(redone, 3);
+    EXPECT_GT(redone, 5);
     EXPECT_TRUE(testsupport::Failures().assertions.empty())
         << testsupport::JoinedLines(testsupport::Failures().assertions);
     ExpectFilesMatchMemory();
     // Every step undone back to the start still reloads as the library in memory.
-    while (doc->Undo()) {
+    while (!doc->GetUndoList().empty()) {
+        const BCommand& last = *doc->GetUndoList().back();
+        const int id = last.commandId, kind = last.opKind;
+        ASSERT_TRUE(doc->Undo()) << "command " << id << " kind " << kind;
     }
-    EXPECT_TRUE(doc->GetUndoList().empty());
     ExpectFilesMatchMemory();
 }
 }  // namespace

@@ -41,8 +41,10 @@ protected:
         recipe1 = NewRecipe(folderA, "Pale Ale");
         recipe2 = NewRecipe(folderA, "Brown Ale");
         BData first = Hop(1);
-        first.SetDouble(GenericId::Inventory, 2.75);
-        Hops().SetDirty(true);
+        BData stocked(&Db(), first.Duplicate());
+        stocked.SetDouble(GenericId::Inventory, 2.75);
+        Hops().EditItem(first.GetId(), stocked.GetId());
+        stocked.Delete();
         hop = first.GetId();
         hopInventory = first.GetDouble(GenericId::Inventory);
         hopName = first.GetName();
@@ -57,7 +59,6 @@ const InverseCase kCases[] = {
          root = t.Hops();
          auto cmd = t.Command(7442, 1, t.Hops());
          cmd->currentItem = t.NewHop("Fresh Hop").GetId();
-         cmd->selectionCount = 1;
          return cmd;
      },
      {5034, 4}, {5034, 1}, {5034, 4}, K{TxAdd}, K{TxDelete},
@@ -72,7 +73,7 @@ const InverseCase kCases[] = {
          t.Select(*cmd, {t.hop}, 1);
          return cmd;
      },
-     {7370, 1}, {7370, 4}, {7370, 1}, K{TxDelete}, K{TxAdd},
+     {7370, 1}, {5034, 4}, {5034, 1}, K{TxDelete}, K{TxAdd},
      [](InverseForms& t, const BCommand& cmd, bool undone) {
          EXPECT_EQ(t.Hops().TableIndexOf(t.hop) >= 0, undone);
          EXPECT_TRUE(t.Record(t.hop).IsValid()) << "a deleted record stays in the command";
