@@ -28,6 +28,10 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         {9475, O}, {8025, O}, {8563, O}, {8564, O}, {8566, O}, {8574, O}, {7527, O}, {8215, O}, {8216, O}, {9080, O},
         {9086, O}, {9944, O}, {6559, S}, {6560, S}, {8188, S}, {8246, S}, {9079, S}, {9945, S}, {10630, S, "s"},
         {9058, F}, {9060, F}, {9061, F}, {9062, F},
+        // Command execution, moves and the archive list: the archive reasons and options, the
+        // question before archive entries go, the notice of an unreadable archived copy.
+        {9064, S}, {9065, S}, {9066, S}, {9070, S}, {9071, S}, {9076, S}, {9077, S}, {9078, S}, {9063, S},
+        {9083, O}, {9085, O}, {9091, O}, {9093, O},
     };
     return uses;
 }

@@ -11,6 +11,7 @@
 #include "documents/DocumentBuilders.h"
 
 class DocumentCloud;
+class DocumentFrame;
 class wxGauge;
 class wxObject;
 class wxSplashScreen;
@@ -90,6 +91,38 @@ public:
     bool SaveFile(BData& table, const wxString& fileName) override;
     bool GetRecordSummary(BData& record, wxArrayString& keys, wxArrayString& values) override;
 
+    // Command execution and undo: every performed command turns itself into its inverse, and
+    // every step is logged in its table file at once (KWDocumentExecute*.cpp, KWDocumentMove.cpp).
+    bool ExecuteCommand(BCommand* cmd) override;
+    // Updates every view with the command as hint, then refills the frame's folder tree. The
+    // base's RefreshViews(bool) redisplays units and stays callable.
+    using SDocument::RefreshViews;
+    void RefreshViews(BCommand* hint);
+    void MarkRecipeTableDirty(const BData& record);
+    // Closes, without committing them, the views of a record being deleted (a folder's items
+    // too); true when a view of the record itself was closed.
+    bool CloseViewsOf(BDb* db, int record, bool cloud);
+    // Edits a duplicate of the current record in a modal dialog; OK submits it as an edit commit.
+    bool EditLibraryRecordInDialog(BCommand* cmd);
+    // True when an item of the list is the folder or holds it at any depth.
+    bool ContainsFolder(const BData& list, int folder) const;
+
+    // The archive list (KWDocumentArchiveList.cpp).
+    void CopyArchivedToClipboard(BCommand* cmd);
+    void DeleteArchiveEntries(BCommand* cmd);
+    void OpenArchivedRecipe(BCommand* cmd, int entry);
+
+    // The clipboard file (KWDocumentClipboard.cpp); GetClipboardPath is above.
+    bool CopyToClipboardFile(BData& table);
+    bool CanPaste(int clipboardTypeId, int targetType) const;
+    // Reads the clipboard into the table; its size, 0 without a clipboard file.
+    int ReadClipboardFile(BData& table);
+
+    // The folder text of an archived recipe: "/A/B/" for folder B in folder A of the recipes,
+    // "<file>://..." inside a list of an opened file (KWDocumentFolders.cpp).
+    wxString GetFolderPath(SView* view, int folder);
+    bool FindFolderPath(const BData& root, int folder, wxString& path) const;
+
     std::vector<wxString> reportFolders;
     int clipboardType = 0;
     wxObject* printPreview = nullptr;  // created on first print; owned
@@ -106,6 +139,19 @@ private:
     void ReadColumnFiles();
     void RepairColumnSets();
     int CurrentCloudFolder(SView* view);
+
+    // Steps of ExecuteCommand, one per kind of change.
+    bool ClearInventoryAmounts(BCommand& cmd);
+    bool CopySelectionToClipboard(BCommand& cmd);
+    bool DeleteItems(BCommand& cmd);
+    bool CommitEdit(BCommand& cmd);
+    bool AddItems(BCommand& cmd);
+    bool RenameItem(BCommand& cmd);
+    bool MoveOrCopy(BCommand& cmd);
+    bool IsArchiveList(BCommand& cmd) const;
+    // Archives a recipe when the option is on, with the reason text of that id.
+    void ArchiveOnOption(const BData& record, int option, int reasonText, const wxString& location);
+    DocumentFrame* GetDocumentFrame() const;
 
     // Declared before the database, which holds pointers to them: the database goes first.
     std::array<SListColumns, kColumnSetCount> m_columnSets;

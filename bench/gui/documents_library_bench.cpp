@@ -8,56 +8,16 @@
 #include <wx/image.h>
 
 #include "bench/ShippedResources.h"
+#include "bench/gui/BenchLibrary.h"
 #include "bench/gui/GuiBenchmarkMain.h"
-#include "brewing/GrainSchema.h"
-#include "brewing/HopsSchema.h"
-#include "brewing/MiscSchema.h"
-#include "brewing/YeastSchema.h"
-#include "corekit/services/Folders.h"
-#include "documents/DocumentHelpers.h"
 #include "documents/KWDocument.h"
 #include "documents/RecipeArchive.h"
 #include "recipe/RecipeSchema.h"
 
 namespace {
-wxString MakeFolder(const char* prefix) {
-    wxString path = wxFileName::CreateTempFileName(prefix);
-    wxRemoveFile(path);
-    wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
-    return path + "/";
-}
-
 const wxString& DataFolder() {
-    static const wxString folder = MakeFolder("kwlibbench");
+    static const wxString folder = bench::MakeTemporaryFolder("kwlibbench");
     return folder;
-}
-
-// Copies of the starter records until each table holds its share of the 2,000 ingredients;
-// 100 recipes from the two samples.
-void FillTable(BDb& db, int tableId, int count) {
-    BData table(&db, db.GetTable(tableId));
-    const std::vector<int> starters = table.TableItems();
-    for (int n = table.TableSize(); n < count; ++n) {
-        BData copy(&db, BData(&db, starters[n % starters.size()]).Duplicate());
-        copy.SetName(wxString::Format("%s %d", copy.GetName(), n));
-        table.TableAppend(copy.GetId());
-    }
-    table.SetDirty(true);
-}
-
-bool BuildLibrary() {
-    wxString appData;
-    GetAppDataDir(appData, false);
-    wxFileName::Mkdir(appData, 0700, wxPATH_MKDIR_FULL);
-    SetProgressDialogsShown(false);
-    KWDocument doc(DocumentBuilders{}, DataFolder());
-    doc.LoadData();
-    BDb& db = doc.GetDb();
-    for (int id : {HopsField::TypeId, GrainField::TypeId, YeastField::TypeId, MiscField::Type}) FillTable(db, id, 500);
-    FillTable(db, RecipeField::TypeId, 100);
-    doc.SaveAll();
-    SetProgressDialogsShown(true);
-    return true;
 }
 
 void BM_LoadData(benchmark::State& state) {
@@ -94,7 +54,7 @@ int main(int argc, char** argv) {
     const int result = RunGuiBenchmarks(argc, argv, [] {
         wxInitAllImageHandlers();
         InitShippedResources();
-        return BuildLibrary();
+        return bench::BuildLibrary(DataFolder());
     });
     wxFileName::Rmdir(DataFolder(), wxPATH_RMDIR_RECURSIVE);
     return result;

@@ -1,0 +1,55 @@
+#pragma once
+// The library the document benchmarks run on: the starter library grown to 2,000 ingredients
+// (500 hops, grains, yeasts and misc each) and 100 recipes, saved in a temporary data folder.
+#include <functional>
+#include <vector>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "brewing/GrainSchema.h"
+#include "brewing/HopsSchema.h"
+#include "brewing/MiscSchema.h"
+#include "brewing/YeastSchema.h"
+#include "corekit/data/BData.h"
+#include "corekit/services/Folders.h"
+#include "documents/DocumentHelpers.h"
+#include "documents/KWDocument.h"
+#include "recipe/RecipeSchema.h"
+
+namespace bench {
+inline wxString MakeTemporaryFolder(const char* prefix) {
+    wxString path = wxFileName::CreateTempFileName(prefix);
+    wxRemoveFile(path);
+    wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
+    return path + "/";
+}
+
+// Copies of the starter records until the table holds count items.
+inline void FillTable(BDb& db, int tableId, int count) {
+    BData table(&db, db.GetTable(tableId));
+    const std::vector<int> starters = table.TableItems();
+    for (int n = table.TableSize(); n < count; ++n) {
+        BData copy(&db, BData(&db, starters[n % starters.size()]).Duplicate());
+        copy.SetName(wxString::Format("%s %d", copy.GetName(), n));
+        table.TableAppend(copy.GetId());
+    }
+    table.SetDirty(true);
+}
+
+// Builds and saves the library; more is called on the loaded document before the save.
+inline bool BuildLibrary(const wxString& dataFolder, const std::function<void(BDb&)>& more = {}) {
+    wxString appData;
+    GetAppDataDir(appData, false);
+    wxFileName::Mkdir(appData, 0700, wxPATH_MKDIR_FULL);
+    SetProgressDialogsShown(false);
+    KWDocument doc(DocumentBuilders{}, dataFolder);
+    doc.LoadData();
+    BDb& db = doc.GetDb();
+    for (int id : {HopsField::TypeId, GrainField::TypeId, YeastField::TypeId, MiscField::Type}) FillTable(db, id, 500);
+    FillTable(db, RecipeField::TypeId, 100);
+    if (more) more(db);
+    doc.SaveAll();
+    SetProgressDialogsShown(true);
+    return true;
+}
+}  // namespace bench

@@ -1,0 +1,80 @@
+// The one road of every undoable change: ExecuteCommand performs a command and leaves it in the
+// form that reverses it, so the undo and redo lists only ever run the same record again.
+#include "corekit/data/BData.h"
+#include "corekit/services/BResource.h"
+#include "corekit/services/Corekit.h"
+#include "corekit/ui/SFrame.h"
+#include "corekit/ui/SView.h"
+#include "documents/CommandForms.h"
+#include "documents/DocumentFrame.h"
+#include "documents/KWDocument.h"
+#include "documents/RecipeArchive.h"
+#include "recipe/RecipeSchema.h"
+
+bool KWDocument::ExecuteCommand(BCommand* cmd) {
+    if (!cmd) return false;
+    if (cmd->view && IsWindowOpen(cmd->view) && cmd->view->viewType == kCloudTable &&
+        cmd->commandId != CommandId::CloudDelete)
+        cmd->cloudFlag = true;
+    switch (cmd->commandId) {
+    case CommandId::ClearInventory:
+        return ClearInventoryAmounts(*cmd);
+    // Subtracting a recipe from the inventory, adding it to the shopping list, rounding and
+    // moving the shopping amounts and setting a price: their routines are not in this build,
+    // so nothing is done and nothing is kept.
+    case 7498:
+    case 7499:
+    case 7507:
+    case 7508:
+    case 8230:
+        return false;
+    // Sharing and replacing cloud recipes belong to the cloud layer.
+    case 8773:
+    case 8785:
+        return false;
+    default:
+        break;
+    }
+    if (cmd->opKind == OpKind::Move || cmd->opKind == OpKind::CopyTo) return MoveOrCopy(*cmd);
+    if ((cmd->commandId == CommandId::Cut || cmd->commandId == CommandId::Copy) && cmd->opKind != OpKind::Add) {
+        if (!CopySelectionToClipboard(*cmd)) return false;
+        // A copy is kept for undo, which writes the clipboard again; a cut goes on as a delete.
+        if (cmd->commandId == CommandId::Copy) return true;
+    }
+    switch (cmd->opKind) {
+    case OpKind::Delete:
+        return DeleteItems(*cmd);
+    case OpKind::Edit:
+        return CommitEdit(*cmd);
+    case OpKind::Add:
+        return AddItems(*cmd);
+    default:
+        break;
+    }
+    if (cmd->commandId == CommandId::Rename) return RenameItem(*cmd);
+    return false;
+}
+
+void KWDocument::RefreshViews(BCommand* hint) {
+    UpdateAllViews(hint);
+    if (DocumentFrame* documentFrame = GetDocumentFrame()) documentFrame->RefillFolderTree();
+}
+
+DocumentFrame* KWDocument::GetDocumentFrame() const { return dynamic_cast<DocumentFrame*>(frame); }
+
+void KWDocument::MarkRecipeTableDirty(const BData& record) {
+    if (record.GetSchemaId() != RecipeField::TypeId) return;
+    BData(&m_db, m_db.GetTable(RecipeField::TypeId)).SetDirty(true);
+}
+
+void KWDocument::ArchiveOnOption(const BData& record, int option, int reasonText, const wxString& location) {
+    if (record.GetSchemaId() != RecipeField::TypeId || !Corekit::GetOptions().GetInt(option)) return;
+    ArchiveRecipe(record, GetResourceString(Corekit::GetResource(), reasonText), location);
+    MarkRecipeTableDirty(record);
+}
+
+bool KWDocument::IsArchiveList(BCommand& cmd) const {
+    if (!cmd.archiveFlag && cmd.view && IsWindowOpen(cmd.view) && cmd.view->viewType == ArchiveField::TypeId)
+        cmd.archiveFlag = true;
+    return cmd.archiveFlag;
+}
