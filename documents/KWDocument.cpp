@@ -154,8 +154,3 @@ void KWDocument::CleanRecipeFolder(BData& folder) {
     }
 }
 
-bool KWDocument::SaveFile(BData&, const wxString&) {
-    // Writing a table to a user file by its extension comes with the user-file commands; until
-    // then nothing is written and a closing list stays open.
-    return false;
-}
