@@ -27,11 +27,12 @@ constexpr const char* kFile = "exchange/BeerXmlWriter.cpp";
 constexpr int kMashStepType = 7432;
 
 // Gravities and colours are written in the units BeerXML gives them (specific gravity, SRM),
-// whichever units the brewer reads them in; the options are put back afterwards. Amounts,
-// volumes and temperatures have fields of fixed units that the templates name.
+// whichever units the brewer reads them in, and dates as ISO dates; the settings are put back
+// afterwards. Amounts, volumes and temperatures have fields of fixed units that the templates name.
 class BeerXmlUnits {
 public:
-    BeerXmlUnits() {
+    explicit BeerXmlUnits(BDb* db) : m_db(db), m_dateFormat(db->GetDateFormat()) {
+        db->SetDateFormat(kIsoDates);
         BData& options = Corekit::GetOptions();
         for (size_t i = 0; i < std::size(kOptions); ++i) {
             m_saved[i] = options.GetInt(kOptions[i].option);
@@ -39,6 +40,7 @@ public:
         }
     }
     ~BeerXmlUnits() {
+        m_db->SetDateFormat(m_dateFormat);
         for (size_t i = 0; i < std::size(kOptions); ++i) Corekit::GetOptions().SetInt(kOptions[i].option, m_saved[i]);
     }
     BeerXmlUnits(const BeerXmlUnits&) = delete;
@@ -50,6 +52,9 @@ private:
         int unit;
     };
     static constexpr UnitOption kOptions[] = {{7515, Unit::SG}, {7530, Unit::SRM}};  // gravity, colour
+    static constexpr int kIsoDates = 3;
+    BDb* m_db;
+    int m_dateFormat;
     int m_saved[std::size(kOptions)] = {};
 };
 
@@ -95,7 +100,7 @@ bool WriteBeerXml(BData& record, BStream& out, bool withDeclaration, const Templ
         ReportExchangeError(ExchangeText::NoTemplate);
         return false;
     }
-    BeerXmlUnits units;
+    BeerXmlUnits units(record.GetDb());
     if (withDeclaration) out.WriteText(kBeerXmlDeclaration);
     if (!record.IsTable()) return record.ExpandTemplate(templateStream, out, true);
     return WriteBeerXmlFolder(record, templateStream, out);
