@@ -79,6 +79,22 @@ TEST_F(WriterTest, AFolderIsItsGroupWithTheTemplateOncePerItem) {
     EXPECT_TRUE(testsupport::Failures().errors.empty());
 }
 
+// The shipped hop template, twice inside the group, byte for byte as the checked-in file holds it.
+TEST_F(WriterTest, TwoHopsAsTheFixtureHoldsThem) {
+    BData folder = HopsFolder({L"Saaz", L"M\u00E4rkischer <Gold> & Co"});
+    BData saaz = Item(folder, 0), gold = Item(folder, 1);
+    saaz.SetDouble(HopsField::Alpha, 3.5);
+    saaz.SetDouble(HopsField::Amount, ConvertWeight(Unit::Kg, Unit::Oz, 0.028));
+    saaz.SetString(HopsField::Origin, L"Czech Republic");
+    gold.SetDouble(HopsField::Alpha, 12.25);
+    gold.SetInt(HopsField::Use, 1);  // dry hop
+    gold.SetDouble(HopsField::DryHopDays, 3);
+    gold.SetInt(HopsField::Form, 2);
+    const wxString path = scratch / "TwoHops.xml";
+    ASSERT_EQ(SaveBeerXmlFile(folder, path, ShippedTemplates()), 0);
+    EXPECT_EQ(testsupport::ReadBytes(path), testsupport::ReadBytes(Fixture("TwoHops.xml")));
+}
+
 TEST_F(WriterTest, SubfolderItemsAreWrittenInTheGroup) {
     BData folder = HopsFolder({L"A"});
     BData sub = HopsFolder({L"B", L"C"});
