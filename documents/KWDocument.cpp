@@ -22,6 +22,7 @@
 #include "corekit/services/Folders.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/Units.h"
+#include "documents/DocumentHooks.h"
 #include "documents/DocumentSchemas.h"
 #include "documents/RecipeArchive.h"
 #include "documents/RootTables.h"
@@ -73,6 +74,7 @@ void KWDocument::Setup() {
     m_db.document = this;
     RegisterUnitSettings();
     RegisterSchemas();
+    AttachDocumentHooks();
     CreateRootTables();
     LoadListColumns();
     RegisterReportTemplates();
