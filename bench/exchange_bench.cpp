@@ -19,7 +19,7 @@ constexpr int kRecipes = 300;
 constexpr int kIngredients = 2000;
 
 std::string RecipeXml(int i) {
-    std::string notes(3600, 'n');
+    std::string notes(4700, 'n');
     std::string text = "<RECIPE><NAME>Recipe " + std::to_string(i) +
                        "</NAME><VERSION>1</VERSION><TYPE>All Grain</TYPE><BREWER>Bench</BREWER>"
                        "<BATCH_SIZE>20</BATCH_SIZE><BOIL_SIZE>25</BOIL_SIZE><BOIL_TIME>60</BOIL_TIME>"

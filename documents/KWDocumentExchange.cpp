@@ -3,8 +3,6 @@
 #include <wx/filename.h>
 #include <wx/progdlg.h>
 
-#include "corekit/data/FieldIds.h"
-#include "corekit/services/BResource.h"
 #include "corekit/services/MessageBox.h"
 #include "corekit/ui/SListCtrl.h"
 #include "documents/DocumentHelpers.h"
@@ -19,12 +17,6 @@ constexpr int kSavingText = 8188;
 BStream::ProgressReporter DialogReporter(wxProgressDialog* dialog) {
     if (!dialog) return {};
     return [dialog](int percent) { dialog->Update(percent * kProgressRange / 100); };
-}
-
-wxString ResourceValue(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResValue, text);
-    return text;
 }
 }  // namespace
 
@@ -54,7 +46,7 @@ bool KWDocument::SaveFile(BData& table, const wxString& fileName) {
         // Nothing to write shows no progress; any report comes after the dialog has gone.
         int problem = BeerXmlWriteProblem(table, reportFolders);
         if (problem == 0) {
-            wxProgressDialog* progress = OpenProgressDialog("Saving", ResourceValue(kSavingText));
+            wxProgressDialog* progress = OpenProgressDialog("Saving", ExchangeMessage(kSavingText));
             problem = SaveBeerXmlFile(table, fileName, reportFolders, DialogReporter(progress));
             CloseProgressDialog(progress);
         }
@@ -62,7 +54,7 @@ bool KWDocument::SaveFile(BData& table, const wxString& fileName) {
         return problem == 0;
     }
     if (extension == "kwmx") {
-        wxProgressDialog* progress = OpenProgressDialog("Saving", ResourceValue(kSavingText));
+        wxProgressDialog* progress = OpenProgressDialog("Saving", ExchangeMessage(kSavingText));
         const bool saved = table.SaveTable(fileName, DialogReporter(progress));
         CloseProgressDialog(progress);
         if (!saved) MessageBox("Error writing file", "Message", wxOK, nullptr);
