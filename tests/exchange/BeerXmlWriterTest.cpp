@@ -143,6 +143,35 @@ TEST_F(WriterTest, EveryTypeRoundTrips) {
     }
 }
 
+// A recipe's hops through the recipe's own list writer: a HOPS group inside BeerXML, a report
+// table in HTML.
+TEST_F(WriterTest, ARecipeNestsItsHopsByFormat) {
+    BData recipes = NewFolder();
+    ASSERT_TRUE(ReadBeerXml(recipes, Fixture("../../recipe/fixtures/PaleAleRecipe.xml")).ok);
+    BData recipe = Item(recipes, 0);
+    testsupport::WriteBytes(scratch / "hops.tpl", "[$hops]");
+    SListColumns columns;
+    columns.AddColumn(HopsField::Name, 20, 0, L"Name");
+    columns.UpdateSortOrder();
+    constexpr int kMixedIngredients = 7405;
+    db.SetColumns(kMixedIngredients, &columns);
+    auto expand = [&](int format) {
+        BStream in, out;
+        EXPECT_TRUE(in.Open(scratch / "hops.tpl", BStream::ModeRead, BStream::FormatHtml));
+        out.OpenString(format);
+        recipe.ExpandTemplate(in, out, true);
+        return out.GetString();
+    };
+    const wxString xml = expand(BStream::FormatXml);
+    EXPECT_TRUE(xml.StartsWith("[<HOPS>\n<HOP>\n<NAME>Cascade</NAME>")) << xml;
+    EXPECT_TRUE(xml.EndsWith("</HOP>\n</HOPS>\n]")) << xml;
+    const wxString html = expand(BStream::FormatHtml);
+    EXPECT_TRUE(html.Contains("<table")) << html;
+    EXPECT_TRUE(html.Contains("Centennial")) << html;
+    EXPECT_FALSE(html.Contains("<HOP>")) << html;
+    db.SetColumns(kMixedIngredients, nullptr);
+}
+
 // A table that cannot be written leaves the old file as it was and says why, reporting nothing
 // itself (the caller closes its progress dialog first).
 TEST_F(WriterTest, SavingRefusesAndKeepsTheOldFile) {
