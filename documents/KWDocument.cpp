@@ -22,6 +22,7 @@
 #include "corekit/services/Folders.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/Units.h"
+#include "documents/DocumentHooks.h"
 #include "documents/DocumentSchemas.h"
 #include "documents/RecipeArchive.h"
 #include "documents/RootTables.h"
@@ -73,6 +74,7 @@ void KWDocument::Setup() {
     m_db.document = this;
     RegisterUnitSettings();
     RegisterSchemas();
+    AttachDocumentHooks();
     CreateRootTables();
     LoadListColumns();
     RegisterReportTemplates();
@@ -154,8 +156,3 @@ void KWDocument::CleanRecipeFolder(BData& folder) {
     }
 }
 
-bool KWDocument::SaveFile(BData&, const wxString&) {
-    // Writing a table to a user file by its extension comes with the user-file commands; until
-    // then nothing is written and a closing list stays open.
-    return false;
-}

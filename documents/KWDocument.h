@@ -9,10 +9,14 @@
 #include "corekit/data/SListColumns.h"
 #include "corekit/ui/SDocument.h"
 #include "documents/DocumentBuilders.h"
+#include "exchange/BeerXmlReader.h"
+#include "exchange/BeerXmlWriter.h"
 
 class DocumentCloud;
 class DocumentFrame;
+class SListCtrl;
 class wxGauge;
+class wxProgressDialog;
 class wxObject;
 class wxSplashScreen;
 
@@ -79,6 +83,14 @@ public:
     bool IsTableHeldBack(int tableId) const;
     // Copies kept beside the files of tables held back, written by the last SaveAllTables.
     const std::vector<wxString>& GetUnsavedCopies() const { return m_unsavedCopies; }
+
+    // User files (KWDocumentExchange.cpp): BeerXML through the templates of the report folders,
+    // comma-separated text of a list.
+    bool WriteBeerXml(BData& record, BStream& out, bool withDeclaration);
+    bool WriteBeerXmlFolder(BData& folder, BStream& templateStream, BStream& out);
+    void WriteXmlTable(BStream& out, int groupLabelId, BData& table);
+    BeerXmlRead ReadBeerXml(BData& folder, const wxString& path, wxProgressDialog* progress);
+    void WriteCsv(SListCtrl* list, BStream& out);
 
     int FindToolRecord(int toolTypeId);
     void CleanRecipeFolder(BData& folder);

@@ -23,12 +23,15 @@ int FermentationTypeFromStages(const wxString& text) {
     return stages - 1;
 }
 
-// "%m/%d/%Y" as a local date; a text of any other form gives now.
+// "%m/%d/%Y", or the ISO date this program writes, as a local date; a text of any other form
+// gives now.
 int64_t BrewDateMs(const wxString& text) {
-    wxDateTime date;
-    wxString::const_iterator end;
     const wxString trimmed = wxString(text).Strip(wxString::both);
-    if (date.ParseFormat(trimmed, "%m/%d/%Y", &end) && end == trimmed.end()) return date.GetValue().GetValue();
+    for (const char* format : {"%m/%d/%Y", "%Y-%m-%d"}) {
+        wxDateTime date;
+        wxString::const_iterator end;
+        if (date.ParseFormat(trimmed, format, &end) && end == trimmed.end()) return date.GetValue().GetValue();
+    }
     return NowMs();
 }
 

@@ -233,6 +233,9 @@ bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting, boo
             return true;
         }
         const int depthBefore = depth--;
+        // In other programs' XML only the record's own children are its fields: what stands
+        // inside an unknown block (a vendor's extension) never overwrites them.
+        if (foreign && depthBefore > 2) continue;
         if (foreign && m_schema->xmlTagHook && m_schema->xmlTagHook(*this, name.Lower(), value, depthBefore == 1))
             continue;
         const BField* f = m_schema->FieldByName(name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
@@ -67,11 +68,30 @@ bool IsPlain(int c) { return c >= 0 && c < 128 && kPlainChars[c]; }
 
 void AppendChar(wxString& out, int c) { out.append(1, static_cast<wchar_t>(c)); }
 
-// The character a complete reference ("&...;") stands for, or -1 when it stays text.
-int DecodeReference(std::wstring_view entity) {
+// "&#x...;": the character of the hexadecimal code, or -1.
+int DecodeHexReference(std::wstring_view entity) {
+    if (entity.size() <= 4 || (entity[2] != L'x' && entity[2] != L'X')) return -1;
+    int code = 0;
+    for (size_t i = 3; i + 1 < entity.size(); ++i) {
+        const wchar_t c = entity[i];
+        const int digit = c >= L'0' && c <= L'9'   ? c - L'0'
+                          : c >= L'a' && c <= L'f' ? c - L'a' + 10
+                          : c >= L'A' && c <= L'F' ? c - L'A' + 10
+                                                   : -1;
+        if (digit < 0) return -1;
+        code = code * 16 + digit;
+        if (code > kMaxCodePoint) return -1;
+    }
+    return code;
+}
+
+// The character a complete reference ("&...;") stands for, or -1 when it stays text. Other
+// programs' XML (withHex) also writes codes in hexadecimal.
+int DecodeReference(std::wstring_view entity, bool withHex = false) {
     const BTransToCharMap& names = TransToCharMap();
     if (auto it = names.find(entity); it != names.end()) return it->second;
     if (entity.size() <= 3 || entity.substr(0, 2) != L"&#" || entity.back() != L';') return -1;
+    if (withHex && (entity[2] == L'x' || entity[2] == L'X')) return DecodeHexReference(entity);
     int code = 0;
     size_t digits = 0;
     for (size_t i = 2; i < entity.size() && entity[i] >= L'0' && entity[i] <= L'9'; ++i, ++digits) {
@@ -179,6 +199,8 @@ void BStream::ResetBuffer() {
     m_position = 0;
     m_endOfInput = false;
     m_lastPercent = 0;
+    m_bufferOffset = 0;
+    m_encodingDecided = false;
 }
 
 void BStream::SetProgress(ProgressReporter reporter) {
@@ -480,20 +502,97 @@ void BStream::EndTable() {
 
 // ---- Reading ----
 
+size_t BStream::ReadInput(unsigned char* into, size_t count) {
+    if (m_kind == KindFile) return std::fread(into, 1, count, m_file.fp());
+    if (m_kind != KindInput) return 0;
+    m_input->Read(into, count);
+    return m_input->LastRead();
+}
+
 bool BStream::Fill() {
     if (m_endOfInput || !IsReading()) return false;
-    size_t count = 0;
-    if (m_kind == KindFile) {
-        count = std::fread(m_buffer, 1, kBufferSize, m_file.fp());
-    } else if (m_kind == KindInput) {
-        m_input->Read(m_buffer, kBufferSize);
-        count = m_input->LastRead();
-    }
+    m_bufferOffset += m_length;
+    const size_t count = ReadInput(m_buffer, kBufferSize);
     m_length = static_cast<int>(count);
     m_position = 0;
     if (count < static_cast<size_t>(kBufferSize)) m_endOfInput = true;
     if (m_kind == KindFile) UpdateProgress(m_file.Tell(), m_fileLength);
     return count > 0;
+}
+
+// Makes the next count bytes (fewer at the end of input) stand in the buffer together, moving
+// what is left to its front and reading on.
+bool BStream::EnsureAhead(int count) {
+    if (m_length - m_position >= count) return true;
+    if (m_endOfInput || !IsReading()) return false;
+    m_bufferOffset += m_position;
+    std::memmove(m_buffer, m_buffer + m_position, static_cast<size_t>(m_length - m_position));
+    m_length -= m_position;
+    m_position = 0;
+    const size_t wanted = static_cast<size_t>(kBufferSize - m_length);
+    const size_t count2 = ReadInput(m_buffer + m_length, wanted);
+    m_length += static_cast<int>(count2);
+    if (count2 < wanted) m_endOfInput = true;
+    return m_length >= count;
+}
+
+// The encoding of other programs' XML, from a byte-order mark or the declaration's
+// encoding="..."; anything but the ISO-8859-1 family is read as UTF-8.
+void BStream::DecideEncoding() {
+    m_encodingDecided = true;
+    m_latin1 = false;
+    EnsureAhead(kBufferSize);
+    const std::string_view head(reinterpret_cast<const char*>(m_buffer + m_position),
+                                static_cast<size_t>(m_length - m_position));
+    if (head.substr(0, 3) == "\xEF\xBB\xBF") {
+        m_position += 3;
+        return;
+    }
+    const size_t start = head.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos || head.substr(start, 5) != "<?xml") return;
+    const std::string_view declaration = head.substr(start, head.find("?>", start) - start);
+    const size_t key = declaration.find("encoding");
+    if (key == std::string_view::npos) return;
+    const size_t open = declaration.find_first_of("\"'", key);
+    if (open == std::string_view::npos) return;
+    const size_t close = declaration.find(declaration[open], open + 1);
+    if (close == std::string_view::npos) return;
+    std::string name(declaration.substr(open + 1, close - open - 1));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    static const char* const kLatin1Names[] = {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1",
+                                               "l1", "windows-1252", "cp1252", "iso-8859-15", "latin-9"};
+    for (const char* latin : kLatin1Names)
+        if (name == latin) m_latin1 = true;
+}
+
+// A byte of 128 or more in foreign XML: the character of the UTF-8 sequence it starts, or, when
+// the bytes are no UTF-8, the byte alone as ISO-8859-1 (Windows-1252 in 128-159).
+int BStream::DecodeUtf8(int lead) {
+    int more = 0;
+    int code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3;
+        code = lead & 0x07;
+    } else {
+        return FromCp1252(lead);
+    }
+    if (!EnsureAhead(more)) return FromCp1252(lead);
+    for (int i = 0; i < more; ++i) {
+        const int next = m_buffer[m_position + i];
+        if ((next & 0xC0) != 0x80) return FromCp1252(lead);
+        code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and codes past the last character are no UTF-8.
+    static constexpr int kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[more] || (code >= 0xD800 && code <= 0xDFFF) || code > kMaxCodePoint) return FromCp1252(lead);
+    m_position += more;
+    return code;
 }
 
 int BStream::SkipChars(const wxString& set) {
@@ -513,7 +612,7 @@ int BStream::CollectReference(wxString& out, bool lineEndsReference) {
         const int c = GetChar();
         if (c == ';') {
             reference[length++] = ';';
-            const int code = DecodeReference(std::wstring_view(reference, length));
+            const int code = DecodeReference(std::wstring_view(reference, length), m_foreignXml);
             if (code >= 0)
                 AppendChar(out, code);
             else
@@ -574,6 +673,8 @@ bool BStream::SkipElement() {
 int BStream::ReadToken(wxString& name, wxString& value) {
     name.clear();
     value.clear();
+    if (m_foreignXml && !m_encodingDecided) DecideEncoding();
+    const bool decodeUtf8 = m_foreignXml && !m_latin1;
     for (;;) {
         const int c = GetChar();
         switch (c) {
@@ -590,7 +691,7 @@ int BStream::ReadToken(wxString& name, wxString& value) {
                 break;
             }
             case kEndOfInput: return TokenEnd;
-            default: AppendChar(value, FromCp1252(c)); break;
+            default: AppendChar(value, c >= 0x80 && decodeUtf8 ? DecodeUtf8(c) : FromCp1252(c)); break;
         }
     }
 }

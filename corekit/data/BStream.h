@@ -48,7 +48,14 @@ public:
     int GetFormat() const { return m_format; }
     const wxString& GetPath() const { return m_path; }
     const wxString& GetString() const { return m_text; }  // what a string stream has written
-    void SetForeignXml(bool on) { m_foreignXml = on; }
+    // Other programs' XML: on reading, text is decoded as the file's declaration says
+    // (ISO-8859-1 or UTF-8; without one UTF-8, single bytes that are not UTF-8 as ISO-8859-1)
+    // and hexadecimal character references are decoded too. The program's own files hold
+    // 7-bit text and are read byte by byte, as ever.
+    void SetForeignXml(bool on) {
+        m_foreignXml = on;
+        m_encodingDecided = false;
+    }
     bool IsForeignXml() const { return m_foreignXml; }
     void SetRaw(bool on) { m_raw = on; }
     // For a file that is synced once written: its bytes are handed on to the disk while the rest
@@ -109,6 +116,9 @@ public:
     bool ReadAll(wxString& out);
     bool Rewind();
 
+    // Bytes of the input taken so far (a position in the file, for messages).
+    int64_t BytesRead() const { return m_bufferOffset + m_position; }
+
     static wxString DecodeEntity(const wxString& entity);
     static wxString DecodeEntities(const wxString& text);
 
@@ -116,6 +126,10 @@ private:
     bool IsWriting() const { return m_open && (m_mode == ModeWrite || m_mode == ModeAppend); }
     bool IsReading() const { return m_open && m_mode == ModeRead; }
     bool Fill();
+    size_t ReadInput(unsigned char* into, size_t count);
+    bool EnsureAhead(int count);
+    void DecideEncoding();
+    int DecodeUtf8(int lead);
     void ResetBuffer();
     void WriteAscii(const char* text);
     void WriteIfFull();
@@ -142,6 +156,9 @@ private:
     wxOutputStream* m_output = nullptr;
     bool m_urlEncode = false;
     bool m_foreignXml = false;
+    bool m_encodingDecided = false;
+    bool m_latin1 = false;  // foreign XML declared ISO-8859-1 (or a relative of it)
+    int64_t m_bufferOffset = 0;  // where in the input the buffer starts
     bool m_raw = false;
     bool m_writeFailed = false;
     bool m_earlyWriteback = false;

@@ -1,0 +1,73 @@
+#pragma once
+// A database with every record type the program exchanges, on the shipped resources and
+// options; scratch files; the shipped BeerXML templates.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "corekit/data/BData.h"
+#include "corekit/data/BDb.h"
+#include "corekit/data/FieldIds.h"
+#include "corekit/services/Folders.h"
+#include "exchange/BeerXmlReader.h"
+#include "exchange/BeerXmlWriter.h"
+#include "brewing/MashSchema.h"
+#include "recipe/RecipeListWriters.h"
+#include "recipe/RegisterRecipeTypes.h"
+#include "support/ScratchFolder.h"
+#include "support/ShippedOptions.h"
+#include "support/TestSupport.h"
+
+class ExchangeTest : public testsupport::ShippedOptionsTest {
+protected:
+    static constexpr int kOpenedFileType = 7362;
+
+    // The writers the document attaches to the recipe's and the mash's hooks, on the shipped
+    // templates.
+    void SetUp() override {
+        ShippedOptionsTest::SetUp();
+        RegisterRecipeTypes(db);
+        SetRecipeTableWriter(WriteTable);
+        SetMashStepsTableWriter(WriteTable);
+        SetRecipeRecordXmlWriter(WriteRecord);
+    }
+    void TearDown() override {
+        SetRecipeTableWriter(nullptr);
+        SetMashStepsTableWriter(nullptr);
+        SetRecipeRecordXmlWriter(nullptr);
+        ShippedOptionsTest::TearDown();
+    }
+    static void WriteTable(BStream& out, int groupLabelId, BData& table) {
+        WriteXmlTable(out, groupLabelId, table, ShippedTemplates());
+    }
+    static void WriteRecord(BData& record, BStream& out, bool withDeclaration) {
+        WriteBeerXml(record, out, withDeclaration, ShippedTemplates());
+    }
+
+    // A new folder as an opened file gets it.
+    BData NewFolder() { return BData(&db, db.NewTable(100, kOpenedFileType, L"Folder", true, 16)); }
+    BData Item(const BData& folder, int index) const { return BData(&db, folder.TableGetAt(index)); }
+    BData Folder(int handle) { return BData(&db, handle); }
+
+    static wxString Fixture(const char* name) { return wxString(KW_TEST_SOURCE_DIR) + "/fixtures/" + name; }
+    static TemplateFolders ShippedTemplates() { return {GetResourcesFolder() + "Reports/"}; }
+
+    wxString Scratch(const char* name, const std::string& bytes) {
+        const wxString path = scratch / name;
+        testsupport::WriteBytes(path, bytes);
+        return path;
+    }
+
+    // The folder's records' names, in order.
+    std::vector<std::string> Names(const BData& folder) const {
+        std::vector<std::string> names;
+        for (int handle : folder.TableItems()) names.push_back(BData(&db, handle).GetName().utf8_string());
+        return names;
+    }
+
+    int BlockCount() const { return static_cast<int>(db.BlockCount()); }
+
+    mutable BDb db;
+    testsupport::ScratchFolder scratch{"kwexchange"};
+};
