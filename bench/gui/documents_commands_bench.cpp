@@ -94,6 +94,8 @@ void BM_DeleteTwoHundredAndUndo(benchmark::State& state) {
         doc->Undo();
         doc->Redo();
     }
+    // The delete is logged in the library's files: undone, the next run finds all 500 hops.
+    doc->Undo();
     state.SetLabel("undo (add 200) + redo (delete 200)");
     Corekit::GetOptions().SetInt(kArchiveOnDeleteOption, 1);
 }
