@@ -16,6 +16,11 @@ protected:
         NewRecipe(folders[1], "Mild");
         NewRecipe(folders[2], "Pils");
     }
+    // The folders are views of the document's database, which the base's tear-down deletes.
+    void TearDown() override {
+        folders.clear();
+        CommandTest::TearDown();
+    }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
     BData PickFolder() { return folders[Pick(static_cast<int>(folders.size()))]; }

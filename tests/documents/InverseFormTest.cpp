@@ -49,6 +49,11 @@ protected:
         hopInventory = first.GetDouble(GenericId::Inventory);
         hopName = first.GetName();
     }
+    // The records are views of the document's database, which the base's tear-down deletes.
+    void TearDown() override {
+        folderA = folderB = recipe1 = recipe2 = BData();
+        CommandTest::TearDown();
+    }
 };
 
 using K = std::vector<int>;
