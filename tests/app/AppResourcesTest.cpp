@@ -2,13 +2,15 @@
 
 #include "app/AppResources.h"
 #include "corekit/services/BResource.h"
-#include "corekit/services/Folders.h"
+#include "support/ShippedOptions.h"
 #include "support/TestSupport.h"
 
 namespace {
-TEST(AppResources, EveryUseIsInTheShippedFiles) {
-    BResource res;
-    ASSERT_TRUE(res.LoadFromFile(GetResourcesFolder() + "Res.xml"));
-    EXPECT_EQ(testsupport::JoinedLines(CheckResources(res, AppResourceUses())), "");
+// On the resources the program starts with: Corekit::Init's, from the shipped Res.xml.
+using AppResources = testsupport::ShippedOptionsTest;
+
+TEST_F(AppResources, EveryUseIsInTheShippedFiles) {
+    ASSERT_NE(Corekit::GetResource(), nullptr);
+    EXPECT_EQ(testsupport::JoinedLines(CheckResources(*Corekit::GetResource(), AppResourceUses())), "");
 }
 }  // namespace
