@@ -53,9 +53,9 @@ protected:
         CreateShopSchema(&m_db);
         AttachRecordPages();
         for (int type : kProfileTypes) {
-            BData table(&m_db, m_db.NewTable(type, type, TableName(type).wc_str(), true, 16));
-            m_db.RegisterTable(table.GetId(), true);  // logged, as the library's are
-            AddColumns(type);
+            BData probe = New(type);
+            AddLibraryTable(type, {probe.GetNameFieldId()}, true);
+            probe.Delete();
         }
         m_previous = SetPageServices(&services);
     }
@@ -79,15 +79,6 @@ protected:
     static bool Enabled(wxWindow* pane, int id) {
         wxWindow* control = SPanel::FindControl(pane, id);
         return control && control->IsEnabled();
-    }
-
-    static wxString TableName(int type) { return wxString::Format("Library%d", type); }
-    void AddColumns(int type) {
-        auto& columns = m_columns.emplace_back(std::make_unique<SListColumns>());
-        BData probe = New(type);
-        columns->AddColumn(probe.GetNameFieldId(), 20, 0, L"Name");
-        probe.Delete();
-        m_db.SetColumns(type, columns.get());
     }
 
     RecordingServices services;

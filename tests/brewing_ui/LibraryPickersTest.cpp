@@ -28,7 +28,7 @@ protected:
     wxString LoadLibraryFile(int type, const testsupport::ScratchFolder& folder) {
         BData library = Library(type);
         for (int i = library.TableSize() - 1; i >= 0; --i) library.TableFreeAt(i);  // an earlier case's
-        BData seed(&m_db, m_db.NewTable(type, type, TableName(type).wc_str(), true, 16));
+        BData seed(&m_db, m_db.NewTable(type, type, LibraryTableName(type).wc_str(), true, 16));
         BData house = New(type);
         house.SetName(L"House");
         seed.TableAppend(house.GetId());
@@ -88,7 +88,7 @@ TEST_F(LibraryPickers, NewProfileIsAddedOnOkOnly) {
             });
             RunPicker(picker);
             EXPECT_EQ(editorRuns, 1);
-            wxString expectedTitle = TableName(picker.typeId);
+            wxString expectedTitle = LibraryTableName(picker.typeId);
             if (!picker.titledWithTable) GetResourceText(picker.typeId, Fid::ResShortName, expectedTitle);
             EXPECT_EQ(title, expectedTitle);
             BData library = Library(picker.typeId);

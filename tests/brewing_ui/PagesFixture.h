@@ -92,6 +92,19 @@ protected:
     }
 
     BData New(int type) { return BData(&m_db, m_db.NewRecordById(type)); }
+    // A library table of the type named "Library<type>" (logged when asked, as the program's
+    // are) whose lists show those fields; TearDown drops the columns with the database.
+    void AddLibraryTable(int type, std::initializer_list<int> columnFields, bool logged) {
+        BData table(&m_db, m_db.NewTable(type, type, LibraryTableName(type).wc_str(), true, 16));
+        m_db.RegisterTable(table.GetId(), logged);
+        SetListColumns(type, columnFields);
+    }
+    void SetListColumns(int type, std::initializer_list<int> fields) {
+        auto& columns = m_columns.emplace_back(std::make_unique<SListColumns>());
+        for (int field : fields) columns->AddColumn(field, 20, 0, L"Column");
+        m_db.SetColumns(type, columns.get());
+    }
+    static wxString LibraryTableName(int type) { return wxString::Format("Library%d", type); }
     BData Library(int type) { return BData(&m_db, m_db.GetTable(type)); }
     BData AddToLibrary(int type, const wxString& name) {
         BData record = New(type);

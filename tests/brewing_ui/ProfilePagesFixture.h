@@ -36,24 +36,13 @@ protected:
         auto* reading = new BSchema(&m_db, kReadingType, "AgeData");
         reading->AddInt(kReadingColor, "kind", 0, 0);
         AddTemplates(reading, {kColorChooser}, kChooserFields);
-        for (int i = 0; i < 3; ++i) {
-            const int type = kProfileTypes[i];
-            BData table(&m_db, m_db.NewTable(type, type, wxString::Format("Library%d", type).wc_str(), true, 16));
-            m_db.RegisterTable(table.GetId(), false);
-            AddColumns(type, {kProfileNames[i]});
-        }
-        AddColumns(MashStepField::TypeId, {MashStepField::Name, MashStepField::StepTemp});
+        for (int i = 0; i < 3; ++i) AddLibraryTable(kProfileTypes[i], {kProfileNames[i]}, false);
+        SetListColumns(MashStepField::TypeId, {MashStepField::Name, MashStepField::StepTemp});
     }
     void TearDown() override {
         for (int type : kProfileTypes) m_db.SetColumns(type, nullptr);
         m_db.SetColumns(MashStepField::TypeId, nullptr);
         PagesTest::TearDown();
-    }
-
-    void AddColumns(int type, std::initializer_list<int> fields) {
-        auto& columns = m_columns.emplace_back(std::make_unique<SListColumns>());
-        for (int field : fields) columns->AddColumn(field, 20, 0, L"Column");
-        m_db.SetColumns(type, columns.get());
     }
 
     BData MashWithSteps(const std::vector<double>& temperatures) { return MashWithStepsIn(m_db, temperatures); }
