@@ -15,16 +15,12 @@
 
 namespace views {
 namespace {
-constexpr int kBack = 7378;
-constexpr int kForward = 7379;
 
 class NotebookTest : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        notebook = new SNotebook;
-        notebook->Create(frame, wxID_ANY);
-        notebook->SetSize(600, 400);
+        notebook = NewNotebook();
         SView::SetCloseQuestion(GetResourceString(Corekit::GetResource(), 8024), true);
     }
     NotebookKit& Kit() { return *notebook->GetKit(); }

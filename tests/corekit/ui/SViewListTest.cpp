@@ -10,16 +10,12 @@
 
 namespace views {
 namespace {
-constexpr int kBack = 7378;
-constexpr int kForward = 7379;
 
 class ViewStackTest : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        notebook = new SNotebook;
-        notebook->Create(frame, wxID_ANY);
-        notebook->SetSize(600, 400);
+        notebook = NewNotebook();
         stack = new SViewList;
         stack->Create(notebook, wxID_ANY, kBack, kForward);
         notebook->AddPage(stack, L"tab", kBrew, true, false);

@@ -20,6 +20,7 @@
 #include "corekit/ui/SDialogTemplate.h"
 #include "corekit/ui/SDocument.h"
 #include "corekit/ui/SListCtrl.h"
+#include "corekit/ui/SNotebook.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SView.h"
 #include "support/ShippedOptions.h"
@@ -169,6 +170,16 @@ protected:
         record.SetString(kName, name);
         record.SetInt(kCount, count);
         return record.GetId();
+    }
+
+    // The view notebook of the test's frame; its stacks page with kBack and kForward.
+    static constexpr int kBack = 7378;
+    static constexpr int kForward = 7379;
+    SNotebook* NewNotebook() {
+        auto* notebook = new SNotebook;
+        notebook->Create(frame, wxID_ANY);
+        notebook->SetSize(600, 400);
+        return notebook;
     }
 
     // An editor opened by a command of that kind on the record, registered with the document.
