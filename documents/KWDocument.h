@@ -92,6 +92,9 @@ public:
     BeerXmlRead ReadBeerXml(BData& folder, const wxString& path, wxProgressDialog* progress);
     void WriteCsv(SListCtrl* list, BStream& out);
 
+    // Opens the record's report view (value: the report index) through the dispatcher.
+    bool ShowRecordView(BData& record, int value);
+
     int FindToolRecord(int toolTypeId);
     void CleanRecipeFolder(BData& folder);
 
