@@ -211,11 +211,13 @@ void KWFrame::UpdateWindowUI(long flags) {
         const int groupId = active && active->groupId ? active->groupId : kNoViewGroup;
         if (SGroup* group = GetGroup(groupId); group && group != m_currentGroup) ShowGroup(group);
     }
-    if (m_folderTree && m_folderTree->tree && !m_folderTree->tree->filling) {
+    // Selecting here sends nothing (the tree marks it as its own filling), and never while the
+    // tree is being refilled.
+    if (STreeCtrl* folders = m_folderTree ? m_folderTree->tree : nullptr; folders && !folders->filling) {
         if (!active)
-            m_folderTree->tree->SelectId(0);
+            folders->SelectId(folders->rootHandle);
         else if (active->GetListCtrl() && active->folder.IsValid())
-            m_folderTree->tree->SelectId(active->folder.GetId());
+            folders->SelectId(active->folder.GetId());
     }
     SFrame::UpdateWindowUI(flags);
 }

@@ -154,15 +154,20 @@ TEST_F(FrameEventsTest, TheFolderTreeFollowsTheViewQuietly) {
     doc->seen.clear();
     frame->UpdateWindowUI(wxUPDATE_UI_NONE);
     EXPECT_EQ(folders->GetSelectedId(), doc->GetDb().GetTable(7372));
+    BDb& db = doc->GetDb();
+    const int folder = db.NewTable(7372, 7372, L"Lagers", true, 16);
+    BData(&db, db.GetTable(7372)).TableAppend(folder);
+    frame->RefillFolderTree();
+    folders->SelectId(folder);
     frame->GetCurrentViewList()->Hide();
     frame->UpdateWindowUI(wxUPDATE_UI_NONE);
-    EXPECT_EQ(folders->GetSelectedId(), 0);
-    frame->RefillFolderTree();
+    EXPECT_EQ(folders->GetSelectedId(), db.GetTable(7372)) << "no active view: the root";
     EXPECT_TRUE(doc->seen.empty());
+    folders->SelectId(folder);
     frame->active = false;
     frame->GetCurrentViewList()->Show();
     frame->UpdateWindowUI(wxUPDATE_UI_NONE);
-    EXPECT_EQ(folders->GetSelectedId(), 0) << "an inactive frame updates nothing";
+    EXPECT_EQ(folders->GetSelectedId(), folder) << "an inactive frame updates nothing";
 }
 
 // The menus are built again on command; the bindings are not doubled, so a command still
