@@ -288,6 +288,10 @@ std::vector<Icon> Icons() {
                              {Circle(0.5, 0.78, 0.16), kRed}}},
         {"StepDecoction", {{Box(0.18, 0.25, 0.82, 0.7), kGrey}, {Box(0.12, 0.2, 0.88, 0.27), kDark},
                            {Polygon({{0.3, 0.95}, {0.4, 0.75}, {0.5, 0.9}, {0.6, 0.75}, {0.7, 0.95}}), {240, 120, 30}}}},
+        // The program's windows: a brew kettle with its handles and a band of beer colour.
+        {"Kettlewise", {{Box(0.02, 0.36, 0.98, 0.46), kDark}, {Box(0.12, 0.2, 0.88, 0.94), kGrey},
+                        {Box(0.08, 0.16, 0.92, 0.24), kDark}, {Box(0.12, 0.52, 0.88, 0.8), kGold},
+                        {Box(0.44, 0.06, 0.56, 0.16), kDark}}},
     };
     for (int n = 0; n <= 5; ++n) icons.push_back({wxString::Format("ColorWhite%d", n), Glass(White(n))});
     for (int n = 1; n <= 12; ++n) icons.push_back({wxString::Format("ColorRed%d", n), Glass(Red(n))});
