@@ -304,6 +304,10 @@ std::vector<Icon> Icons() {
         {"Web", {{Circle(0.5, 0.5, 0.44), kBlue}, {Ring(0.5, 0.5, 0.2, 0.06), kWhite},
                  {Box(0.06, 0.47, 0.94, 0.53), kWhite}, {Box(0.47, 0.06, 0.53, 0.94), kWhite}}},
         {"Tools", {{Line(0.2, 0.8, 0.62, 0.38, 0.16), kGrey}, {Without(Circle(0.7, 0.3, 0.24), Box(0.62, 0.05, 0.78, 0.3)), kDark}}},
+        // The program's windows: a brew kettle with its handles and a band of beer colour.
+        {"Kettlewise", {{Box(0.02, 0.36, 0.98, 0.46), kDark}, {Box(0.12, 0.2, 0.88, 0.94), kGrey},
+                        {Box(0.08, 0.16, 0.92, 0.24), kDark}, {Box(0.12, 0.52, 0.88, 0.8), kGold},
+                        {Box(0.44, 0.06, 0.56, 0.16), kDark}}},
     };
     for (int n = 0; n <= 5; ++n) icons.push_back({wxString::Format("ColorWhite%d", n), Glass(White(n))});
     for (int n = 1; n <= 12; ++n) icons.push_back({wxString::Format("ColorRed%d", n), Glass(Red(n))});
