@@ -7,7 +7,6 @@
 
 namespace {
 using namespace shelltest;
-using apptest::Option;
 
 enum class Reached { Frame, Window, ViewToDocument, FrameToDocument, StaticTable };
 
@@ -27,20 +26,21 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         frame = NewMainFrame();
+        recipeList = new SView(frame, wxID_ANY);
+        frame->AddViewPage(recipeList);
         recipeTab = frame->GetCurrentViewList();
-        recipeList = frame->GetActiveView();
-        ASSERT_NE(recipeList, nullptr) << "the recipe list is the first tab";
+        ASSERT_EQ(frame->GetActiveView(), recipeList);
         otherView = new SView(frame, wxID_ANY);
         frame->AddViewPage(otherView);
         frame->GetNotebook()->SelectPage(recipeTab);
     }
 
     // What the command reached, read from what each station leaves behind.
-    Reached WhatWasReached(bool treeShownBefore) {
+    Reached WhatWasReached() {
         if (aboutShown > 0) return Reached::StaticTable;
         if (!doc->seen.empty()) return doc->seen.back().view ? Reached::ViewToDocument : Reached::FrameToDocument;
         if (frame->GetCurrentViewList() != recipeTab) return Reached::Window;
-        if ((Option(8295) != 0) != treeShownBefore) return Reached::Frame;
+        if (Option(8636) != 0) return Reached::Frame;  // the menus were built again
         return Reached::StaticTable;
     }
 
@@ -64,7 +64,7 @@ TEST_F(CommandRoadTest, EachCommandReachesItsStation) {
         int modifier;  // of the document's command
     };
     const Row rows[] = {
-        {"frame command", 8294, true, 0, 0, Reached::Frame, 0},
+        {"frame command", 7374, true, 0, 0, Reached::Frame, 0},
         {"document window present", -1, true, 0, 0, Reached::Window, 0},
         {"document window absent", kNoWindow, true, 0, 0, Reached::ViewToDocument, 0},
         {"popup command", 7380, true, 0, 0, Reached::ViewToDocument, 0},
@@ -84,9 +84,9 @@ TEST_F(CommandRoadTest, EachCommandReachesItsStation) {
         frame->GetNotebook()->SelectPage(recipeTab);
         recipeTab->Show(row.withView);
         ASSERT_EQ(frame->GetActiveView() != nullptr, row.withView);
-        const bool treeShown = Option(8295) != 0;
+        SetOption(8636, 0);
         Send(frame, row.id == -1 ? otherView->windowId : row.id, row.integer);
-        EXPECT_STREQ(Name(WhatWasReached(treeShown)), Name(row.reached));
+        EXPECT_STREQ(Name(WhatWasReached()), Name(row.reached));
         EXPECT_EQ(aboutShown, row.reached == Reached::StaticTable ? 1 : 0) << "the static table is reached once";
         if (row.reached == Reached::ViewToDocument || row.reached == Reached::FrameToDocument) {
             ASSERT_EQ(doc->seen.size(), 1u);
@@ -95,12 +95,11 @@ TEST_F(CommandRoadTest, EachCommandReachesItsStation) {
             EXPECT_EQ(doc->seen[0].db, &doc->GetDb());
             EXPECT_EQ(doc->seen[0].view, row.withView ? recipeList : nullptr);
         }
-        if (row.reached == Reached::Frame) Send(frame, row.id);  // the tree column back
     }
     recipeTab->Show();
 }
 
-// Undo with the recipe list active goes to the view, then to the document, and, when neither
+// Undo with a list active goes to the view, then to the document, and, when neither
 // takes it, comes back to the frame's static table, which undoes once.
 TEST_F(CommandRoadTest, UndoNobodyTakesComesBackToTheFrame) {
     auto first = std::make_unique<BCommand>();

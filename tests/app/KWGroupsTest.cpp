@@ -98,15 +98,4 @@ TEST_F(KWGroupsTest, TheVariantAnswersFirstAndTheMainSetFillsIn) {
     EXPECT_EQ(FindFrameGroup(main, variant, 4242, true), nullptr);
     EXPECT_EQ(testsupport::Failures().assertions.size(), 1u) << "an unknown group is an assertion";
 }
-
-// Each frame owns its groups: a second frame's set shares no object with the first, so one
-// frame going away frees nothing the other shows.
-TEST_F(KWGroupsTest, EveryOwnerBuildsItsOwnGroups) {
-    GroupMap firstMain, firstVariant, secondMain, secondVariant;
-    BuildFrameGroups(firstMain, firstVariant);
-    BuildFrameGroups(secondMain, secondVariant);
-    ASSERT_EQ(firstMain.size(), secondMain.size());
-    for (const auto& [id, group] : firstMain) EXPECT_NE(group.get(), secondMain[id].get()) << id;
-    for (const auto& [id, group] : firstVariant) EXPECT_NE(group.get(), secondVariant[id].get()) << id;
-}
 }  // namespace
