@@ -48,7 +48,8 @@ std::unique_ptr<wxMenuBar> BuildFrameMenuBar() {
     for (const FrameMenuSpec& spec : FrameMenuSpecs()) {
         wxString title;
         GetResourceText(spec.titleId, spec.titleField, title);
-        std::unique_ptr<SMenu> menu = NewMenuOf(spec.items, title);
+        // The bar gives the title; a titled menu would repeat it as its first item.
+        std::unique_ptr<SMenu> menu = NewMenuOf(spec.items, wxString());
         if (first) {
             // The desktop's application menu would take these over; GTK shows them here.
             menu->Append(kToolkitAbout, wxGetTranslation("About"), wxString());
