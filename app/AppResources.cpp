@@ -1,11 +1,37 @@
 #include "app/AppResources.h"
 
+#include "app/LibraryTexts.h"
+#include "app/ShellResources.h"
 #include "corekit/services/BResource.h"
 
-const std::vector<ResourceUse>& AppResourceUses() {
-    static const std::vector<ResourceUse> uses = {
+namespace {
+constexpr int kStrings = BResource::kStrings;
+constexpr int kOptions = BResource::kOptions;
+
+std::vector<ResourceUse> BuildUses() {
+    std::vector<ResourceUse> uses = {
         // The colour scheme the shell applies at start.
-        {8005, BResource::kOptions},
+        {8005, kOptions},
+        // Start-up: the folder questions, the lock file, the exception report.
+        {9884, kStrings}, {9885, kStrings, "s"}, {9886, kStrings}, {9887, kStrings}, {9888, kStrings},
+        {9889, kStrings}, {9890, kStrings}, {9891, kStrings, "s"}, {9892, kStrings}, {9893, kStrings},
+        {9894, kStrings}, {9913, kStrings}, {9914, kStrings}, {10023, kStrings}, {10160, kStrings},
+        {8667, kStrings},
+        // Library flags, the money format and the update check.
+        {10103, kOptions}, {10104, kOptions}, {9307, kOptions}, {8425, kOptions}, {8426, kOptions},
+        {8427, kOptions}, {8428, kOptions}, {9316, kOptions}, {9452, kOptions},
+        // The main window: geometry, autosave, icon, the full cloud account.
+        {7557, kOptions}, {7558, kOptions}, {7559, kOptions}, {7560, kOptions}, {7561, kOptions},
+        {8215, kOptions}, {8216, kOptions}, {7397, BResource::kMenus}, {10190, kStrings}, {8246, kStrings},
     };
+    for (int rid : LibraryTextIds()) uses.push_back({rid, kStrings});
+    // The menus, trees, button groups and frame commands.
+    AppendShellResourceUses(uses);
+    return uses;
+}
+}  // namespace
+
+const std::vector<ResourceUse>& AppResourceUses() {
+    static const std::vector<ResourceUse> uses = BuildUses();
     return uses;
 }

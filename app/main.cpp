@@ -2,4 +2,7 @@
 
 wxIMPLEMENT_APP_NO_MAIN(KWApp);
 
-int main(int argc, char** argv) { return wxEntry(argc, argv); }
+int main(int argc, char** argv) {
+    InstallProgramDialogs();
+    return wxEntry(argc, argv);
+}

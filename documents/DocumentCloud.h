@@ -13,4 +13,14 @@ public:
     virtual int FindCloudFolder(BDb* db, int cloudFolderId) = 0;
     // Makes the id the current cloud folder and refills the view.
     virtual void ShowCloudFolder(SView* view, BData* folder, int cloudFolderId) = 0;
+    // Whether the cloud account has room for that many more recipes.
+    virtual bool HasQuotaRoom(int count) {
+        (void)count;
+        return false;
+    }
+    // The main frame's idle time: hands back what the transfer threads finished; true when more
+    // idle time is wanted.
+    virtual bool Poll() { return false; }
+    // The main frame's close: the transfer queue stops.
+    virtual void ShutdownTransfers() {}
 };

@@ -77,6 +77,8 @@ public:
     void SaveAll() { SaveAllTables(); }
     void SaveAllTables();
     void AutoSave();
+    // Restarts the frame's autosave timer (after the autosave options changed).
+    void ResetAutoSave() override;
     bool ShowStartupNotice();
     // A root table that failed to load while its file exists: no save ever writes over that
     // file (the brewer's data may still be in it).

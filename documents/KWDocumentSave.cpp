@@ -16,6 +16,8 @@
 #include "corekit/services/MessageBox.h"
 #include "corekit/services/Random.h"
 #include "corekit/ui/HtmlDialog.h"
+#include "corekit/ui/SFrame.h"
+#include "documents/DocumentFrame.h"
 #include "documents/DocumentHelpers.h"
 #include "documents/KWDocument.h"
 #include "recipe/RecipeSchema.h"
@@ -125,6 +127,11 @@ void KWDocument::AutoSave() {
         if (IsTableDirty(table) || draw % 3 == 0) save(table);
     }
     if (RandomDraw() % 3 == 0) Corekit::SaveOptions();
+}
+
+// The frame owns the timer; a document without a frame (a test's) has nothing to restart.
+void KWDocument::ResetAutoSave() {
+    if (auto* host = dynamic_cast<DocumentFrame*>(frame)) host->RestartAutoSaveTimer();
 }
 
 bool KWDocument::ShowStartupNotice() {

@@ -288,6 +288,26 @@ std::vector<Icon> Icons() {
                              {Circle(0.5, 0.78, 0.16), kRed}}},
         {"StepDecoction", {{Box(0.18, 0.25, 0.82, 0.7), kGrey}, {Box(0.12, 0.2, 0.88, 0.27), kDark},
                            {Polygon({{0.3, 0.95}, {0.4, 0.75}, {0.5, 0.9}, {0.6, 0.75}, {0.7, 0.95}}), {240, 120, 30}}}},
+        // Commands of the menus, the command tree and the button groups.
+        {"Cut", {{Ring(0.3, 0.75, 0.15, 0.07), kDark}, {Ring(0.7, 0.75, 0.15, 0.07), kDark},
+                 {Line(0.38, 0.62, 0.72, 0.08, 0.08), kGrey}, {Line(0.62, 0.62, 0.28, 0.08, 0.08), kGrey}}},
+        {"Copy", {{Box(0.08, 0.08, 0.62, 0.7), kGrey}, {Box(0.12, 0.12, 0.58, 0.66), kWhite},
+                  {Box(0.38, 0.3, 0.92, 0.92), kGrey}, {Box(0.42, 0.34, 0.88, 0.88), kWhite}}},
+        {"Paste", {{Box(0.15, 0.12, 0.85, 0.94), kBrown}, {Box(0.22, 0.22, 0.78, 0.88), kWhite},
+                   {Box(0.35, 0.05, 0.65, 0.2), kGrey}}},
+        {"Undo", {{Without(Ring(0.55, 0.58, 0.32, 0.12), Box(0.0, 0.58, 0.55, 1.0)), kBlue},
+                  {Polygon({{0.05, 0.58}, {0.4, 0.58}, {0.22, 0.85}}), kBlue}}},
+        {"Redo", {{Without(Ring(0.45, 0.58, 0.32, 0.12), Box(0.45, 0.58, 1.0, 1.0)), kBlue},
+                  {Polygon({{0.6, 0.58}, {0.95, 0.58}, {0.78, 0.85}}), kBlue}}},
+        {"Help", {{Circle(0.5, 0.5, 0.46), kBlue}, {Without(Ring(0.5, 0.36, 0.17, 0.09), Box(0.0, 0.36, 0.5, 0.6)), kWhite},
+                  {Box(0.45, 0.5, 0.55, 0.64), kWhite}, {Circle(0.5, 0.77, 0.07), kWhite}}},
+        {"Web", {{Circle(0.5, 0.5, 0.44), kBlue}, {Ring(0.5, 0.5, 0.2, 0.06), kWhite},
+                 {Box(0.06, 0.47, 0.94, 0.53), kWhite}, {Box(0.47, 0.06, 0.53, 0.94), kWhite}}},
+        {"Tools", {{Line(0.2, 0.8, 0.62, 0.38, 0.16), kGrey}, {Without(Circle(0.7, 0.3, 0.24), Box(0.62, 0.05, 0.78, 0.3)), kDark}}},
+        // The program's windows: a brew kettle with its handles and a band of beer colour.
+        {"Kettlewise", {{Box(0.02, 0.36, 0.98, 0.46), kDark}, {Box(0.12, 0.2, 0.88, 0.94), kGrey},
+                        {Box(0.08, 0.16, 0.92, 0.24), kDark}, {Box(0.12, 0.52, 0.88, 0.8), kGold},
+                        {Box(0.44, 0.06, 0.56, 0.16), kDark}}},
     };
     for (int n = 0; n <= 5; ++n) icons.push_back({wxString::Format("ColorWhite%d", n), Glass(White(n))});
     for (int n = 1; n <= 12; ++n) icons.push_back({wxString::Format("ColorRed%d", n), Glass(Red(n))});

@@ -97,6 +97,11 @@ void GetDataDir(wxString& path, bool create) {
     path = cache;
 }
 
+void SetDataDir(const wxString& path) {
+    Cache().data = path;
+    AddTrailingSeparator(Cache().data);
+}
+
 void GetReportsDir(wxString& path) {
     wxString data;
     GetDataDir(data, false);

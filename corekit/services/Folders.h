@@ -27,6 +27,8 @@ void SetAppDataDir(const wxString& path);
 
 // The "Directory" setting once read (it then stays for the run), else the application data folder.
 void GetDataDir(wxString& path, bool create);
+// Makes later calls answer that folder (the user chose another one at start-up).
+void SetDataDir(const wxString& path);
 // The data folder's "Reports/", else the data folder, else the temporary folder.
 void GetReportsDir(wxString& path);
 void GetUserDocumentsDir(wxString& path);

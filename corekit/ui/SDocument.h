@@ -58,6 +58,8 @@ public:
     int AddWindow(wxWindow* window);
     void RemoveWindow(int windowId);
     wxWindow* FindWindow(int windowId) const;
+    // The registered windows in the order they were added.
+    const std::vector<wxWindow*>& GetWindows() const { return m_windows; }
     bool IsWindowOpen(wxWindow* window) const;
     // Flags: 0x01 calendar, 0x02 editor of the type, 0x04 list of the table, 0x20 preview of the
     // record, 0x08 editor of the record, 0x10 any view of the type; the earliest view wins.

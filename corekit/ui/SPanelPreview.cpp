@@ -23,6 +23,7 @@
 #include "corekit/services/TextUtils.h"
 #include "corekit/services/Translate.h"
 #include "corekit/ui/SView.h"
+#include "corekit/ui/TempPages.h"
 
 namespace {
 constexpr const char* kFile = "Corekit/SPanelPreview.cpp";
@@ -143,6 +144,7 @@ wxString SPanelPreview::NewTempFile(const wxString& extension) const {
         const int fd = ::open(path.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
+            NoteTemporaryPage(path);
             return path;
         }
         if (errno != EEXIST) break;  // the folder refuses: another name will not help

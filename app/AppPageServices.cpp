@@ -1,0 +1,29 @@
+#include "app/AppPageServices.h"
+
+#include "app/KWFrame.h"
+#include "app/ShellHooks.h"
+
+namespace {
+class FramePageServices : public PageServices {
+public:
+    void ShowAddOns(BDb* db, int tableId) override {
+        if (GetShellHooks().showAddOns) GetShellHooks().showAddOns(db, tableId);
+    }
+    SGroup* GetGroup(int groupId) override {
+        KWFrame* main = KWFrame::GetMainKWFrame();
+        return main ? main->GetGroup(groupId) : nullptr;
+    }
+    void RestoreFrameSize() override {
+        if (KWFrame* main = KWFrame::GetMainKWFrame()) main->RestoreFrameSize();
+    }
+    bool ShowOptions(int pageId) override {
+        KWFrame* main = KWFrame::GetMainKWFrame();
+        return main && main->ShowOptions(pageId);
+    }
+};
+}  // namespace
+
+PageServices& AppPageServices() {
+    static FramePageServices services;
+    return services;
+}

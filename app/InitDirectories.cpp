@@ -1,0 +1,98 @@
+// The application's start-up check of its two folders: the application data folder (settings
+// file, table backups) and the data folder (the library).
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "app/KWApp.h"
+#include "corekit/services/BResource.h"
+#include "corekit/services/Corekit.h"
+#include "corekit/services/Folders.h"
+#include "corekit/services/Settings.h"
+#include "corekit/ui/FolderChooser.h"
+#include "corekit/ui/HtmlDialog.h"
+
+namespace {
+enum : int {
+    kTextNoFolder = 9884,
+    kTextDataFolderLocked = 9885,
+    kTextChooseFolder = 9886,
+    kTextChooseButton = 9887,
+    kTextChosenNotWritable = 9888,
+    kTextCancel = 9889,
+    kTextChooseOther = 9890,
+    kTextDataFolderMissing = 9891,
+    kTextNoDataFiles = 9892,
+    kTextUseAnyway = 9893,
+    kTextFindLibrary = 9894,
+    kTextRecipeBackupOnly = 10023,
+    kTextChooseTitle = 10160,
+};
+constexpr const char* kProbe = "test.txt";
+constexpr const char* kCaption = "Kettlewise";
+
+wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
+
+bool Usable(const wxString& folder) { return wxDirExists(folder) && IsDirWritable(folder, kProbe); }
+
+bool HasDataFiles(const wxString& folder) {
+    return wxFileExists(folder + "opts.xml") && wxFileExists(folder + "Recipe.kwmx");
+}
+
+// The question with that OK label and Cancel; true on OK.
+bool Ask(const wxString& html, int okLabel) {
+    const wxString ok = Text(okLabel), cancel = Text(kTextCancel);
+    return HtmlMessageBox(html, ok.wc_str(), cancel.wc_str()) != 16;
+}
+
+wxString WithPath(int rid, const wxString& path) { return wxString::Format(Text(rid), path); }
+}  // namespace
+
+bool KWApp::InitDirectories(BData&) {
+    wxString appData, data;
+    GetAppDataDir(appData, true);
+    const bool appDataUsable = Usable(appData);
+    if (appDataUsable) LoadSaveSettings(false);
+    GetDataDir(data, true);
+    const bool dataUsable = Usable(data);
+    wxString value;
+    const bool installed = GetSetting("Installed", value);
+    const bool dataFilesPresent = !installed || HasDataFiles(data);
+
+    if (!appDataUsable && !dataUsable) {
+        ShowHtmlDialog(Text(kTextNoFolder), kCaption, nullptr);
+        return false;
+    }
+    if (!appDataUsable) {
+        SetAppDataDir(data);
+    } else if (!dataUsable) {
+        if (!installed || !IsDirWritable(data, kProbe)) {
+            const int question = installed ? kTextDataFolderLocked : kTextDataFolderMissing;
+            if (!Ask(WithPath(question, data), kTextChooseOther) || !ChooseDataFolder(data)) return false;
+        }
+    } else if (!dataFilesPresent) {
+        if (!wxFileExists(data + "Recipe.kwmx") && wxFileExists(appData + "Recipe1.kwmx")) {
+            ShowHtmlDialog(Text(kTextRecipeBackupOnly), kCaption, nullptr);
+        } else {
+            if (!Ask(WithPath(kTextDataFolderMissing, data), kTextFindLibrary) || !ChooseDataFolder(data)) return false;
+            if (!HasDataFiles(data) && !Ask(Text(kTextNoDataFiles), kTextUseAnyway)) return false;
+        }
+    }
+    SetDataDir(data);
+    SetSetting("Directory", data);
+    LoadSaveSettings(true);
+    return true;
+}
+
+bool KWApp::ChooseDataFolder(wxString& path) {
+    wxString chosen = path;
+    if (!ChooseFolderDialog(nullptr, Text(kTextChooseFolder), Text(kTextChooseTitle), Text(kTextChooseButton), chosen))
+        return false;
+    path = chosen;
+    AddTrailingSeparator(path);
+    if (!wxDirExists(path)) wxFileName::Mkdir(path, 0755, wxPATH_MKDIR_FULL);
+    if (!IsDirWritable(path, kProbe)) {
+        ShowHtmlDialog(Text(kTextChosenNotWritable), kCaption, nullptr);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "app/ShellHooks.h"
+
+ShellHooks& GetShellHooks() {
+    static ShellHooks hooks;
+    return hooks;
+}
