@@ -130,6 +130,9 @@ public:
     void AddViewPage(SView* view) override;
     void ShowView(SView* view) override;
     void OpenViewInNewFrame(SView* view) override;
+    void RefillFolderTree() override;
+    bool CanEditFavorites(int commandId) override;
+    void EditFavorites(int commandId) override;
     // The favourites of the command tree: one list for the process, kept in "fav.txt".
     static std::vector<int>& Favorites();
     static void LoadFavorites(std::vector<int>& list, bool save);
@@ -140,6 +143,8 @@ public:
     using ModifierKeysReader = int (*)();
     static ModifierKeysReader SetModifierKeysReader(ModifierKeysReader reader);
 
+    STreeView* GetCommandTree() const { return m_commandTree; }
+    STreeView* GetFolderTree() const { return m_folderTree; }
     SNotebook* GetNotebook() const { return m_notebook; }
     wxSplitterWindow* GetOuterSplitter() const { return m_outerSplitter; }
     wxSplitterWindow* GetInnerSplitter() const { return m_innerSplitter; }

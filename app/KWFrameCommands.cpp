@@ -16,6 +16,8 @@
 #include "corekit/ui/SGroup.h"
 #include "corekit/ui/SNotebook.h"
 #include "corekit/ui/SPanel.h"
+#include "corekit/ui/STreeCtrl.h"
+#include "corekit/ui/STreeView.h"
 #include "corekit/ui/SView.h"
 #include "corekit/ui/SViewList.h"
 #include "documents/DocumentCloud.h"
@@ -210,6 +212,14 @@ void KWFrame::UpdateWindowUI(long flags) {
     if (m_groupPanel && m_notebook) {
         const int groupId = active && active->groupId ? active->groupId : kNoViewGroup;
         if (SGroup* group = GetGroup(groupId); group && group != m_currentGroup) ShowGroup(group);
+    }
+    // Selecting here sends nothing (the tree marks it as its own filling), and never while the
+    // tree is being refilled.
+    if (STreeCtrl* folders = m_folderTree ? m_folderTree->tree : nullptr; folders && !folders->filling) {
+        if (!active)
+            folders->SelectId(folders->rootHandle);
+        else if (active->GetListCtrl() && active->folder.IsValid())
+            folders->SelectId(active->folder.GetId());
     }
     SFrame::UpdateWindowUI(flags);
 }
