@@ -273,7 +273,9 @@ void FillStyleGuideList(BDb* documentDb) {
         wxString guide;
         BData(documentDb, styles.TableGetAt(i)).ToString(StyleField::Guide, guide, 0);
         guide.Trim(true);
-        if (std::find(guides.begin(), guides.end(), guide) == guides.end()) guides.push_back(guide);
+        // A style without a guide would add an entry nobody can tell apart.
+        if (!guide.empty() && std::find(guides.begin(), guides.end(), guide) == guides.end())
+            guides.push_back(guide);
     }
     std::sort(guides.begin(), guides.end());
     guides.insert(guides.begin(), ResourceText(kAllGuidesText, Fid::ResValue));
