@@ -1,6 +1,7 @@
 // Copying between the options dialog's working record and the options record, in a fixed order
 // of steps: unit options are written before the step amounts that are converted with them.
-#include <wx/utils.h>
+#include <algorithm>
+#include <vector>
 
 #include "app/KWOptionsData.h"
 #include "app/KWOptionsHooks.h"
@@ -63,7 +64,10 @@ void Transfer(BData& record, const OptionPair& pair, bool save) {
                 record.ToString(pair.field, name, 0);
                 options.SetInt(pair.option, UnitFromText(name));
             } else {
-                SetUnitChoice(record, pair.field, options.GetInt(pair.option));
+                // A code of another class (a damaged file) leaves the choice as it was.
+                const std::vector<wxString>& units = record.GetSchema()->FieldById(pair.field)->choices;
+                const wxString name = GetUnitName(options.GetInt(pair.option));
+                if (std::find(units.begin(), units.end(), name) != units.end()) record.FromString(pair.field, name, 0);
             }
             break;
         case TransferKind::A: {

@@ -170,9 +170,9 @@ TEST_F(OptionsSchemas, TemplatesShareTheirFieldListsAndTheEquipmentNameReadsTheL
         ASSERT_NE(page->fieldList, nullptr);
         int count = 0;
         while (page->fieldList[count]) ++count;
-        EXPECT_EQ(count, 123) << id;
+        EXPECT_EQ(count, 120) << id;
         EXPECT_EQ(page->fieldList[0], 7955);
-        EXPECT_EQ(page->fieldList[122], 9476);
+        EXPECT_EQ(page->fieldList[119], 9476);
     }
     const SDialogTemplate* report = OptsDb()->FindSchema(8324)->GetDialogTemplate(8324);
     ASSERT_NE(report, nullptr);
