@@ -37,7 +37,23 @@ constexpr int kMoneyPerUnit = 256;
 BData& Options() { return Corekit::GetOptions(); }
 int Option(int id) { return Options().GetInt(id); }
 
-void Transfer(BData& record, const OptionPair& pair, bool save) {
+// The unit field that shows the unit option's choice.
+int UnitFieldOf(int unitOption) {
+    for (const OptionPair& pair : OptionPairs())
+        if (pair.kind == TransferKind::U && pair.option == unitOption) return pair.field;
+    return 0;
+}
+
+// Converting to ounces and back is not exact for every unit; an amount the user left as it was
+// shown, in the unit it was shown in, keeps the stored value instead of drifting at every save.
+bool StepAmountUnchanged(const BData& record, const BData& loaded, const OptionPair& pair) {
+    if (!loaded.IsValid()) return false;
+    const int unitField = UnitFieldOf(pair.unitOption);
+    return loaded.GetDouble(pair.field) == record.GetDouble(pair.field) &&
+           loaded.GetInt(unitField) == record.GetInt(unitField);
+}
+
+void Transfer(BData& record, const BData& loaded, const OptionPair& pair, bool save) {
     BData& options = Options();
     switch (pair.kind) {
         case TransferKind::S: {
@@ -72,10 +88,12 @@ void Transfer(BData& record, const OptionPair& pair, bool save) {
             break;
         case TransferKind::A: {
             const int unit = options.GetInt(pair.unitOption);
-            if (save)
-                options.SetDouble(pair.option, ConvertUnits(unit, Unit::Oz, record.GetDouble(pair.field)));
-            else
+            if (save) {
+                if (!StepAmountUnchanged(record, loaded, pair))
+                    options.SetDouble(pair.option, ConvertUnits(unit, Unit::Oz, record.GetDouble(pair.field)));
+            } else {
                 record.SetDouble(pair.field, ConvertUnits(Unit::Oz, unit, options.GetDouble(pair.option)));
+            }
             break;
         }
     }
@@ -89,8 +107,9 @@ void SetUnitChoice(BData& record, int fieldId, int unitCode) {
 }
 
 void KWOptionsData::TransferStep(int step, bool save) {
+    const BData loaded(m_optsDb, m_snapshot);
     for (const OptionPair& pair : OptionPairs())
-        if (pair.step == step) Transfer(m_opts, pair, save);
+        if (pair.step == step) Transfer(m_opts, loaded, pair, save);
 }
 
 void KWOptionsData::TransferOptions(bool save) {

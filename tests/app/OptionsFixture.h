@@ -11,6 +11,7 @@
 #include "app/SecretStore.h"
 #include "corekit/services/BOpts.h"
 #include "corekit/services/NumberFormat.h"
+#include "corekit/ui/FieldControls.h"
 #include "documents/DocumentFixture.h"
 
 // A lasting store in memory; a failing one refuses every write.
@@ -46,6 +47,8 @@ protected:
         m_lbsOz = GetLbsOzDisplay();
         m_fieldStatus = GetShowFieldStatus();
         m_menuIcons = GetShowMenuIcons();
+        m_enterEscape = Corekit::Get().m_enterEscape;
+        m_tips = FieldTipSwitches();
         m_document = MakeDocument();
         auto store = std::make_unique<MemorySecretStore>();
         m_store = store.get();
@@ -67,6 +70,8 @@ protected:
         SetLbsOzDisplay(m_lbsOz);
         SetShowFieldStatus(m_fieldStatus);
         SetShowMenuIcons(m_menuIcons);
+        Corekit::Get().m_enterEscape = m_enterEscape;
+        FieldTipSwitches() = m_tips;
         m_document.reset();
         DocumentTest::TearDown();
     }
@@ -113,5 +118,6 @@ protected:
 private:
     int m_optionValues = 0;
     NumberFormat m_numberFormat;
-    bool m_lbsOz = false, m_fieldStatus = false, m_menuIcons = false;
+    bool m_lbsOz = false, m_fieldStatus = false, m_menuIcons = false, m_enterEscape = false;
+    FieldTips m_tips;
 };

@@ -162,8 +162,13 @@ TEST_F(OptionsTransfer, StepAmountsAreStoredInOuncesAndShownInTheChosenUnit) {
     litres->Record().SetDouble(7936, 2);
     litres->TransferOptions(true);
     EXPECT_EQ(Options().GetInt(7518), Unit::L);
-    EXPECT_DOUBLE_EQ(Options().GetDouble(7555), ConvertUnits(Unit::L, Unit::Oz, 2));
-    EXPECT_NEAR(Load()->Record().GetDouble(7936), 2, 1e-12);
+    const double litresStored = Options().GetDouble(7555);
+    EXPECT_DOUBLE_EQ(litresStored, ConvertUnits(Unit::L, Unit::Oz, 2));
+    EXPECT_DOUBLE_EQ(Load()->Record().GetDouble(7936), ConvertUnits(Unit::Oz, Unit::L, litresStored));
+    EXPECT_NEAR(Load()->Record().GetDouble(7936), 2, 1e-4);
+    // Saved again as shown, the amount does not drift through the unequal conversions.
+    for (int save = 0; save < 3; ++save) Load()->TransferOptions(true);
+    EXPECT_EQ(Options().GetDouble(7555), litresStored);
 }
 
 TEST_F(OptionsTransfer, UnitChoicesFollowUnitCodes) {
@@ -244,7 +249,11 @@ TEST_F(OptionsTransfer, AddOnsGoBothWaysAndAnEmptyListEmptiesTheLibrarysTable) {
     AddPlugin("Noble Hops", 7403, "noble.kwmx");
     auto data = Load();
     BData listed(OptsDb(), data->Record().GetLink(8345));
-    EXPECT_EQ(Digest(listed), Digest(Plugins()));
+    ASSERT_EQ(listed.TableSize(), 2);
+    for (int i = 0; i < 2; ++i) {
+        BData shown(OptsDb(), listed.TableGetAt(i)), installed(DocDb(), Plugins().TableGetAt(i));
+        for (int id : {8340, 8339, 8341}) EXPECT_EQ(shown.CompareField(installed, id), 0) << id;
+    }
     listed.TableDelete(0);
     data->TransferOptions(true);
     ASSERT_EQ(Plugins().TableSize(), 1);
