@@ -7,6 +7,7 @@
 #include <wx/filefn.h>
 
 #include "corekit/services/BOpts.h"
+#include "corekit/data/XmlNames.h"
 #include "corekit/services/AtomicFile.h"
 #include "corekit/services/Clock.h"
 #include "corekit/services/Folders.h"
@@ -72,7 +73,7 @@ bool BOpts::ScrubKeptOptionsFromFiles() const {
         std::string bytes(text.utf8_str());
         const std::string before = bytes;
         for (int id : m_keptOutOfFile) {
-            const std::string tag(m_options.GetSchema()->FieldById(id)->name.utf8_str());
+            const std::string tag(XmlElementName(m_options.GetSchema()->FieldById(id)->name).utf8_str());
             const std::regex element("<" + tag + ">[^<]*</" + tag + ">");
             bytes = std::regex_replace(bytes, element, "<" + tag + "></" + tag + ">");
         }

@@ -179,6 +179,13 @@ TEST_F(OptionsSchemas, TemplatesShareTheirFieldListsAndTheEquipmentNameReadsTheL
     EXPECT_EQ(report->fieldList[4], 8319);
     EXPECT_EQ(report->fieldList[5], 0);
     EXPECT_EQ(opts->FieldById(7958)->buttonCommand, 7462);
+    const std::pair<int, std::vector<int>> columns[] = {{8324, {8315, 8317, 8318}}, {8344, {8340, 8348}}};
+    for (const auto& [typeId, fields] : columns) {
+        std::vector<int> ids, widths;
+        ASSERT_NE(OptsDb()->GetColumns(typeId), nullptr);
+        OptsDb()->GetColumns(typeId)->GetColumns(ids, widths);
+        EXPECT_EQ(ids, fields) << typeId;
+    }
 
     BData record(OptsDb(), OptsDb()->NewRecordById(7875));
     BData(OptsDb(), record.GetLink(7965)).SetString(7086, "Kettle 20 L");
