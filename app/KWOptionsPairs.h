@@ -37,13 +37,9 @@ constexpr int File = 8318;
 constexpr int System = 8319;
 }  // namespace ReportsField
 
-namespace PluginsField {
-constexpr int TypeId = 8344;
-constexpr int Name = 8340;
-constexpr int TableType = 8339;
-constexpr int File = 8341;
-constexpr int TypeName = 8348;
-}  // namespace PluginsField
+// The options database's Plugins type has the fields of the library's Plugin type (PluginField)
+// and the Short Name of the record type it adds to.
+constexpr int kPluginTypeNameField = 8348;
 
 // S text, I int, D double, U unit choice (the option holds a unit code), A step amount (the
 // option holds ounces; the field shows the unit its unit option holds).

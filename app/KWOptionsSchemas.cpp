@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/KWOptionsPairs.h"
+#include "documents/DocumentSchemas.h"
 #include "brewing/DeclaredTemplates.h"
 #include "brewing/EquipmentSchema.h"
 #include "brewing/Kettlewise.h"
@@ -125,17 +126,17 @@ void RegisterReports(BDb* db) {
 }
 
 void RegisterPlugins(BDb* db) {
-    namespace P = PluginsField;
+    namespace P = PluginField;
     auto* s = new BSchema(db, P::TypeId, "Plugins");
     s->AddTextRid(P::Name, "");
     s->AddIntRid(P::TableType, 7406);
-    s->AddTextRid(P::File, "");
-    s->AddComputedString(P::TypeName, "Type", GetPluginTypeName, 0);
+    s->AddTextRid(P::FileName, "");
+    s->AddComputedString(kPluginTypeNameField, "Type", GetPluginTypeName, 0);
     s->iconHook = GetPluginIcon;
     static SListColumns columns;
     columns.Clear();
     columns.AddColumn(P::Name, 40, 0, nullptr);
-    columns.AddColumn(P::TypeName, 13, 0, nullptr);
+    columns.AddColumn(kPluginTypeNameField, 13, 0, nullptr);
     db->SetColumns(P::TypeId, &columns);
 }
 
@@ -244,9 +245,9 @@ void RegisterOpts(BDb* db) {
     s->AddBooleanRid(9476, 0);
     s->AddTableLink(O::Reports, "Reports", ReportsField::TypeId);
     Size(s, O::Reports, 57, 25);
-    s->AddTableLink(O::AddOns, "Add-Ons", PluginsField::TypeId);
+    s->AddTableLink(O::AddOns, "Add-Ons", PluginField::TypeId);
     Size(s, O::AddOns, 55, 18);
-    s->AddTableLink(O::AvailableAddOns, "Available-Add-Ons", PluginsField::TypeId);
+    s->AddTableLink(O::AvailableAddOns, "Available-Add-Ons", PluginField::TypeId);
     Size(s, O::AvailableAddOns, 55, 18);
     s->AddChoice(O::AddOnFilter, "F_PLUGIN_FILTER", l.pluginFilter, 0);
 
@@ -300,7 +301,7 @@ double CalcRefractometerFactor(BData& record) {
 }
 
 void GetPluginTypeName(BData& record, wxString& out) {
-    out = ResourceText(record.GetInt(PluginsField::TableType), Fid::ResShortName);
+    out = ResourceText(record.GetInt(PluginField::TableType), Fid::ResShortName);
 }
 
-int GetPluginIcon(BData& record) { return record.GetInt(PluginsField::TableType); }
+int GetPluginIcon(BData& record) { return record.GetInt(PluginField::TableType); }

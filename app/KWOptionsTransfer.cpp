@@ -232,11 +232,11 @@ void KWOptionsData::TransferAddOns(bool save) {
     to.ClearTable(false);
     for (int i = 0; i < from.TableSize(); ++i) {
         BData source(from.GetDb(), from.TableGetAt(i));
-        BData copy(to.GetDb(), to.GetDb()->NewRecordById(PluginsField::TypeId));
+        BData copy(to.GetDb(), to.GetDb()->NewRecordById(PluginField::TypeId));
         if (!copy.IsValid()) break;
-        copy.CopyField(source, PluginsField::Name);
-        copy.CopyField(source, PluginsField::File);
-        copy.SetInt(PluginsField::TableType, source.GetInt(PluginsField::TableType));
+        copy.CopyField(source, PluginField::Name);
+        copy.CopyField(source, PluginField::FileName);
+        copy.SetInt(PluginField::TableType, source.GetInt(PluginField::TableType));
         to.TableAddItem(copy.GetId());
     }
 }
