@@ -18,6 +18,11 @@ Keeper& TheKeeper() {
 }
 
 wxString KeyOf(int optionId) { return wxString::Format("option-%d", optionId); }
+
+// Whoever puts a password into the options record first, the options file is written without it.
+void KeepSecretsOutOfTheOptionsFile() {
+    if (Corekit::Get().m_opts) Corekit::Get().m_opts->KeepOutOfFile(SecretOptionIds());
+}
 }  // namespace
 
 const std::vector<int>& SecretOptionIds() {
@@ -35,7 +40,7 @@ void SetSecretStore(std::unique_ptr<SecretStore> store) {
 void UseDesktopSecretStore() { SetSecretStore(OpenDesktopSecretStore()); }
 
 void TakeSecretOptions(BData& options) {
-    if (Corekit::Get().m_opts) Corekit::Get().m_opts->KeepOutOfFile(SecretOptionIds());
+    KeepSecretsOutOfTheOptionsFile();
     Keeper& keeper = TheKeeper();
     bool fromFile = false;
     for (int id : SecretOptionIds()) {
@@ -54,6 +59,7 @@ void TakeSecretOptions(BData& options) {
 }
 
 void KeepSecretOptions(const BData& options) {
+    KeepSecretsOutOfTheOptionsFile();
     Keeper& keeper = TheKeeper();
     for (int id : SecretOptionIds()) {
         wxString secret;
