@@ -1,5 +1,9 @@
 #include "app/KWOptionsPairs.h"
 
+#include <cmath>
+
+#include "corekit/services/Units.h"
+
 namespace {
 using K = TransferKind;
 }  // namespace
@@ -53,4 +57,9 @@ const OptionPair* FindOptionPair(int fieldId) {
     for (const OptionPair& pair : OptionPairs())
         if (pair.field == fieldId) return &pair;
     return nullptr;
+}
+
+double StepAmountShown(double ounces, int unit, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(ConvertUnits(Unit::Oz, unit, ounces) * scale) / scale;
 }

@@ -58,3 +58,8 @@ struct OptionPair {
 const std::vector<OptionPair>& OptionPairs();
 // The pair of that field; null when the field has no option behind it.
 const OptionPair* FindOptionPair(int fieldId);
+
+// A step amount as the dialog shows it: the ounces an option holds in the unit, rounded to the
+// field's decimals. The conversions through ounces are not exact both ways, so an amount typed
+// as 0.5 comes back as 0.5, not 0.4999997.
+double StepAmountShown(double ounces, int unit, int decimals);

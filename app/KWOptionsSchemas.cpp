@@ -89,7 +89,8 @@ void TakeOptionDefault(BSchema* s, int fieldId) {
         }
         case TransferKind::A: {
             const BField* unit = OptionDefinition(pair->unitOption);
-            field->defaultDouble = ConvertUnits(Unit::Oz, unit ? unit->defaultInt : Unit::Oz, option->defaultDouble);
+            field->defaultDouble =
+                StepAmountShown(option->defaultDouble, unit ? unit->defaultInt : Unit::Oz, field->decimals);
             break;
         }
     }

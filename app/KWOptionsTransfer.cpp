@@ -92,7 +92,8 @@ void Transfer(BData& record, const BData& loaded, const OptionPair& pair, bool s
                 if (!StepAmountUnchanged(record, loaded, pair))
                     options.SetDouble(pair.option, ConvertUnits(unit, Unit::Oz, record.GetDouble(pair.field)));
             } else {
-                record.SetDouble(pair.field, ConvertUnits(Unit::Oz, unit, options.GetDouble(pair.option)));
+                const int decimals = record.GetSchema()->FieldById(pair.field)->decimals;
+                record.SetDouble(pair.field, StepAmountShown(options.GetDouble(pair.option), unit, decimals));
             }
             break;
         }

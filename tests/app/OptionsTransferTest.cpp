@@ -124,7 +124,9 @@ TEST_F(OptionsTransfer, EveryFieldStartsAtItsOptionsShippedDefault) {
                 break;
             case TransferKind::A: {
                 const int unit = options.FieldById(pair.unitOption)->defaultInt;
-                EXPECT_NEAR(ConvertUnits(unit, Unit::Oz, field.defaultDouble), option.defaultDouble, 1e-9) << pair.field;
+                EXPECT_NEAR(ConvertUnits(unit, Unit::Oz, field.defaultDouble), option.defaultDouble,
+                            1e-9 * option.defaultDouble)
+                    << pair.field;
                 break;
             }
         }
@@ -149,12 +151,13 @@ TEST_F(OptionsTransfer, SpecificGravityGetsAtLeastThreeDecimals) {
 
 TEST_F(OptionsTransfer, StepAmountsAreStoredInOuncesAndShownInTheChosenUnit) {
     Options().SetInt(7518, Unit::Gal);
+    Options().SetDouble(7555, 10);
     auto data = Load();
     data->Record().SetDouble(7936, 0.5);
     data->TransferOptions(true);
     const double stored = Options().GetDouble(7555);
     EXPECT_DOUBLE_EQ(stored, ConvertUnits(Unit::Gal, Unit::Oz, 0.5));
-    EXPECT_NEAR(Load()->Record().GetDouble(7936), 0.5, 1e-12);
+    EXPECT_EQ(Load()->Record().GetDouble(7936), 0.5);
 
     // A new unit is written before the amounts, so the amount shown is converted from it.
     auto litres = Load();
@@ -164,8 +167,7 @@ TEST_F(OptionsTransfer, StepAmountsAreStoredInOuncesAndShownInTheChosenUnit) {
     EXPECT_EQ(Options().GetInt(7518), Unit::L);
     const double litresStored = Options().GetDouble(7555);
     EXPECT_DOUBLE_EQ(litresStored, ConvertUnits(Unit::L, Unit::Oz, 2));
-    EXPECT_DOUBLE_EQ(Load()->Record().GetDouble(7936), ConvertUnits(Unit::Oz, Unit::L, litresStored));
-    EXPECT_NEAR(Load()->Record().GetDouble(7936), 2, 1e-4);
+    EXPECT_EQ(Load()->Record().GetDouble(7936), 2);
     // Saved again as shown, the amount does not drift through the unequal conversions.
     for (int save = 0; save < 3; ++save) Load()->TransferOptions(true);
     EXPECT_EQ(Options().GetDouble(7555), litresStored);
