@@ -73,6 +73,7 @@ bool BOpts::ScrubKeptOptionsFromFiles() const {
         std::string bytes(text.utf8_str());
         const std::string before = bytes;
         for (int id : m_keptOutOfFile) {
+            if (!m_options.HasField(id)) continue;
             const std::string tag(XmlElementName(m_options.GetSchema()->FieldById(id)->name).utf8_str());
             const std::regex element("<" + tag + ">[^<]*</" + tag + ">");
             bytes = std::regex_replace(bytes, element, "<" + tag + "></" + tag + ">");
