@@ -110,11 +110,9 @@ std::vector<wxString> Compare(const BSchema& schema, const std::vector<Row>& row
         }
         std::string kind = row.kind;
         if (kind.rfind("unit:", 0) == 0) {
-            const std::vector<wxString>& names = f.choices;
-            const bool allOfClass = !names.empty() && std::all_of(names.begin(), names.end(), [&](const wxString& n) {
-                return GetUnitClass(UnitFromText(n)) == std::stoi(kind.substr(5));
-            });
-            if (!(f.flags & FieldChoice) || !allOfClass) problems.push_back(where + "not a unit choice of its class");
+            // The list leads with units of the class (refraction also offers gravity units after).
+            const bool ofClass = !f.choices.empty() && GetUnitClass(UnitFromText(f.choices[0])) == std::stoi(kind.substr(5));
+            if (!(f.flags & FieldChoice) || !ofClass) problems.push_back(where + "not a unit choice of its class");
         } else if (KindOf(f) != kind) {
             problems.push_back(where + "kind " + KindOf(f) + ", expected " + kind);
         }
