@@ -34,6 +34,12 @@ public:
     bool LoadOptions();
     bool SaveAll();
     bool SaveOptions();
+    // Options the options file is written without (held as empty there): the passwords, which
+    // a secret store keeps. The options record still answers them.
+    void KeepOutOfFile(const std::vector<int>& optionIds) { m_keptOutOfFile = optionIds; }
+    // Empties those options in the options file and its numbered copies where an older build
+    // wrote them; false when a file that holds one could not be rewritten.
+    bool ScrubKeptOptionsFromFiles() const;
     // Data folder + name (the options file when name is empty); with fallback, the resources
     // folder's copy when the data folder has none.
     void GetFilePath(wxString& path, bool fallback, const wxString& name = wxString()) const;
@@ -51,9 +57,11 @@ public:
 private:
     void BuildSchema(const BData& definitions);
     void SortFormats();
+    bool WriteOptionsFile(const wxString& path);
     BData Formats() const { return BData(const_cast<BOpts*>(this), GetTable(kFormats)); }
 
     BData m_options;
+    std::vector<int> m_keptOutOfFile;
 };
 
 // Data folder + "opts.xml" for 0, else data folder + "opts<n>.xml".

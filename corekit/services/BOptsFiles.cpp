@@ -1,11 +1,14 @@
 // The options file "opts.xml" in the data folder, with its five rotating backups.
 #include <random>
+#include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 
 #include "corekit/services/BOpts.h"
+#include "corekit/data/XmlNames.h"
+#include "corekit/services/AtomicFile.h"
 #include "corekit/services/Clock.h"
 #include "corekit/services/Folders.h"
 #include "corekit/services/PrivateFiles.h"
@@ -46,6 +49,44 @@ bool BOpts::LoadOptions() {
     return IsCompleteOptionsFile(path) && m_options.LoadXmlFile(path, kTag);
 }
 
+// The options kept out of the file are blanked only for the write and put back at once.
+bool BOpts::WriteOptionsFile(const wxString& path) {
+    std::vector<wxString> kept(m_keptOutOfFile.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        m_options.GetString(m_keptOutOfFile[i], kept[i]);
+        m_options.SetString(m_keptOutOfFile[i], wxString());
+    }
+    const bool written = m_options.SaveXmlFile(path, kTag);
+    for (size_t i = 0; i < kept.size(); ++i) m_options.SetString(m_keptOutOfFile[i], kept[i]);
+    return written;
+}
+
+bool BOpts::ScrubKeptOptionsFromFiles() const {
+    bool scrubbed = true;
+    for (int n = 0; n <= kBackups; ++n) {
+        wxString path;
+        GetOptionsFileName(path, n);
+        wxFFile file(path, "rb");
+        wxString text;
+        if (!file.IsOpened() || !file.ReadAll(&text, wxConvUTF8)) continue;
+        file.Close();
+        std::string bytes(text.utf8_str());
+        const std::string before = bytes;
+        for (int id : m_keptOutOfFile) {
+            if (!m_options.HasField(id)) continue;
+            const std::string tag(XmlElementName(m_options.GetSchema()->FieldById(id)->name).utf8_str());
+            const std::regex element("<" + tag + ">[^<]*</" + tag + ">");
+            bytes = std::regex_replace(bytes, element, "<" + tag + "></" + tag + ">");
+        }
+        if (bytes == before) continue;
+        scrubbed = WriteFileAtomically(path, [&bytes](const wxString& temporary) {
+                       wxFFile out(temporary, "wb");
+                       return out.IsOpened() && out.Write(bytes.data(), bytes.size()) == bytes.size() && out.Close();
+                   }) && scrubbed;
+    }
+    return scrubbed;
+}
+
 // The new options go to a temporary file first; the backups move up one place; the current
 // file is copied (not moved) to opts1.xml, and the new file then takes its name in one rename,
 // so that "opts.xml" exists at every moment. Any step that fails makes the answer false.
@@ -54,7 +95,7 @@ bool BOpts::SaveOptions() {
     GetDataDir(folder, false);
     const wxString temporary = CreateTemporaryFile(folder);
     if (temporary.empty()) return false;
-    if (!m_options.SaveXmlFile(temporary, kTag) || !IsCompleteOptionsFile(temporary)) {
+    if (!WriteOptionsFile(temporary) || !IsCompleteOptionsFile(temporary)) {
         wxRemoveFile(temporary);
         return false;
     }
