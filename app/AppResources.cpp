@@ -23,7 +23,14 @@ std::vector<ResourceUse> BuildUses() {
         {7557, kOptions}, {7558, kOptions}, {7559, kOptions}, {7560, kOptions}, {7561, kOptions},
         {8215, kOptions}, {8216, kOptions}, {7397, BResource::kMenus}, {10190, kStrings}, {8246, kStrings},
     };
-    for (int rid : LibraryTextIds()) uses.push_back({rid, kStrings});
+    // The library's dialogs format these texts with their own arguments.
+    const std::pair<int, const char*> formatted[] = {{8681, "d"}, {8685, "s"}, {8693, "sd"}, {8696, "ss"}, {8703, "s"}};
+    for (int rid : LibraryTextIds()) {
+        const char* kinds = "";
+        for (const auto& [id, args] : formatted)
+            if (id == rid) kinds = args;
+        uses.push_back({rid, kStrings, kinds});
+    }
     return uses;
 }
 }  // namespace
