@@ -120,7 +120,14 @@ std::vector<ResourceUse> BuildUses() {
         {7423, BResource::kMenus}, {7428, BResource::kMenus}, {7430, BResource::kMenus},
         {7434, BResource::kMenus}, {7478, BResource::kMenus}, {7482, BResource::kMenus},
     };
-    for (int rid : LibraryTextIds()) uses.push_back({rid, kStrings});
+    // The library's dialogs format these texts with their own arguments.
+    const std::pair<int, const char*> formatted[] = {{8681, "d"}, {8685, "s"}, {8693, "sd"}, {8696, "ss"}, {8703, "s"}};
+    for (int rid : LibraryTextIds()) {
+        const char* kinds = "";
+        for (const auto& [id, args] : formatted)
+            if (id == rid) kinds = args;
+        uses.push_back({rid, kStrings, kinds});
+    }
     // The menus, trees, button groups and frame commands.
     AppendShellResourceUses(uses);
     return uses;

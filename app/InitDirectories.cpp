@@ -34,10 +34,6 @@ wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); 
 
 bool Usable(const wxString& folder) { return wxDirExists(folder) && IsDirWritable(folder, kProbe); }
 
-bool HasDataFiles(const wxString& folder) {
-    return wxFileExists(folder + "opts.xml") && wxFileExists(folder + "Recipe.kwmx");
-}
-
 // The question with that OK label and Cancel; true on OK.
 bool Ask(const wxString& html, int okLabel) {
     const wxString ok = Text(okLabel), cancel = Text(kTextCancel);
@@ -56,7 +52,7 @@ bool KWApp::InitDirectories(BData&) {
     const bool dataUsable = Usable(data);
     wxString value;
     const bool installed = GetSetting("Installed", value);
-    const bool dataFilesPresent = !installed || HasDataFiles(data);
+    const bool dataFilesPresent = !installed || HasLibraryFiles(data);
 
     if (!appDataUsable && !dataUsable) {
         ShowHtmlDialog(Text(kTextNoFolder), kCaption, nullptr);
@@ -74,13 +70,17 @@ bool KWApp::InitDirectories(BData&) {
             ShowHtmlDialog(Text(kTextRecipeBackupOnly), kCaption, nullptr);
         } else {
             if (!Ask(WithPath(kTextDataFolderMissing, data), kTextFindLibrary) || !ChooseDataFolder(data)) return false;
-            if (!HasDataFiles(data) && !Ask(Text(kTextNoDataFiles), kTextUseAnyway)) return false;
+            if (!HasLibraryFiles(data) && !Ask(Text(kTextNoDataFiles), kTextUseAnyway)) return false;
         }
     }
     SetDataDir(data);
     SetSetting("Directory", data);
     LoadSaveSettings(true);
     return true;
+}
+
+bool KWApp::HasLibraryFiles(const wxString& folder) {
+    return wxFileExists(folder + "opts.xml") && wxFileExists(folder + "Recipe.kwmx");
 }
 
 bool KWApp::ChooseDataFolder(wxString& path) {

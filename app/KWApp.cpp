@@ -54,9 +54,6 @@ wxString ExceptionReport(const SException& e, const char* ending) {
 
 bool AskGoOn(const wxString& text) { return MessageBox(text, "Exception", wxOK | wxCANCEL, nullptr) != 16; }
 
-bool HasDataFiles(const wxString& folder) {
-    return wxFileExists(folder + "opts.xml") && wxFileExists(folder + "Recipe.kwmx");
-}
 }  // namespace
 
 wxString& StartupFileName() {
@@ -83,13 +80,18 @@ KWApp::~KWApp() {
 }
 
 bool KWApp::OnInit() {
+    bool goOn = false;
     try {
         return Start();
     } catch (const SException& e) {
-        return ShowException(&e);
+        goOn = ShowException(&e);
     } catch (...) {
-        return ShowException(nullptr);
+        goOn = ShowException(nullptr);
     }
+    // Going on without a main frame would leave an event loop that nothing ends: it ends at
+    // once, and the exit saves only what the start got to.
+    if (goOn && frames.empty()) CallAfter([this] { ExitMainLoop(); });
+    return goOn;
 }
 
 bool KWApp::Start() {
@@ -169,13 +171,14 @@ void KWApp::CreateDocument() {
     SetPageServices(&AppPageServices());
     InstallAlarmPlayer();
     document->LoadData();
+    libraryLoaded = true;
 }
 
 int KWApp::OnExit() {
     try {
         if (saveFlag) {
             if (optionsLoaded) Corekit::SaveOptions();
-            if (document) document->SaveAll();
+            if (document && libraryLoaded) document->SaveAll();
         }
         if (!lockFilePath.empty() && wxFileExists(lockFilePath)) wxRemoveFile(lockFilePath);
         MarkInstalled();
@@ -193,7 +196,7 @@ void KWApp::MarkInstalled() {
     wxString value, dataFolder;
     if (GetSetting("Installed", value)) return;
     GetDataDir(dataFolder, false);
-    if (!HasDataFiles(dataFolder)) return;
+    if (!HasLibraryFiles(dataFolder)) return;
     SetSetting("Installed", "true");
     LoadSaveSettings(true);
 }

@@ -34,6 +34,8 @@ public:
     // Lets the user pick a data folder (created when missing); false when not confirmed or
     // not writable.
     static bool ChooseDataFolder(wxString& path);
+    // The options and the recipes: a folder with both holds a library.
+    static bool HasLibraryFiles(const wxString& folder);
     // The class library's own English texts take the resource texts.
     static void InitLibraryTexts();
     // Reports an exception (null: one of unknown kind); true means go on.
@@ -51,7 +53,10 @@ public:
     wxString lockFilePath;
     wxString launchAtExitPath;  // never launched: a downloaded file is not run
     std::vector<KWFrame*> frames;  // the main frame first, then detached frames; not owned
-    bool optionsLoaded = false;  // the exit saves the options only when the start loaded them
+    // The exit saves only what the start loaded: a start cut short by an exception leaves
+    // files it never read untouched.
+    bool optionsLoaded = false;
+    bool libraryLoaded = false;
 
 private:
     bool Start();

@@ -86,7 +86,8 @@ void KWFrame::Construct(SView* detachedView) {
 
 KWFrame::~KWFrame() {
     if (m_autoSaveTimer) m_autoSaveTimer->Stop();
-    DeleteTemporaryPages();
+    // The pages belong to the run: a detached frame going leaves the previews still open theirs.
+    if (!IsDetached()) DeleteTemporaryPages();
     m_groups.clear();
     m_ribbonVariantGroups.clear();
     if (KWApp* app = GetKWApp()) app->RemoveFrame(this);

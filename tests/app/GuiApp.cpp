@@ -1,10 +1,11 @@
-// The window tests need the toolkit's GUI application object, so that the shared test main's
-// initialiser sets up the display connection instead of a console application. A toolkit
-// assertion fails the running test instead of waiting on a dialog nobody sees.
+// The window tests run on the program's own application object, so that its event guard and
+// its start and exit steps are the ones under test. A toolkit assertion fails the running test
+// instead of waiting on a dialog nobody sees.
 #include <gtest/gtest.h>
-#include <wx/app.h>
 
-class GuiTestApp : public wxApp {
+#include "app/KWApp.h"
+
+class GuiTestApp : public KWApp {
 public:
     void OnAssertFailure(const wxChar* file, int line, const wxChar* function, const wxChar* condition,
                          const wxChar* message) override {
