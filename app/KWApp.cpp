@@ -8,6 +8,8 @@
 
 #include "app/AppPageServices.h"
 #include "app/KWFrame.h"
+#include "app/KWOptionsHooks.h"
+#include "app/SecretOptions.h"
 #include "app/ShellHooks.h"
 #include "brewing_ui/PageServices.h"
 #include "brewing_ui/RecordPages.h"
@@ -75,6 +77,7 @@ KWApp::KWApp() = default;
 
 // The document goes with the whole database; the frames are the toolkit's.
 KWApp::~KWApp() {
+    ResetOptionsHooks();
     SetPageServices(nullptr);
     document.reset();
 }
@@ -117,6 +120,8 @@ bool KWApp::Start() {
         optionsLoaded = true;
     }
     BData& options = Corekit::GetOptions();
+    UseDesktopSecretStore();
+    TakeSecretOptions(options);
     SetShowFieldStatus(options.GetInt(kOptionFieldStatus) != 0);
     SetShowMenuIcons(options.GetInt(kOptionMenuIcons) != 0);
     ApplyEnterEscapeOption(options);
@@ -130,6 +135,7 @@ bool KWApp::Start() {
     frame->Hide();
     frames.push_back(frame);
     SetTopWindow(frame);
+    AttachFrameOptionsHooks();
     if (auto* printing = dynamic_cast<wxHtmlEasyPrinting*>(Corekit::Get().m_printing))
         printing->SetParentWindow(frame);
     return true;
@@ -142,6 +148,19 @@ void KWApp::CreateLockFile() {
     if (!file.IsOpened()) return;
     const unsigned char one[4] = {1, 0, 0, 0};
     file.Write(one, sizeof one);
+}
+
+// Saving the options repaints and rebuilds the menus of the open frames.
+void KWApp::AttachFrameOptionsHooks() {
+    OptionsHooks& hooks = GetOptionsHooks();
+    hooks.applyTheme = [this](int scheme) {
+        Theme().SetTheme(scheme);
+        ApplyTheme();
+    };
+    hooks.rebuildMenus = [this](BDb* documentDb) {
+        for (KWFrame* frame : frames)
+            if (KWDocument* doc = frame->GetDocument(); doc && &doc->GetDb() == documentDb) frame->RebuildMenuBar();
+    };
 }
 
 // The first start stores the locale's money format; later starts take it from the options.

@@ -66,6 +66,7 @@ private:
     void Guarded(Call call) const;
     void CreateLockFile();
     void ApplyNumberOptions();
+    void AttachFrameOptionsHooks();
     void CreateDocument();
     void MarkInstalled();
 };

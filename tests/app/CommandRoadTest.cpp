@@ -27,6 +27,7 @@ protected:
         ShellTest::SetUp();
         frame = NewMainFrame();
         recipeList = new SView(frame, wxID_ANY);
+        recipeList->db = &doc->GetDb();  // as the document sets it on the views it opens
         frame->AddViewPage(recipeList);
         recipeTab = frame->GetCurrentViewList();
         ASSERT_EQ(frame->GetActiveView(), recipeList);

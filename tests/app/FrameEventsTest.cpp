@@ -100,6 +100,7 @@ TEST_F(FrameEventsTest, ARefusedCloseKeepsEverythingAndWritesNothing) {
 }
 
 TEST_F(FrameEventsTest, AClosedMainFrameRecordsItsPlace) {
+    SetOption(7561, 0);  // the shipped options start it maximised
     ShellFrame* main = ShownMainFrame();
     main->Move(33, 44);
     SetOption(7561, 1);

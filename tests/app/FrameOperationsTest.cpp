@@ -108,9 +108,11 @@ TEST_F(ActiveViewTest, IsTheTopOfTheCurrentTabsStack) {
 
 TEST_F(FrameTest, DetachedFramesActiveViewIsItsOwn) {
     TestFrame* main = MainFrame();
-    EXPECT_EQ(main->GetActiveView(), nullptr) << "no notebook yet";
+    SView* recipes = main->GetActiveView();
+    ASSERT_NE(recipes, nullptr) << "the recipe list is the main frame's first tab";
     TestFrame* detached = DetachedFrame(main);
     EXPECT_EQ(detached->GetActiveView(), detached->GetDetachedView());
+    EXPECT_EQ(main->GetActiveView(), recipes);
 }
 
 // Closing the detached frames asks them in the order of the document's windows and stops at
@@ -147,11 +149,12 @@ TEST_F(FrameTest, DroppedFilesOpenThroughTheMainFrameInOrder) {
     EXPECT_EQ(main->openedWithProgress, (std::vector<bool>{true, true}));
     EXPECT_TRUE(detached->opened.empty());
 
+    // The detached frame goes with its parent; a drop target outlives neither in the program.
     main->Destroy();
     for (int i = 0; i < 3; ++i) wxTheApp->ProcessIdle();
     EXPECT_EQ(KWFrame::GetMainKWFrame(), nullptr);
-    EXPECT_TRUE(static_cast<wxFileDropTarget*>(detached->GetDropTarget())->OnDropFiles(0, 0, files))
-        << "without a main frame a drop is accepted and ignored";
+    KWFileDropTarget orphan;
+    EXPECT_TRUE(orphan.OnDropFiles(0, 0, files)) << "without a main frame a drop is accepted and ignored";
 }
 
 TEST_F(FrameTest, OptionsDialogConfirmedSavesTheOptions) {

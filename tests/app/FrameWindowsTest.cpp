@@ -68,7 +68,7 @@ TEST_F(FrameWindowsTest, FavoritesComeFromTheFileOrTheDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file ? c.file : "no file");
-        wxRemoveFile(FavoritesPath());
+        if (wxFileExists(FavoritesPath())) wxRemoveFile(FavoritesPath());
         if (c.file) testsupport::WriteBytes(FavoritesPath(), c.file);
         ShellFrame* frame = NewMainFrame();
         EXPECT_EQ(Children(frame->GetCommandTree()->tree, kFavoritesGroup), c.favorites);

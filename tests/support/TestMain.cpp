@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     testsupport::InstallRecordingSinks();
     wxLog::SetLogLevel(wxLOG_Warning);  // assertions also go to the debug log; keep test output readable
+    // A toolkit error goes to the test output, never to a message box nobody can answer.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     SetClock([] { return testsupport::g_now; });
     SetSoundPlayer(std::make_unique<testsupport::CountingSoundPlayer>());
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::ResetSeams);
