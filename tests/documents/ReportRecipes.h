@@ -20,10 +20,9 @@
 
 namespace reportsamples {
 
-// A record of the type whose every stored text is filled in ("Sample name", ...), so that a
-// report line left empty shows a token that expands to nothing. A mash gets two steps.
-inline BData Record(BDb& db, int typeId) {
-    BData record(&db, db.NewRecordById(typeId));
+// Fills every empty stored text of the record ("Sample <field>"), so that a report line left
+// empty shows a token that expands to nothing, not a sample without the value.
+inline void FillTexts(BData& record) {
     const BSchema* schema = record.GetSchema();
     for (int i = BSchema::kReservedFieldCount; i < schema->GetFieldCount(); ++i) {
         const BField* f = schema->FieldAt(i);
@@ -31,6 +30,13 @@ inline BData Record(BDb& db, int typeId) {
         if (f->flags & (FieldComputed | FieldSystem | FieldChoice)) continue;
         if (record.GetStringValue(f->id).empty()) record.SetString(f->id, "Sample " + f->name);
     }
+}
+
+// A record of the type with its texts filled in and named "Sample <type>". A mash gets two steps.
+inline BData Record(BDb& db, int typeId) {
+    BData record(&db, db.NewRecordById(typeId));
+    FillTexts(record);
+    const BSchema* schema = record.GetSchema();
     record.SetString(record.GetNameFieldId(), "Sample " + schema->GetName());
     if (typeId == MashField::TypeId) {
         BData steps(&db, record.GetInt(MashField::Steps));
@@ -85,6 +91,7 @@ inline BData Recipe(BDb& db, int recipeType) {
     recipe.SetString(RecipeField::Brewer, "Sample Brewer");
     recipe.SetString(RecipeField::Notes, "Sample notes");
     recipe.SetString(RecipeField::TasteNotes, "Sample tasting notes");
+    FillTexts(recipe);
     recipe.SetInt(RecipeField::FermentationType, 1);
     const bool beer = recipeType <= RecipeType::AllGrain;
     if (recipeType == RecipeType::PartialMash || recipeType == RecipeType::AllGrain) {
