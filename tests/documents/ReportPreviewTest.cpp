@@ -50,9 +50,10 @@ protected:
         return static_cast<int>(std::find(names.begin(), names.end(), report) - names.begin());
     }
 
-    // Shows the report and waits until the web view has loaded the generated page and painted
-    // the style sheet's page colour; false when that does not happen within 30 s.
+    // Shows the report in a new preview and waits until its web view has loaded the generated
+    // page and painted the style sheet's page colour; false when that does not happen within 30 s.
     bool ShowAndWait(const BData& record, int reportIndex) {
+        MakePreview();  // a fresh web view paints nothing of the page before
         m_loaded.clear();
         m_preview->ShowItem(&record, reportIndex, true);
         const wxString generated = wxFileName(m_preview->GetTempFile()).GetFullName();
@@ -100,7 +101,6 @@ TEST_F(ReportPreviewTest, PicturesOfTheRecipePageBrewSheetAndHopsInLightAndDarkS
                  {"hops", &hop, "Hops", "Classic Hops"}};
     for (int scheme : {0, 3}) {
         Theme().SetTheme(scheme);
-        MakePreview();
         for (const auto& p : pages) {
             SCOPED_TRACE(wxString::Format("%s scheme %d", p.picture, scheme));
             ASSERT_TRUE(ShowAndWait(*p.record, IndexOf(p.schemaName, p.report)));

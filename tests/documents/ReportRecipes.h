@@ -37,7 +37,9 @@ inline BData Record(BDb& db, int typeId) {
     BData record(&db, db.NewRecordById(typeId));
     FillTexts(record);
     const BSchema* schema = record.GetSchema();
-    record.SetString(record.GetNameFieldId(), "Sample " + schema->GetName());
+    // The field reports call "name" (a shopping item's first field is its short name).
+    const BField* name = schema->FieldByName("name");
+    record.SetString(name ? name->id : record.GetNameFieldId(), "Sample " + schema->GetName());
     if (typeId == MashField::TypeId) {
         BData steps(&db, record.GetInt(MashField::Steps));
         for (auto [name, temp, minutes] : {std::tuple{"Protein rest", 122.0, 15.0}, {"Saccharification", 152.0, 60.0}}) {
