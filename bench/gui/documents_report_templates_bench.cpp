@@ -7,19 +7,15 @@
 #include <wx/image.h>
 
 #include "bench/ShippedResources.h"
+#include "bench/gui/BenchLibrary.h"
 #include "bench/gui/GuiBenchmarkMain.h"
 #include "corekit/data/BStream.h"
 #include "documents/KWDocument.h"
 #include "tests/documents/ReportRecipes.h"
 
 namespace {
-wxString ScratchDataFolder() {
-    static const wxString folder = [] {
-        wxString path = wxFileName::CreateTempFileName("kwreportbench");
-        wxRemoveFile(path);
-        wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
-        return path + "/";
-    }();
+const wxString& ScratchDataFolder() {
+    static const wxString folder = bench::MakeTemporaryFolder("kwreportbench");
     return folder;
 }
 
