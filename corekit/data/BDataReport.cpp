@@ -6,6 +6,7 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BStream.h"
 #include "corekit/data/SListColumns.h"
+#include "corekit/data/TemplateTokens.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Failure.h"
@@ -18,16 +19,6 @@ constexpr int kMinColumnWidth = 4;
 constexpr int kTextCellExtraChars = 5;
 constexpr int kEnd = BStream::kEndOfInput;
 
-// The characters that end a token. Dots, hyphens, colons, digits and the like belong to it.
-bool IsDelimiter(int c) {
-    switch (c) {
-        case '\t': case '\r': case '\n': case ' ': case '<': case '>': case '\'': case '"': case '(':
-        case ')': case '[': case ']': case '!': case '@': case '#': case '%': case '^': case '&':
-        case '$': case '*': case '~': case '`': case '/': case ',': case ';': return true;
-        default: return false;
-    }
-}
-
 // Tokens are compared lower-cased. Only ASCII letters change: a template is read byte by
 // byte, and changing the bytes of other characters would corrupt them when written back.
 void LowerAscii(wxString& token) {
@@ -35,17 +26,6 @@ void LowerAscii(wxString& token) {
         const wchar_t c = token[i];
         if (c >= 'A' && c <= 'Z') token[i] = static_cast<wchar_t>(c + ('a' - 'A'));
     }
-}
-
-// The link field that a token prefix such as "style" in $style.name follows.
-int PrefixLinkField(const wxString& prefix) {
-    static const std::pair<const wchar_t*, int> kPrefixes[] = {
-        {L"style", 7185}, {L"equipment", 7179}, {L"age", 7318},
-        {L"fermentation", 7318}, {L"mash", 7184}, {L"carbonation", 7301},
-    };
-    for (const auto& [name, field] : kPrefixes)
-        if (prefix == name) return field;
-    return 0;
 }
 
 bool IsTableLink(const BField* f) { return f->type == FieldLink && f->linkedTypeId == Sid::Table; }
@@ -102,7 +82,7 @@ private:
     int ReadToken(wxString& token) {
         token.clear();
         for (int c = m_in.GetChar();; c = m_in.GetChar()) {
-            if (c == kEnd || IsDelimiter(c)) {
+            if (c == kEnd || IsTemplateDelimiter(c)) {
                 LowerAscii(token);
                 return c;
             }
@@ -202,6 +182,27 @@ bool IsWritable(const BStream& s) {
 }
 }  // namespace
 
+// The characters that end a token. Dots, hyphens, colons, digits and the like belong to it.
+bool IsTemplateDelimiter(int c) {
+    switch (c) {
+        case '\t': case '\r': case '\n': case ' ': case '<': case '>': case '\'': case '"': case '(':
+        case ')': case '[': case ']': case '!': case '@': case '#': case '%': case '^': case '&':
+        case '$': case '*': case '~': case '`': case '/': case ',': case ';': return true;
+        default: return false;
+    }
+}
+
+int TemplatePrefixLinkField(const wxString& prefix) {
+    static const std::pair<const wchar_t*, int> kPrefixes[] = {
+        {L"style", 7185}, {L"equipment", 7179}, {L"age", 7318},
+        {L"fermentation", 7318}, {L"mash", 7184}, {L"carbonation", 7301},
+    };
+    for (const auto& [name, field] : kPrefixes)
+        if (prefix == name) return field;
+    return 0;
+}
+
+
 bool BData::ExpandTemplate(BStream& in, BStream& out, bool allowTables) {
     if (!in.IsOpen() || in.GetMode() != BStream::ModeRead || !IsWritable(out)) {
         SAssert(false, kFile, 4127, __DATE__);
@@ -228,7 +229,7 @@ bool BData::GetTemplateValue(wxString& token, wxString& out, int flags) const {
         }
         const size_t dot = name.find('.');
         if (dot == wxString::npos || dot == 0) break;
-        const int link = PrefixLinkField(name.Left(dot));
+        const int link = TemplatePrefixLinkField(name.Left(dot));
         const int linked = link != 0 && record.HasField(link) ? record.GetLink(link) : 0;
         if (linked == 0) return true;
         record = BData(record.m_db, linked);

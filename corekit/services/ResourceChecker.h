@@ -25,3 +25,12 @@ std::vector<wxString> CheckResources(BResource& resources, const std::vector<Res
 // Record types whose names or field names would not read back from their XML, or that have
 // two fields of one name.
 std::vector<wxString> CheckSchemaNames(const BDb& db);
+
+class BOpts;
+// Every Menu resource's Help Name has its page in the resources folder's help/ (the rule of
+// GetHelpPagePath), and every link of the pages there is relative and leads to a file beside them.
+std::vector<wxString> CheckHelpPages(BResource& resources);
+// Every system report format of the options names a template that the folders (searched in order)
+// hold, and every token of that template names what its record type registers in db: a field
+// (through a prefix's link where it has one), or an integer field after "$if_"; blocks do not nest.
+std::vector<wxString> CheckReportTemplates(const BDb& db, BOpts& opts, const std::vector<wxString>& folders);
