@@ -1,7 +1,6 @@
 // The field map of the older record files and the encodings of mapped and fixed fields.
 #include <cmath>
 #include <cstring>
-#include <type_traits>
 #include <limits>
 #include <wx/filename.h>
 
@@ -60,23 +59,12 @@ bool Fits(const std::string& block, int offset, int width) {
 
 template <typename T>
 void Put(std::string& block, int offset, T value) {
-    if (!Fits(block, offset, sizeof(T))) return;
-    using U = std::make_unsigned_t<T>;
-    U bits = static_cast<U>(value);
-    for (size_t i = 0; i < sizeof(T); ++i) {
-        block[static_cast<size_t>(offset) + i] = static_cast<char>(bits & 0xFF);
-        bits = static_cast<U>(bits >> 8);
-    }
+    if (Fits(block, offset, sizeof(T))) StoreLittleEndian(&block[static_cast<size_t>(offset)], value);
 }
 
 template <typename T>
 T Get(const std::string& block, int offset) {
-    if (!Fits(block, offset, sizeof(T))) return 0;
-    using U = std::make_unsigned_t<T>;
-    U bits = 0;
-    for (size_t i = sizeof(T); i-- > 0;)
-        bits = static_cast<U>((bits << 8) | static_cast<unsigned char>(block[static_cast<size_t>(offset) + i]));
-    return static_cast<T>(bits);
+    return Fits(block, offset, sizeof(T)) ? LoadLittleEndian<T>(block.data() + offset) : T{0};
 }
 
 void PutDouble(std::string& block, int offset, double value) {

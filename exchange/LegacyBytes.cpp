@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 namespace {
 constexpr unsigned char kLongLength = 255;
@@ -11,20 +10,9 @@ constexpr uint16_t kLengthFollows = 0xFFFF;
 
 template <typename T>
 void AppendLittleEndian(std::string& out, T value) {
-    using U = std::make_unsigned_t<T>;
-    U bits = static_cast<U>(value);
-    for (size_t i = 0; i < sizeof(T); ++i) {
-        out.push_back(static_cast<char>(bits & 0xFF));
-        bits = static_cast<U>(bits >> 8);
-    }
-}
-
-template <typename T>
-T FromLittleEndian(std::string_view bytes) {
-    using U = std::make_unsigned_t<T>;
-    U bits = 0;
-    for (size_t i = sizeof(T); i-- > 0;) bits = static_cast<U>((bits << 8) | static_cast<unsigned char>(bytes[i]));
-    return static_cast<T>(bits);
+    char bytes[sizeof(T)];
+    StoreLittleEndian(bytes, value);
+    out.append(bytes, sizeof(T));
 }
 }  // namespace
 
@@ -56,14 +44,14 @@ void LegacyWriter::String(const wxString& text) {
 bool LegacyReader::Int32(int32_t& out) {
     std::string_view bytes;
     if (!Take(4, bytes)) return false;
-    out = FromLittleEndian<int32_t>(bytes);
+    out = LoadLittleEndian<int32_t>(bytes.data());
     return true;
 }
 
 bool LegacyReader::Int64(int64_t& out) {
     std::string_view bytes;
     if (!Take(8, bytes)) return false;
-    out = FromLittleEndian<int64_t>(bytes);
+    out = LoadLittleEndian<int64_t>(bytes.data());
     return true;
 }
 
@@ -94,14 +82,14 @@ bool LegacyReader::LengthOnce(uint32_t& out, bool markerAllowed) {
         return true;
     }
     if (!Take(2, bytes)) return false;
-    const auto word = FromLittleEndian<uint16_t>(bytes);
+    const auto word = LoadLittleEndian<uint16_t>(bytes.data());
     if (word == kMarker) return markerAllowed && LengthOnce(out, false);
     if (word != kLengthFollows) {
         out = word;
         return true;
     }
     if (!Take(4, bytes)) return false;
-    out = FromLittleEndian<uint32_t>(bytes);
+    out = LoadLittleEndian<uint32_t>(bytes.data());
     return true;
 }
 

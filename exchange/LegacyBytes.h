@@ -3,10 +3,29 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <wx/string.h>
 
 // Bytes of the older fixed-block record files (.kwm): little-endian numbers, length-prefixed
 // strings and 8-bit text (UTF-8, read back with ISO-8859-1 for bytes that are no UTF-8).
+
+// A number as its little-endian bytes at `at`, and back.
+template <typename T>
+void StoreLittleEndian(char* at, T value) {
+    using U = std::make_unsigned_t<T>;
+    U bits = static_cast<U>(value);
+    for (size_t i = 0; i < sizeof(T); ++i) {
+        at[i] = static_cast<char>(bits & 0xFF);
+        bits = static_cast<U>(bits >> 8);
+    }
+}
+template <typename T>
+T LoadLittleEndian(const char* at) {
+    using U = std::make_unsigned_t<T>;
+    U bits = 0;
+    for (size_t i = sizeof(T); i-- > 0;) bits = static_cast<U>((bits << 8) | static_cast<unsigned char>(at[i]));
+    return static_cast<T>(bits);
+}
 
 // Appends to a byte string in memory; the caller hands the whole to its stream.
 class LegacyWriter {

@@ -293,3 +293,33 @@ TEST_F(LegacyTest, ARecipeWithoutMeasuredVolumeTakesItsBatchSize) {
     EXPECT_DOUBLE_EQ(Item(folder, 0).GetDouble(RecipeField::MeasuredVolume), 640);
 }
 }  // namespace
+
+namespace {
+TEST_F(LegacyTest, FixedTextFieldsReadUpToTheirZeroByteWithTheirFallBacks) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        wxString expect;
+    };
+    const KWImporter::Entry name = MapEntry("hops", HopsField::Name);
+    ASSERT_EQ(name.encoding, 3);
+    const Case cases[] = {
+        {"UTF-8", "Hallertau Mittelfr\xc3\xbch", wxString(L"Hallertau Mittelfr\u00fch")},
+        {"a byte that is no UTF-8", std::string(1, '\xe9'), wxString(L"\u00e9")},
+        {"bytes 1 and 0 mean empty", std::string("\x01\0Saaz", 6), wxString()},
+        {"a field filled to its end", std::string(static_cast<size_t>(name.length), 'x'),
+         wxString(static_cast<size_t>(name.length), 'x')},
+    };
+    for (const Case& c : cases) {
+        BData hop = NewRecord(HopsField::TypeId);
+        BData library = Library(HopsField::TypeId, {hop.GetId()});
+        std::string bytes = Export(library, HopsField::TypeId);
+        const size_t at = kFirstBlock + static_cast<size_t>(name.offset);
+        bytes.replace(at, static_cast<size_t>(name.length), std::string(static_cast<size_t>(name.length), '\0'));
+        bytes.replace(at, c.bytes.size(), c.bytes);
+        BData folder = NewFolder();
+        ASSERT_TRUE(Import(bytes, folder)) << c.what;
+        EXPECT_EQ(Item(folder, 0).GetStringValue(HopsField::Name), c.expect) << c.what;
+    }
+}
+}  // namespace
