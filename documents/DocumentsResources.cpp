@@ -32,6 +32,9 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // question before archive entries go, the notice of an unreadable archived copy.
         {9064, S}, {9065, S}, {9066, S}, {9070, S}, {9071, S}, {9076, S}, {9077, S}, {9078, S}, {9063, S},
         {9083, O}, {9085, O}, {9091, O}, {9093, O},
+        // Older fixed-block record files: the priming sugar a carbonated recipe reads, the notice
+        // of a file that cannot be imported, the bitterness model of a grain's hop equivalent.
+        {7616, S}, {7624, S}, {7544, O},
     };
     return uses;
 }
