@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <wx/app.h>
 #include <wx/toplevel.h>
@@ -13,6 +14,7 @@
 #include "app/FrameHooks.h"
 #include "app/KWApp.h"
 #include "app/KWFrame.h"
+#include "tests/app/AppFixture.h"
 #include "corekit/data/BCommand.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Folders.h"
@@ -79,7 +81,7 @@ class ShellTest : public testsupport::ShippedOptionsTest {
 protected:
     void SetUp() override {
         ShippedOptionsTest::SetUp();
-        setenv("KW_APPDATA_DIR", m_home.Path().utf8_str(), 1);
+        m_appData.emplace("KW_APPDATA_DIR", m_home.Path());
         ResetFolders();
         SetOption(9944, 0);  // no welcome notice
         StartupFileName().clear();
@@ -95,7 +97,7 @@ protected:
         GetFrameHooks() = FrameHooks();
         StartupFileName().clear();
         KWFrame::SetModifierKeysReader(m_keysBefore);
-        unsetenv("KW_APPDATA_DIR");
+        m_appData.reset();  // the run's own override comes back: no test reaches the real home
         ResetFolders();
         ShippedOptionsTest::TearDown();
     }
@@ -128,6 +130,7 @@ protected:
 
     static inline int s_keys = 0;
     testsupport::ScratchFolder m_home{"kwshell"};
+    std::optional<apptest::ScopedEnv> m_appData;
     std::unique_ptr<RecordingDocument> doc;
     int aboutShown = 0;
 
