@@ -79,6 +79,7 @@ std::vector<int> SelectedItems(const BCommand& cmd) {
     return items;
 }
 
+// A typed price is per display unit, as the brewer reads it.
 void StorePrice(BData& item, double displayPrice) {
     wxString text;
     FormatNumber(text, 6, 0, displayPrice);
@@ -232,10 +233,15 @@ bool KWDocument::SetPrice(BCommand& cmd) {
     for (size_t i = 0; i < items.size(); ++i) {
         BData item(cmd.db, items[i]);
         if (undo) {
-            if (item.IsValid() && i < cmd.savedValues->size()) StorePrice(item, (*cmd.savedValues)[i]);
+            // The stored price itself: six decimals of a price per small unit would not give
+            // back the price there was.
+            if (item.IsValid() && i < cmd.savedValues->size()) {
+                const double before = (*cmd.savedValues)[i];
+                EditLogged(item, [before](BData& edited) { edited.SetDouble(GenericId::Price, before); });
+            }
             continue;
         }
-        saved.push_back(item.GetDisplayValue(GenericId::Price));
+        saved.push_back(item.GetDouble(GenericId::Price));
         if (item.IsValid()) StorePrice(item, cmd.numberValue);
     }
     if (undo)

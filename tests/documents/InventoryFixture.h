@@ -52,7 +52,6 @@ class InventoryTest : public CommandTest {
 protected:
     void SetUp() override {
         CommandTest::SetUp();
-        SetClock([] { return testsupport::kTestNowMs; });
         frame = new InventoryFrame(doc.get());
         doc->frame = frame;
     }
@@ -63,7 +62,6 @@ protected:
             wxTheApp->ProcessPendingEvents();
             wxTheApp->ProcessIdle();
         }
-        SetClock(nullptr);
         CommandTest::TearDown();
     }
 
