@@ -51,19 +51,6 @@ int FindByNameAndDetail(const BData& table, const wxString& name, const wxString
 }
 }  // namespace
 
-bool IsInventoryType(int recordType) {
-    switch (recordType) {
-    case HopsField::TypeId:
-    case GrainField::TypeId:
-    case MiscField::Type:
-    case WaterField::Type:
-    case YeastField::TypeId:
-        return true;
-    default:
-        return false;
-    }
-}
-
 wxString IngredientDetailText(const BData& ingredient) {
     wxString text;
     if (const int field = DetailField(ingredient.GetSchemaId())) ingredient.ToString(field, text, 0);

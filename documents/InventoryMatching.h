@@ -1,13 +1,10 @@
 #pragma once
-// What the inventory and shopping-list rules share: the ingredient types that carry a stock,
-// the text that tells two records of one name apart, the library table of a shopping kind and
-// the logged edit of a stored record.
+// What the inventory and shopping-list rules share: the text that tells two records of one
+// name apart, the library table of a shopping kind and the logged edit of a stored record.
 #include <wx/string.h>
 
 #include "corekit/data/BData.h"
 
-// Hops, Grain, Misc, Water and Yeast: the record types whose library records hold a stock.
-bool IsInventoryType(int recordType);
 // The detail text of an ingredient (origin, misc type as its choice text, product id); empty for
 // water and for any other type.
 wxString IngredientDetailText(const BData& ingredient);

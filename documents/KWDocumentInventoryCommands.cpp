@@ -79,11 +79,29 @@ std::vector<int> SelectedItems(const BCommand& cmd) {
     return items;
 }
 
-// A typed price is per display unit, as the brewer reads it.
-void StorePrice(BData& item, double displayPrice) {
-    wxString text;
-    FormatNumber(text, 6, 0, displayPrice);
-    EditLogged(item, [&](BData& edited) { edited.FromString(GenericId::Price, text, 0); });
+// Perform or undo of a command that changes one field of each of its items (none when the
+// selection is empty): perform keeps each item's value and changes it, undo puts the kept
+// values back exactly.
+template <typename Change>
+void ChangeEachItem(BCommand& cmd, int field, Change change) {
+    if (cmd.selectionCount <= 0) return;
+    const std::vector<int> items = CommandItems(cmd);
+    if (cmd.savedValues) {
+        const std::vector<double> saved = *cmd.savedValues;
+        cmd.savedValues.reset();
+        for (size_t i = 0; i < items.size() && i < saved.size(); ++i) {
+            BData item(cmd.db, items[i]);
+            if (item.IsValid()) EditLogged(item, [&](BData& edited) { edited.SetDouble(field, saved[i]); });
+        }
+        return;
+    }
+    std::vector<double> saved;
+    for (int handle : items) {
+        BData item(cmd.db, handle);
+        saved.push_back(item.GetDouble(field));
+        if (item.IsValid()) change(item);
+    }
+    cmd.savedValues = std::move(saved);
 }
 }  // namespace
 
@@ -197,57 +215,23 @@ bool KWDocument::AddRecipeToShoppingList(BCommand& cmd) {
 }
 
 bool KWDocument::CeilShoppingAmounts(BCommand& cmd) {
-    if (cmd.selectionCount <= 0) return true;
-    const std::vector<int> items = CommandItems(cmd);
-    const bool undo = cmd.savedValues.has_value();
-    std::vector<double> saved;
-    for (size_t i = 0; i < items.size(); ++i) {
-        BData item(cmd.db, items[i]);
-        if (undo) {
-            if (item.IsValid() && i < cmd.savedValues->size()) {
-                const double before = (*cmd.savedValues)[i];
-                EditLogged(item, [before](BData& edited) { edited.SetDouble(ShopField::Amount, before); });
-            }
-            continue;
-        }
+    ChangeEachItem(cmd, ShopField::Amount, [](BData& item) {
         const double amount = item.GetDouble(ShopField::Amount);
-        saved.push_back(amount);
-        if (!item.IsValid()) continue;
         // Whole within the program's tolerance counts as whole.
         const double whole = IsZero(amount - std::round(amount)) ? amount : std::ceil(amount);
         EditLogged(item, [whole](BData& edited) { edited.SetDouble(ShopField::Amount, whole); });
-    }
-    if (undo)
-        cmd.savedValues.reset();
-    else
-        cmd.savedValues = std::move(saved);
+    });
     RefreshViews(&cmd);
     return true;
 }
 
 bool KWDocument::SetPrice(BCommand& cmd) {
-    if (cmd.selectionCount <= 0) return true;
-    const std::vector<int> items = CommandItems(cmd);
-    const bool undo = cmd.savedValues.has_value();
-    std::vector<double> saved;
-    for (size_t i = 0; i < items.size(); ++i) {
-        BData item(cmd.db, items[i]);
-        if (undo) {
-            // The stored price itself: six decimals of a price per small unit would not give
-            // back the price there was.
-            if (item.IsValid() && i < cmd.savedValues->size()) {
-                const double before = (*cmd.savedValues)[i];
-                EditLogged(item, [before](BData& edited) { edited.SetDouble(GenericId::Price, before); });
-            }
-            continue;
-        }
-        saved.push_back(item.GetDouble(GenericId::Price));
-        if (item.IsValid()) StorePrice(item, cmd.numberValue);
-    }
-    if (undo)
-        cmd.savedValues.reset();
-    else
-        cmd.savedValues = std::move(saved);
+    // A typed price is per display unit, as the brewer reads it.
+    wxString text;
+    FormatNumber(text, 6, 0, cmd.numberValue);
+    ChangeEachItem(cmd, GenericId::Price, [&text](BData& item) {
+        EditLogged(item, [&text](BData& edited) { edited.FromString(GenericId::Price, text, 0); });
+    });
     RefreshViews(&cmd);
     if (cmd.view && IsWindowOpen(cmd.view)) ActivateWindow(cmd.view);
     return true;
