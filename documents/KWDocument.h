@@ -15,6 +15,7 @@
 class DocumentCloud;
 class DocumentFrame;
 class SListCtrl;
+class SPanel;
 class wxGauge;
 class wxProgressDialog;
 class wxObject;
@@ -139,6 +140,38 @@ public:
     // "<file>://..." inside a list of an opened file (KWDocumentFolders.cpp).
     wxString GetFolderPath(SView* view, int folder);
     bool FindFolderPath(const BData& root, int folder, wxString& path) const;
+
+    // Inventory, shopping list and recipe tools (Inventory*.cpp, ShoppingList*.cpp,
+    // KWDocumentInventory*.cpp, KWDocumentRecipeTools.cpp). The handlers taking a command answer as
+    // ProcessCommand does: true, the document owns the command (kept on the undo list or freed).
+    bool AddToInventory(BCommand* cmd);
+    bool AddToShoppingList(BCommand* cmd);
+    bool RecipeToolCommand(BCommand* cmd);
+    // The inventory view's list: its table, its refresh callback (SView::UpdateCallback) and its
+    // filter (a BFilterFunc whose user data is the database).
+    static void BuildInventoryList(BDb* db, int inventoryTable);
+    static void RefillInventoryList(BDb* db);
+    static bool FilterInStock(int record, void* db);
+    // The matching rules: the library record of an ingredient, the shopping item of an
+    // ingredient, the library record of a shopping item; 0 for none.
+    static int FindLibraryMatch(BDb* db, int libraryTable, const BData& record);
+    static int FindShoppingItem(BDb* db, const BData& ingredient);
+    static int FindLibraryItemForShopping(BDb* db, const BData& shopItem);
+    static int GetShoppingKind(const BData& ingredient);
+    static void FillShoppingItem(BData& shopItem, const BData& ingredient, const wxString& recipeName);
+    static void SetShoppingAmount(BData& shopItem, const BData& ingredient);
+    static void AdjustShoppingAmount(BData& shopItem, const BData& ingredient, bool add);
+    static void BuyShoppingItem(BData& shopItem, BData& libraryRecord, bool buy, double savedPrice);
+    // The undoable inventory and shopping commands; ExecuteCommand runs them for perform, undo
+    // and redo alike (the command's saved values tell which).
+    bool SubtractRecipeFromInventory(BCommand& cmd);
+    bool AddRecipeToShoppingList(BCommand& cmd);
+    bool CeilShoppingAmounts(BCommand& cmd);
+    bool SetPrice(BCommand& cmd);
+    bool MoveShoppingToInventory(BCommand& cmd);
+    // Hands an adjusted recipe back to the open editor form the tool worked for: through the
+    // recipe editor's hook (SetCommitToolResultHook) when attached, else into the form's copy.
+    void CommitToolResult(SPanel* form, BData& adjusted, BCommand& cmd);
 
     std::vector<wxString> reportFolders;
     int clipboardType = 0;

@@ -19,15 +19,16 @@ bool KWDocument::ExecuteCommand(BCommand* cmd) {
     switch (cmd->commandId) {
     case CommandId::ClearInventory:
         return ClearInventoryAmounts(*cmd);
-    // Subtracting a recipe from the inventory, adding it to the shopping list, rounding and
-    // moving the shopping amounts and setting a price: their routines are not in this build,
-    // so nothing is done and nothing is kept.
     case 7498:
+        return SubtractRecipeFromInventory(*cmd);
     case 7499:
+        return AddRecipeToShoppingList(*cmd);
     case 7507:
+        return CeilShoppingAmounts(*cmd);
     case 7508:
+        return MoveShoppingToInventory(*cmd);
     case 8230:
-        return false;
+        return SetPrice(*cmd);
     // Sharing and replacing cloud recipes belong to the cloud layer.
     case 8773:
     case 8785:

@@ -91,10 +91,10 @@ public:
 
     // The library as its files and logs give it equals the one in memory. Memory is compared in
     // the form a full save gives it (dates in files are days), so only the logging is tested.
-    void ExpectFilesMatchMemory() {
+    void ExpectFilesMatchMemory(std::vector<int> tables = {HopsField::TypeId, RecipeField::TypeId}) {
         auto reloaded = LoadedDocument();
         BDb& db = reloaded->GetDb();
-        for (int table : {HopsField::TypeId, RecipeField::TypeId}) {
+        for (int table : tables) {
             SCOPED_TRACE(table);
             BData memory = Root(*doc, table);
             const int dirty = memory.GetInt(Fid::Dirty);

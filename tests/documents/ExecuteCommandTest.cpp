@@ -132,7 +132,7 @@ TEST_F(CommandTest, RefusedMovesAndCopiesAnswerFalseAndChangeNothing) {
 }
 
 TEST_F(CommandTest, CommandsNotOfThisBuildAreNeitherDoneNorKept) {
-    for (int id : {7498, 7499, 7507, 7508, 8230, 8773, 8785}) {
+    for (int id : {8773, 8785}) {
         auto cmd = Command(id, 0, Hops());
         Select(*cmd, {Hop(0).GetId()});
         EXPECT_FALSE(doc->Submit(cmd.get())) << id;
