@@ -110,8 +110,10 @@ std::vector<wxString> Compare(const BSchema& schema, const std::vector<Row>& row
         }
         std::string kind = row.kind;
         if (kind.rfind("unit:", 0) == 0) {
-            // The list leads with units of the class (refraction also offers gravity units after).
-            const bool ofClass = !f.choices.empty() && GetUnitClass(UnitFromText(f.choices[0])) == std::stoi(kind.substr(5));
+            // The list offers the units of the class (refraction also offers Brix and SG).
+            const int unitClass = std::stoi(kind.substr(5));
+            const bool ofClass = std::any_of(f.choices.begin(), f.choices.end(),
+                                             [&](const wxString& n) { return GetUnitClass(UnitFromText(n)) == unitClass; });
             if (!(f.flags & FieldChoice) || !ofClass) problems.push_back(where + "not a unit choice of its class");
         } else if (KindOf(f) != kind) {
             problems.push_back(where + "kind " + KindOf(f) + ", expected " + kind);
