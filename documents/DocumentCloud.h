@@ -1,5 +1,6 @@
 #pragma once
 
+class BCommand;
 class BData;
 class BDb;
 class SView;
@@ -13,4 +14,8 @@ public:
     virtual int FindCloudFolder(BDb* db, int cloudFolderId) = 0;
     // Makes the id the current cloud folder and refills the view.
     virtual void ShowCloudFolder(SView* view, BData* folder, int cloudFolderId) = 0;
+
+    // Data exchange. Uploads the record as exchange data (dataId 0: a new entry); true when the
+    // cloud layer took the command.
+    virtual bool PutExchangeData(BCommand*, BData&, int /*dataId*/, bool /*announce*/) { return false; }
 };

@@ -32,6 +32,10 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // question before archive entries go, the notice of an unreadable archived copy.
         {9064, S}, {9065, S}, {9066, S}, {9070, S}, {9071, S}, {9076, S}, {9077, S}, {9078, S}, {9063, S},
         {9083, O}, {9085, O}, {9091, O}, {9093, O},
+        // Keyword search page, style-guide filter, brew calendar, brew-log folder and the
+        // refractometer dialog's title.
+        {8886, S}, {6818, S}, {6819, S}, {6820, S}, {6821, S}, {6822, S}, {6823, S}, {6824, S}, {6825, S},
+        {10003, S}, {7547, O}, {7566, O}, {7567, O}, {8502, O}, {8503, O}, {7897, O}, {7420, M},
     };
     return uses;
 }
