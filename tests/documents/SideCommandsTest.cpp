@@ -2,6 +2,7 @@
 
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/utils.h>
 
 #include "brewing/DeclaredTemplates.h"
 #include "brewing/ShopSchema.h"
@@ -16,6 +17,7 @@
 #include "corekit/ui/SView.h"
 #include "documents/DocumentCloud.h"
 #include "recipe/Refractometer.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "tests/documents/SearchCalendarFixture.h"
 
@@ -67,7 +69,24 @@ TEST_F(SideCommandsTest, CalendarCommandsMoveTheShownMonth) {
     calendarView->CreateCalendar(&Db(), kCalendarView, KWDocument::GetCalendarEntries, nullptr);
     SPanelCalendar* calendar = calendarView->GetCalendar();
     ASSERT_NE(calendar, nullptr);
+    // A note and a recipe of this month, as the brewer sees them.
     const wxDateTime today(wxLongLong(testsupport::kTestNowMs));
+    BData note(&Db(), Db().NewRecordById(NotesField::Type));
+    note.SetString(NotesField::Name, "Order malt");
+    note.SetInt(NotesField::Kind, 1);
+    note.SetDate(NotesField::StartDate, (today - wxDateSpan::Days(9)).GetValue().GetValue());
+    note.SetDate(NotesField::EndDate, (today - wxDateSpan::Days(7)).GetValue().GetValue());
+    Root(*doc, NotesField::Type).TableAppend(note.GetId());
+    BData recipe = NewRecipe(Recipes(), "Autumn Porter");
+    recipe.SetDate(RecipeField::BrewDate, (today - wxDateSpan::Days(12)).GetValue().GetValue());
+    recipe.SetDouble(RecipeField::PrimaryAge, 7);
+    recipe.SetDouble(RecipeField::AgeDays, 10);
+    frame->SetClientSize(900, 650);
+    calendarView->SetSize(frame->GetClientSize());
+    frame->Show();
+    calendar->Rebuild();
+    EXPECT_GT(calendar->Entries().size(), 10u);
+    EXPECT_TRUE(testsupport::SaveScreenshot(frame, wxGetCwd() + "/screenshots/documents/brew-calendar.png"));
     const int month = today.GetMonth(), year = today.GetYear();
     const struct {
         int command;

@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/file.h>
 #include <wx/frame.h>
+#include <wx/utils.h>
 #include <wx/textctrl.h>
 
 #include "corekit/data/BFilter.h"
@@ -12,6 +13,7 @@
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SView.h"
+#include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/SearchCalendarFixture.h"
@@ -74,6 +76,9 @@ TEST_F(PreviewViewsTest, TypingKeywordsRefillsTheResultsWithTheirPaths) {
             pathShown = pathShown || list->GetItemText(row, column) == rows[row].path;
         EXPECT_TRUE(pathShown) << rows[row].path;
     }
+    view->Layout();
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(testsupport::SaveScreenshot(frame, wxGetCwd() + "/screenshots/documents/search-view.png"));
     keywords->SetValue("ipa, mild");
     EXPECT_EQ(list->GetItemCount(), 3);
     keywords->SetValue("");
