@@ -123,14 +123,7 @@ wxSizer* BData::CreateFieldControl(wxWindow* parent, int fieldId, int flags, wxS
     const BField* f = StoredField(fieldId);
     const int either = flags | f->flags;
     if (f->type == FieldBlob || f->type == FieldNone) return nullptr;
-    if (f->type == FieldLink) {
-        wxSizer* list = CreateTableLinkList(parent, fieldId, either);
-        if (!list || !sizer) return list;
-        // In a two-column grid the list takes the control's cell, beside an empty label cell.
-        sizer->AddSpacer(0);
-        sizer->Add(list, 1, wxEXPAND);
-        return sizer;
-    }
+    if (f->type == FieldLink) return CreateTableLinkList(parent, fieldId, either);
 
     wxSizer* row = sizer ? sizer : new wxBoxSizer(wxHORIZONTAL);
     if (either & FieldSpacer) row->AddSpacer(10);

@@ -192,7 +192,12 @@ void SGroup::CreateItem(wxWindow* parent, wxSizer* body, BData* record, int inde
         case DataField: {
             if (!record) break;
             if (style & TwoColumns) {
-                record->CreateFieldControl(parent, id, item.parameter, body);
+                // A table link answers a sizer of its own: it takes the control's cell of a row.
+                wxSizer* own = record->CreateFieldControl(parent, id, item.parameter, body);
+                if (own && own != body) {
+                    body->AddSpacer(0);
+                    body->Add(own, 1, wxEXPAND);
+                }
                 if (FieldRowHeight() == 0) FieldRowHeight() = body->CalcMin().y;
             } else if (wxSizer* row = record->CreateFieldControl(parent, id, item.parameter, nullptr)) {
                 AddFitted(body, row, 0, ControlAlignment(item.parameter, true) | flags, itemBorder);
