@@ -1,5 +1,6 @@
 #pragma once
 
+class BCommand;
 class BData;
 class BDb;
 class SView;
@@ -23,4 +24,8 @@ public:
     virtual bool Poll() { return false; }
     // The main frame's close: the transfer queue stops.
     virtual void ShutdownTransfers() {}
+
+    // Data exchange. Uploads the record as exchange data (dataId 0: a new entry); true when the
+    // cloud layer took the command.
+    virtual bool PutExchangeData(BCommand*, BData&, int /*dataId*/, bool /*announce*/) { return false; }
 };

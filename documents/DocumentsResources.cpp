@@ -41,6 +41,10 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         {8527, S, "d"}, {8533, S}, {8300, O}, {8301, O}, {8476, O}, {8621, O}, {7468, M}, {7469, M}, {7470, M},
         {7471, M}, {7472, M}, {7490, M}, {7491, M}, {7492, M}, {7493, M}, {9217, M}, {7503, M}, {7504, M},
         {7505, M}, {7506, M}, {9219, M},
+        // Keyword search page, style-guide filter, brew calendar, brew-log folder and the
+        // refractometer dialog's title.
+        {8886, S}, {6818, S}, {6819, S}, {6820, S}, {6821, S}, {6822, S}, {6823, S}, {6824, S}, {6825, S},
+        {10003, S}, {7547, O}, {7566, O}, {7567, O}, {8502, O}, {8503, O}, {7897, O}, {7420, M},
     };
     return uses;
 }

@@ -66,6 +66,7 @@ KWDocument::KWDocument(const DocumentBuilders& builders, const wxString& dataFol
 KWDocument::~KWDocument() {
     reportFolders.clear();
     delete printPreview;
+    DetachRefractometerDialog();
     // The database (every record, table and record type) goes with the members below.
 }
 
@@ -75,6 +76,8 @@ void KWDocument::Setup() {
     RegisterUnitSettings();
     RegisterSchemas();
     AttachDocumentHooks();
+    AttachSearchPage();
+    AttachRefractometerDialog();
     CreateRootTables();
     LoadListColumns();
     RegisterReportTemplates();

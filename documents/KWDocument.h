@@ -8,6 +8,8 @@
 #include "corekit/data/BStream.h"
 #include "corekit/data/SListColumns.h"
 #include "corekit/ui/SDocument.h"
+#include "corekit/ui/SCalendarEntry.h"
+#include "documents/CalendarDays.h"
 #include "documents/DocumentBuilders.h"
 #include "exchange/BeerXmlReader.h"
 #include "exchange/BeerXmlWriter.h"
@@ -20,6 +22,10 @@ class wxGauge;
 class wxProgressDialog;
 class wxObject;
 class wxSplashScreen;
+// Keyword search page and calendar.
+class SPanel;
+class wxSizer;
+class wxWindow;
 
 constexpr int kColumnSetCount = 29;
 
@@ -172,6 +178,58 @@ public:
     // Hands an adjusted recipe back to the open editor form the tool worked for: through the
     // recipe editor's hook (SetCommitToolResultHook) when attached, else into the form's copy.
     void CommitToolResult(SPanel* form, BData& adjusted, BCommand& cmd);
+    // Keyword search, list filters, the brew calendar and the small commands beside the views
+    // (KWDocumentSearch.cpp, KWDocumentSearchPage.cpp, KWDocumentFilters.cpp, KWDocumentCalendar.cpp,
+    // KWDocumentSideCommands.cpp, KWDocumentExchangeCommands.cpp, RefractometerDialog.cpp).
+    // Cut at commas, each piece trimmed, empty pieces dropped; duplicates stay.
+    static std::vector<wxString> SplitKeywords(const wxString& text);
+    // Raises the counter of every keyword found in the text, ignoring case (keywords upper-cased).
+    static void CountKeywordHits(const wxString& text, const std::vector<wxString>& upperKeywords,
+                                 std::vector<int>& counters);
+    // How many of the keywords a recipe holds (name, style, and with 8881 its ingredients).
+    static int ScoreRecipe(const BData& recipe, const BData& search, const std::vector<wxString>& keywords);
+    // Appends the folder's matching recipes to the results, depth first; writes each visited
+    // recipe's folder path.
+    static void SearchFolder(const BData& folder, BData& results, const BData& search,
+                             const std::vector<wxString>& keywords, const wxString& path);
+    static void RunKeywordSearch(BDb* db, BData& results);
+    // The refresh hook of the search results view (SView::updateCallback).
+    static void RefillSearchResults(BDb* db);
+    // List filters (BFilterFunc): the search results take every record; the style lists take
+    // the styles of the guides option 7547 names. FilterStyleGuide's user data is the BDb*.
+    static bool FilterAcceptAll(int record, void* userData);
+    static bool FilterStyleGuide(int record, void* db);
+    // The search page (template 8894), attached with AttachSearchPage.
+    static wxSizer* LayoutSearchPage(SPanel* panel, BData* record, int flags);
+    static void OnSearchPageUpdate(SPanel* panel, BData* record, int fieldId);
+    static void AttachSearchPage();
+    // The brew calendar's entry provider (SCalendarEntries) and its steps: one entry per day,
+    // and only for the days from `from` to `to`.
+    static void GetCalendarEntries(BDb* db, SCalendarEntryList& entries, const wxDateTime& from, const wxDateTime& to);
+    static void AddNoteEntries(SCalendarEntryList& entries, const BData& note, const CalendarDays& shown);
+    static void AddFolderRecipeEntries(BDb* db, const BData& folder, SCalendarEntryList& entries,
+                                       const CalendarDays& shown);
+    static void AddRecipeEntries(SCalendarEntryList& entries, BData& recipe, const CalendarDays& shown);
+    static void AddEntryRange(SCalendarEntryList& entries, const BData& recipe, CalendarDay first, CalendarDay last,
+                              const CalendarBand& band, const CalendarDays& shown);
+    // Prints the record's report through a hidden preview made once.
+    bool PrintRecord(BData& record, int report);
+    // Command handlers: true when the document took the command (kept or freed), false when it
+    // stays the caller's.
+    bool ShiftCalendar(BCommand* cmd);
+    bool ClearShoppingList(BCommand* cmd);
+    bool SendExchangeRecord(BCommand* cmd);
+    bool ShareLibraryRecord(BCommand* cmd) { return SendExchangeRecord(cmd); }
+    void ExchangeDataDialog(wxWindow* parent, int viewType);
+    void ShowExchangeDialog(wxWindow* parent, int viewType) { ExchangeDataDialog(parent, viewType); }
+    // The recipe folder named by option 7897, made when missing.
+    int GetOptionFolder();
+    // The refractometer calculator over the readings: the corrected gravity, 0 when cancelled or
+    // when this build has no refractometer calculator.
+    double RefractometerDialog(wxWindow* parent, bool finalReading, double gravityBefore, double measuredGravity);
+    // Makes this document's dialog the recipe model's refractometer hook.
+    void AttachRefractometerDialog();
+    void DetachRefractometerDialog();
 
     std::vector<wxString> reportFolders;
     int clipboardType = 0;

@@ -66,6 +66,8 @@ int SListCtrl::RecordAt(long row) const {
     const int handle = m_table.TableGetAt(static_cast<int>(row));
     const BData record(m_table.GetDb(), handle);
     if (!record.IsValid()) return 0;
+    // A table of references (search results, the inventory) lists records of other types.
+    if (!record.IsTable() && !BData(m_table.GetDb(), m_source).GetInt(Fid::OwnData)) return handle;
     // A handle freed since the reload may name a record of another type now; folders of the
     // list carry the item type as theirs.
     const int type = record.IsTable() ? record.GetInt(Fid::TableType) : record.GetSchemaId();
