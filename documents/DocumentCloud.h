@@ -13,4 +13,6 @@ public:
     virtual int FindCloudFolder(BDb* db, int cloudFolderId) = 0;
     // Makes the id the current cloud folder and refills the view.
     virtual void ShowCloudFolder(SView* view, BData* folder, int cloudFolderId) = 0;
+    // Asks for the folder list and the recipes now and sets the next automatic refresh.
+    virtual void RequestFoldersAndRecipes(long long nextRefreshMs) { (void)nextRefreshMs; }
 };
