@@ -53,7 +53,8 @@ bool KWDocument::OpenTableView(BCommand* cmd) {
     const int type = cmd->commandId;
     BDb* db = cmd->db ? cmd->db : &m_db;
     const int folderHandle = cmd->tableHandle ? cmd->tableHandle : db->GetTable(type);
-    if (!folderHandle || !cmd->frame) return RefuseCommand(kFile, 60);
+    // The cloud lists of a build without the cloud layer cannot open; their commands stay disabled.
+    if (!folderHandle || !cmd->frame || !IsRootTableOfThisBuild(type)) return RefuseCommand(kFile, 60);
     if (SView* open = FindView(type, folderHandle, 0x04)) {
         ActivateWindow(open);
         if (type == OpenViewId::CloudList && m_cloud) m_cloud->ShowCloudFolder(open, nullptr, 0);

@@ -67,6 +67,7 @@ const Row kRows[] = {
     {{7366, 7367}, From::HopReport, Then::Executed},
     {{7372, 7391, 7403, 7406, 7421, 7423, 7426, 7428, 7430, 7434, 7448, 7478, 7482, 7488, 8890, 9057}, From::Frame,
      Then::View},
+    {{8717, 8903}, From::Frame, Then::FalseAsserted},  // no cloud layer in this build
     {{7373}, From::Frame, Then::False},
     {{7380, 7405, 7413, 7500, 8296, 8627, 7400}, From::Frame, Then::Popup},
     {{7399, 7401, 7402}, From::HopsList, Then::True},
