@@ -123,12 +123,7 @@ wxSizer* BData::CreateFieldControl(wxWindow* parent, int fieldId, int flags, wxS
     const BField* f = StoredField(fieldId);
     const int either = flags | f->flags;
     if (f->type == FieldBlob || f->type == FieldNone) return nullptr;
-    if (f->type == FieldLink) {
-        // Into the caller's row when it gives one: a sizer handed back there would be dropped.
-        wxSizer* list = CreateTableLinkList(parent, fieldId, either);
-        if (list && sizer) sizer->Add(list, 1, wxEXPAND);
-        return list;
-    }
+    if (f->type == FieldLink) return CreateTableLinkList(parent, fieldId, either);
 
     wxSizer* row = sizer ? sizer : new wxBoxSizer(wxHORIZONTAL);
     if (either & FieldSpacer) row->AddSpacer(10);

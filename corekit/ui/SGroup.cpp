@@ -192,7 +192,9 @@ void SGroup::CreateItem(wxWindow* parent, wxSizer* body, BData* record, int inde
         case DataField: {
             if (!record) break;
             if (style & TwoColumns) {
-                record->CreateFieldControl(parent, id, item.parameter, body);
+                // A table link makes a sizer of its own, which goes into the grid here.
+                wxSizer* made = record->CreateFieldControl(parent, id, item.parameter, body);
+                if (made && made != body) AddFitted(body, made, 1, wxEXPAND | flags, itemBorder);
                 if (FieldRowHeight() == 0) FieldRowHeight() = body->CalcMin().y;
             } else if (wxSizer* row = record->CreateFieldControl(parent, id, item.parameter, nullptr)) {
                 AddFitted(body, row, 0, ControlAlignment(item.parameter, true) | flags, itemBorder);
