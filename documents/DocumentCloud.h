@@ -28,4 +28,6 @@ public:
     // Data exchange. Uploads the record as exchange data (dataId 0: a new entry); true when the
     // cloud layer took the command.
     virtual bool PutExchangeData(BCommand*, BData&, int /*dataId*/, bool /*announce*/) { return false; }
+    // Asks for the folder list and the recipes now and sets the next automatic refresh.
+    virtual void RequestFoldersAndRecipes(long long nextRefreshMs) { (void)nextRefreshMs; }
 };

@@ -2,6 +2,7 @@
 
 class BCommand;
 class SGroup;
+class SNotebook;
 class SView;
 class SViewList;
 
@@ -21,6 +22,8 @@ public:
     virtual void ShowView(SView*) {}
     virtual void OpenViewInNewFrame(SView*) {}
     virtual void CloseViews() {}
+    // The view notebook; null for a frame without one (a detached view's).
+    virtual SNotebook* GetNotebook() { return nullptr; }
 
     // The frame's command-button group of that id; null when the frame has none.
     virtual SGroup* GetGroup(int) { return nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <set>
 #include <vector>
 #include <wx/string.h>
@@ -18,6 +19,7 @@ class DocumentCloud;
 class DocumentFrame;
 class SListCtrl;
 class SPanel;
+class SView;
 class wxGauge;
 class wxProgressDialog;
 class wxObject;
@@ -230,6 +232,33 @@ public:
     // Makes this document's dialog the recipe model's refractometer hook.
     void AttachRefractometerDialog();
     void DetachRefractometerDialog();
+    // The command dispatcher and the opening of views (KWDocumentDispatch*.cpp,
+    // KWDocumentOpen*.cpp). Answering true, the document owns the command and ends with it kept
+    // (undo list, editor, tool or calendar view) or freed; answering false, the caller keeps it.
+    bool ProcessCommand(BCommand* cmd) override;
+    void SelectAll(BCommand* cmd);
+    void RefreshCloud();
+    // The About page of the options dialog, through the hook its layer sets; false without it.
+    bool ShowAbout();
+    static void SetAboutHook(std::function<void()> hook);
+    // The frame a command came from, else the document's; null when neither is a DocumentFrame.
+    DocumentFrame* GetFrameOf(const BCommand& cmd) const;
+    // The cloud folder the view shows; 0 outside the cloud list.
+    int GetCurrentCloudFolder(SView* view) { return CurrentCloudFolder(view); }
+    bool OpenRecord(BCommand* cmd);
+    bool OpenRecordEditor(BCommand* cmd);
+    bool EditNewRecordInDialog(BCommand* cmd);
+    bool EditInventoryRecord(BCommand* cmd);
+    bool OpenTableView(BCommand* cmd);
+    bool OpenRecordView(BCommand* cmd);
+    bool OpenToolView(BCommand* cmd);
+    bool OpenCalendarView(BCommand* cmd);
+    // 0 same tab, 1 new tab, 2 own window: the option's value turned by the modifier and the
+    // commands that force a placement.
+    int GetOpenMode(const BCommand& cmd, int optionId) const;
+    void PlaceView(SView* view, BCommand& cmd, int optionId);
+    void AdjustFolderOpenMode(BCommand& cmd, int& mode);
+    void SetListAccelerators(SView* view);
 
     std::vector<wxString> reportFolders;
     int clipboardType = 0;

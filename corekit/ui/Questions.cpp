@@ -90,3 +90,12 @@ bool AskPrint(wxPrintDialogData& data, wxWindow* parent) {
     data = dialog.GetPrintDialogData();
     return true;
 }
+
+bool AskPageSetup(wxPageSetupDialogData& data, wxWindow* parent) {
+    if (auto reply = HookedReply({QuestionKind::PageSetup, {}, {}, kOkCancel, {}, {}, parent}))
+        return reply->answer == MessageBoxStyle::Ok;
+    wxPageSetupDialog dialog(parent, &data);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    data = dialog.GetPageSetupDialogData();
+    return true;
+}

@@ -3,13 +3,14 @@
 #include <optional>
 #include <wx/string.h>
 
+class wxPageSetupDialogData;
 class wxPrintDialogData;
 class wxWindow;
 
 // Every question the program asks the user goes through one hook: message boxes, HTML boxes,
 // text prompts, file, folder and print dialogs. With no hook set the toolkit's dialog is shown;
 // a hook answers instead of any window (the tests' scripted answers).
-enum class QuestionKind { Message, Html, Text, OpenFile, SaveFile, Folder, Print };
+enum class QuestionKind { Message, Html, Text, OpenFile, SaveFile, Folder, Print, PageSetup };
 
 struct Question {
     QuestionKind kind = QuestionKind::Message;
@@ -48,3 +49,5 @@ std::optional<wxString> AskSaveFile(const wxString& message, const wxString& wil
 std::optional<wxString> AskFolder(const wxString& message, const wxString& start, wxWindow* parent);
 // The print dialog; true to print, with the user's settings in `data`.
 bool AskPrint(wxPrintDialogData& data, wxWindow* parent);
+// The page-setup dialog over `data`; OK stores the user's settings there, Cancel leaves it.
+bool AskPageSetup(wxPageSetupDialogData& data, wxWindow* parent);

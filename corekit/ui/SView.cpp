@@ -249,7 +249,9 @@ void SView::FillCommand(BCommand* cmd) {
 void SView::FillListCommand(BCommand& cmd) {
     SListCtrl* list = GetListCtrl();
     cmd.listCtrl = list;
-    cmd.rootTable = GetListTable();
+    // As the list pane fills it: the list's working table and the folder it shows.
+    cmd.rootTable = list->GetTable().GetId();
+    cmd.itemTable = GetListTable();
     cmd.firstSelectedRow = static_cast<int>(list->GetFirstSelected());
     cmd.currentItem = list->GetSelectedRecord();
     cmd.selectionCount = static_cast<int>(list->GetSelectedRecords().size());

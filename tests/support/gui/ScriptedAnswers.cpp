@@ -18,6 +18,7 @@ const char* KindName(QuestionKind kind) {
         case QuestionKind::SaveFile: return "save-file dialog";
         case QuestionKind::Folder: return "folder dialog";
         case QuestionKind::Print: return "print dialog";
+        case QuestionKind::PageSetup: return "page-setup dialog";
     }
     return "question";
 }

@@ -1,0 +1,341 @@
+// The document's command dispatcher: every command id the views and the frame do not handle
+// themselves, with what it requires and whom it goes to. Handlers built elsewhere are reached
+// through the table as they land; until then their ids answer false (the caller keeps the
+// command).
+#include <unordered_map>
+
+#include "corekit/data/BData.h"
+#include "corekit/services/BResource.h"
+#include "corekit/services/Clock.h"
+#include "corekit/services/Corekit.h"
+#include "corekit/services/Help.h"
+#include "corekit/ui/Browser.h"
+#include "corekit/ui/SBook.h"
+#include "corekit/ui/SListCtrl.h"
+#include "corekit/ui/SPanel.h"
+#include "corekit/ui/SPanelDb.h"
+#include "corekit/ui/SPanelPreview.h"
+#include "corekit/ui/STitle.h"
+#include "corekit/ui/SView.h"
+#include "documents/CommandForms.h"
+#include "documents/DispatchRules.h"
+#include "documents/DocumentCloud.h"
+#include "documents/DocumentFrame.h"
+#include "documents/KWDocument.h"
+#include "documents/OpenViewIds.h"
+
+namespace dispatch {
+namespace {
+constexpr int kWebSiteText = 10871;
+constexpr int kCloudRefreshOption = 8772;
+constexpr int kOptionsPage = 7876;
+constexpr int kPreviewLayoutMenu = 7400;
+
+// The pop-up menus: 0 is a separator.
+const std::unordered_map<int, std::vector<int>>& PopupMenus() {
+    static const std::unordered_map<int, std::vector<int>> menus = {
+        {7380, {7820, 7389, 7414, 7415, 9243, 0, 7701, 7377, 7420, 7417, 0, 7738, 7419, 0, 9840, 9654, 0, 7416, 7760,
+                7418, 8866, 7381, 0, 7390}},
+        {7405, {7403, 7406, 7426, 7421, 7423}},
+        {7413, {7408, 7409, 7410, 7411, 7412}},
+        {7500, {7428, 0, 7430, 7434, 7478, 7482}},
+        {8296, {7372, 8717, 0, 7488, 7448, 0, 7391, 7501, 0, 8890, 9057, 7867}},
+        {8627, {7477, 8288, 0, 8336, 0, 9941, 9942, 8290, 0, 8333, 8291, 8289, 0, 7373}},
+        {7400, {7402, 7401, 7399}},
+    };
+    return menus;
+}
+
+PopupShower& Shower() {
+    static PopupShower shower = [](BCommand& cmd, const std::vector<int>& items, const wxString& title) {
+        std::vector<int> ids = items;
+        ids.push_back(-1);
+        cmd.PopupMenu(ids.data(), false, title);
+    };
+    return shower;
+}
+
+std::function<void()>& AboutHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+Outcome Popup(Call& call) {
+    const int id = call.cmd.commandId;
+    wxString title;
+    // The preview-layout menu goes without a title.
+    if (id != kPreviewLayoutMenu) GetResourceText(id, Fid::ResShortName, title);
+    Shower()(call.cmd, PopupMenus().at(id), title);
+    return Outcome::Done;
+}
+
+// The pages on the maker's site; its address is a text of the resources.
+Outcome WebPage(Call& call) {
+    static const std::unordered_map<int, const char*> pages = {
+        {8333, ""}, {8289, "/forum"}, {8290, "/video"}, {8291, "/support"}, {9941, "/getting-started"},
+        {9942, "/whats-new"}};
+    wxString site = GetResourceString(Corekit::GetResource(), kWebSiteText);
+    while (site.EndsWith("/")) site.RemoveLast();
+    const wxString url = site + pages.at(call.cmd.commandId);
+    const wxString lower = url.Lower();
+    // Only web addresses: a text changed to name a file or a program opens nothing.
+    if (lower.StartsWith("https://") || lower.StartsWith("http://")) OpenInBrowser(url);
+    return Outcome::Done;
+}
+
+// What an opener answers: true, it took the command.
+Outcome Took(bool taken) { return taken ? Outcome::Kept : Outcome::NotMine; }
+
+Outcome WithSelection(Call& call, bool (KWDocument::*open)(BCommand*)) {
+    if (call.cmd.selectionCount < 1) return Outcome::NotMine;
+    return Took((call.doc.*open)(&call.cmd));
+}
+
+Outcome OpenTable(Call& call) { return Took(call.doc.OpenTableView(&call.cmd)); }
+Outcome OpenReport(Call& call) { return Took(call.doc.OpenRecordView(&call.cmd)); }
+Outcome OpenTool(Call& call) { return Took(call.doc.OpenToolView(&call.cmd)); }
+Outcome OpenCalendar(Call& call) { return Took(call.doc.OpenCalendarView(&call.cmd)); }
+Outcome NewRecord(Call& call) { return Took(call.doc.OpenRecordEditor(&call.cmd)); }
+Outcome Open(Call& call) { return WithSelection(call, &KWDocument::OpenRecord); }
+
+Outcome PreviewAsRecordView(Call& call) {
+    call.cmd.commandId = OpenViewId::RecordView;
+    return OpenReport(call);
+}
+
+Outcome EquipmentSetup(Call& call) {
+    call.cmd.templateId = OpenViewId::EquipmentSetup;
+    return NewRecord(call);
+}
+
+Outcome RefreshCloud(Call& call) {
+    call.doc.RefreshCloud();
+    return Outcome::Done;
+}
+
+Outcome About(Call& call) { return call.doc.ShowAbout() ? Outcome::Done : Outcome::NotMine; }
+
+Outcome SelectAll(Call& call) {
+    call.doc.SelectAll(&call.cmd);
+    return Outcome::Done;
+}
+
+Outcome HidePreview(Call& call) {
+    if (call.IsListView()) call.cmd.view->SetPreviewShown(false);
+    return Outcome::Done;
+}
+
+Outcome SplitPreview(Call& call) {
+    if (call.IsListView()) call.cmd.view->SetSplitMode(call.cmd.commandId == 7401);
+    return Outcome::Done;
+}
+
+Outcome RecipePane(Call& call) {
+    if (!call.cmd.db || !call.OpenView()) return Outcome::NotMine;
+    SPanel* form = call.RecipeEditorForm();
+    SBook* notebook = call.RecipeNotebook();
+    if (form && notebook && notebook->SelectPageById(call.cmd.commandId)) {
+        form->TransferData(false);
+        if (STitle* header = call.cmd.view->GetTitleBar()) header->Refresh();
+    }
+    return Outcome::Done;
+}
+
+// The recipe tools run through RecipeToolCommand once it lands; after their requirements they
+// answer false until then.
+Outcome RecipeTool(Call&) { return Outcome::NotMine; }
+
+// Handlers of other parts of the document, reached here once they land (named beside each id
+// in the table).
+Outcome Waiting(Call&) { return Outcome::NotMine; }
+
+Outcome ShoppingListChange(Call& call) {
+    BCommand& cmd = call.cmd;
+    const bool remove = cmd.commandId == 7507;
+    if (remove && cmd.selectionCount < 1) return Outcome::NotMine;
+    if (remove && cmd.selectionCount > 1) call.BuildSelection();
+    SView* view = call.OpenView();
+    if (!call.IsListView() || view->GetViewType() != OpenViewId::ShopList || !cmd.db) return Outcome::NotMine;
+    if (!remove) {
+        if (cmd.selectionCount < 1) return Outcome::NotMine;
+        call.BuildSelection();
+        return call.Submit();
+    }
+    return call.doc.Submit(&cmd) ? Outcome::Kept : Outcome::NotMine;
+}
+
+Outcome PrintList(Call& call) {
+    if (call.cmd.view) call.cmd.view->PrintList();
+    return Outcome::Done;
+}
+
+Outcome DefaultReport(Call& call) {
+    SView* view = call.OpenView();
+    if (call.IsListView() && view->GetListPreview()) view->GetListPreview()->AskDefaultReport();
+    return Outcome::Done;
+}
+
+Outcome ShowOptions(Call& call) {
+    if (DocumentFrame* documentFrame = call.doc.GetFrameOf(call.cmd)) documentFrame->ShowOptions(kOptionsPage);
+    return Outcome::Done;
+}
+
+Outcome HelpIndex(Call&) {
+    ShowHelp(0);
+    return Outcome::Done;
+}
+
+Outcome Nothing(Call&) { return Outcome::Done; }
+
+Outcome PrintForm(Call& call) {
+    if (!call.cmd.db || !call.OpenView()) return Outcome::NotMine;
+    call.cmd.view->Print();
+    return Outcome::Done;
+}
+
+Outcome Connect(Call& call) {
+    // Connecting from the cloud list waits for the cloud client.
+    return call.cmd.cloudFlag ? Outcome::NotMine : Outcome::Done;
+}
+
+Outcome Replace(Call& call) {
+    call.BuildSelection();
+    return call.Submit();
+}
+
+Outcome Favorites(Call& call) {
+    if (auto* documentFrame = dynamic_cast<DocumentFrame*>(call.cmd.frame)) documentFrame->EditFavorites(call.cmd.commandId);
+    return Outcome::Done;
+}
+
+Outcome AutoSave(Call& call) {
+    call.doc.AutoSave();
+    return Outcome::Done;
+}
+
+using Handler = Outcome (*)(Call&);
+
+void Add(std::unordered_map<int, Handler>& table, std::initializer_list<int> ids, Handler handler) {
+    for (int id : ids) table[id] = handler;
+}
+
+const std::unordered_map<int, Handler>& Table() {
+    static const std::unordered_map<int, Handler> table = [] {
+        std::unordered_map<int, Handler> t;
+        Add(t, {3570, 8753}, RefreshCloud);
+        Add(t, {3571}, PreviewAsRecordView);
+        Add(t, {8948, 8956, 9960}, OpenReport);
+        Add(t, {5030, 7371, 7870, 7871, 8958}, Open);
+        Add(t, {5034, 7370}, Delete);
+        Add(t, {7362}, Waiting);        // OpenFileDialog
+        Add(t, {7364, 7369}, Waiting);  // ImportExportDialog
+        Add(t, {7365, 7398}, Print);
+        Add(t, {7366, 7367}, CutOrCopy);
+        Add(t, {7368}, Paste);
+        Add(t, {7372, 7391, 7403, 7406, 7421, 7423, 7426, 7428, 7430, 7434, 7448, 7478, 7482, 7488, 8717, 8890, 8903,
+                9057},
+            OpenTable);
+        Add(t, {7373}, About);
+        Add(t, {7380, 7405, 7413, 7500, 8296, 8627, 7400}, Popup);
+        Add(t, {7399}, HidePreview);
+        Add(t, {7401, 7402}, SplitPreview);
+        Add(t, {7425}, Rename);
+        Add(t, {7443, 7475, 8054, 8168, 8222, 8359, 8811, 9140, 9974}, RecipePane);
+        Add(t, {7468, 7469, 7470, 7471, 7472, 7498, 7499, 8217}, RecipeTool);
+        Add(t, {7476}, SelectAll);
+        Add(t, {7477}, Help);
+        Add(t, {7490, 7491, 7492, 7493, 9217}, Waiting);  // AddToInventory
+        Add(t, {7501}, OpenCalendar);
+        Add(t, {7502}, Waiting);                          // ClearShoppingList
+        Add(t, {7503, 7504, 7505, 7506, 9219}, Waiting);  // AddToShoppingList
+        Add(t, {7507, 7508}, ShoppingListChange);
+        Add(t, {7510, 7511, 7512, 7513, 7514}, Waiting);  // ShiftCalendar
+        Add(t, {7377, 7381, 7389, 7390, 7408, 7409, 7410, 7411, 7412, 7414, 7415, 7416, 7417, 7418, 7419, 7420, 7701,
+                7738, 7760, 7820, 8866, 9243, 9593, 9654, 9840},
+            OpenTool);
+        Add(t, {7859}, PageSetup);
+        Add(t, {7861}, PrintList);
+        Add(t, {7867}, ChooseColumns);
+        Add(t, {7873}, DefaultReport);
+        Add(t, {7875, 8411, 9878}, ShowOptions);
+        Add(t, {7898}, Waiting);  // GetOptionFolder
+        Add(t, {7946}, MakeDefaultRecipe);
+        Add(t, {8230}, SetPrice);
+        Add(t, {8288}, HelpIndex);
+        Add(t, {8289, 8290, 8291, 8333, 9941, 9942}, WebPage);
+        Add(t, {8336}, Waiting);  // RequestVersionCheck
+        Add(t, {8344, 9862, 9863, 9864, 9865, 9866, 9867, 9868, 9869, 9870, 9871}, Waiting);  // ShowAddOns
+        Add(t, {8353}, Nothing);
+        Add(t, {8477}, Waiting);  // ChangeDataDirectory
+        Add(t, {8597}, PrintForm);
+        Add(t, {8773}, Waiting);  // the cloud client's EditShareState
+        Add(t, {8774}, Connect);
+        Add(t, {8785}, Replace);
+        Add(t, {8813}, Waiting);  // the cloud client's quota and upload
+        Add(t, {8836}, Waiting);  // ExportList
+        Add(t, {8863, 8864}, Favorites);
+        Add(t, {8955, 9589}, CopyToChosenFolder);
+        Add(t, {8960}, Waiting);  // CompareVersion
+        Add(t, {8962}, Waiting);  // DownloadInstaller
+        Add(t, {9035}, EquipmentSetup);
+        Add(t, {7392, 7404, 7407, 7422, 7424, 7427, 7429, 7431, 7435, 7442, 7449, 7456, 7480, 7485}, NewRecord);
+        Add(t, {9103}, AutoSave);
+        Add(t, {9408}, Waiting);  // RecoverDialog
+        Add(t, {9574}, Waiting);  // the cloud client's RateRecipe
+        Add(t, {9591}, MoveToChosenFolder);
+        Add(t, {9903}, Waiting);   // ImportPreviousVersion
+        Add(t, {10033}, Waiting);  // BackupDialog
+        Add(t, {10034}, Waiting);  // RestoreDialog
+        Add(t, {10194}, Waiting);  // SendExchangeRecord
+        Add(t, {10196}, Waiting);  // ExchangeDataDialog
+        return t;
+    }();
+    return table;
+}
+}  // namespace
+
+PopupShower SetPopupShower(PopupShower shower) {
+    PopupShower previous = std::move(Shower());
+    Shower() = std::move(shower);
+    return previous;
+}
+}  // namespace dispatch
+
+bool KWDocument::ProcessCommand(BCommand* cmd) {
+    if (!cmd) return false;
+    SDocument::ProcessCommand(cmd);
+    if (cmd->view && IsWindowOpen(cmd->view) && cmd->view->GetViewType() == OpenViewId::CloudList) cmd->cloudFlag = true;
+    const auto& table = dispatch::Table();
+    const auto found = table.find(cmd->commandId);
+    if (found == table.end()) return false;
+    dispatch::Call call{*this, *cmd};
+    switch (found->second(call)) {
+        case dispatch::Outcome::NotMine: return false;
+        case dispatch::Outcome::Kept: return true;
+        case dispatch::Outcome::Done: delete cmd; return true;
+    }
+    return false;
+}
+
+void KWDocument::SelectAll(BCommand* cmd) {
+    auto* documentFrame = dynamic_cast<DocumentFrame*>(cmd->frame);
+    SView* active = documentFrame ? documentFrame->GetActiveView() : nullptr;
+    SListCtrl* list = active && active->GetListPane() ? active->GetListCtrl() : nullptr;
+    if (!list) return;
+    list->SelectAll();
+    list->SetFocus();
+}
+
+void KWDocument::RefreshCloud() {
+    if (!m_cloud) return;
+    const int minutes = Corekit::GetOptions().GetInt(dispatch::kCloudRefreshOption);
+    m_cloud->RequestFoldersAndRecipes(NowMs() + (minutes >= 2 ? minutes * 60'000LL : 60'000LL));
+}
+
+bool KWDocument::ShowAbout() {
+    if (!dispatch::AboutHook()) return false;
+    dispatch::AboutHook()();
+    return true;
+}
+
+void KWDocument::SetAboutHook(std::function<void()> hook) { dispatch::AboutHook() = std::move(hook); }
