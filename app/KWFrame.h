@@ -146,6 +146,7 @@ public:
     STreeView* GetCommandTree() const { return m_commandTree; }
     STreeView* GetFolderTree() const { return m_folderTree; }
     SNotebook* GetNotebook() const { return m_notebook; }
+    SNotebook* GetNotebook() override { return m_notebook; }
     wxSplitterWindow* GetOuterSplitter() const { return m_outerSplitter; }
     wxSplitterWindow* GetInnerSplitter() const { return m_innerSplitter; }
     bool SashesRestored() const { return m_sashesRestored; }

@@ -34,7 +34,7 @@ std::string Trimmed(std::string s) {
 }
 
 std::vector<Row> ReadTable(const char* name) {
-    const wxString folder = wxFileName(__FILE__).GetPath();
+    const wxString folder = KW_TEST_SOURCE_DIR;
     std::ifstream in((folder + "/options/" + name).ToStdString());
     std::vector<Row> rows;
     std::string line;

@@ -1,5 +1,6 @@
 // The cloud and proxy passwords never reach a file the program writes.
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -36,6 +37,11 @@ wxString DataFolderOfOptions() {
 
 class SecretOptions : public OptionsTest {
 protected:
+    // The options files and their copies go to the data folder, which the program's start makes.
+    void SetUp() override {
+        OptionsTest::SetUp();
+        wxFileName::Mkdir(DataFolderOfOptions(), 0700, wxPATH_MKDIR_FULL);
+    }
     void SavePasswords() {
         auto data = Load();
         data->Record().SetString(8655, kCloudPassword);

@@ -2,6 +2,7 @@
 // the modal dialogs of library records, and what the dispatcher asks before it changes the
 // library. The options come from the shipped resources, at their defaults unless a test sets them.
 #include <wx/dialog.h>
+#include <wx/filename.h>
 
 #include "brewing/HopsSchema.h"
 #include "corekit/data/BSchema.h"
@@ -342,7 +343,8 @@ TEST_F(OpenViewsTest, AnInventoryRowOpensItsInventoryDialogAndAnArchiveEntryItsR
 }
 
 TEST_F(OpenViewsTest, DeleteAsksOnTheShippedOptionAndNoKeepsEverything) {
-    ASSERT_NE(Corekit::GetOptions().GetInt(8243), 0) << "the question is asked by default";
+    EXPECT_EQ(Corekit::GetOptions().GetInt(8243), 0) << "the question is off as shipped";
+    SetOption(8243, 1);
     SView* list = OpenList(HopsField::TypeId);
     const BData hop = Hop(0);
     const int before = Hops().TableSize();
@@ -422,7 +424,7 @@ TEST_F(OpenViewsTest, HelpShowsTheViewsTopicTheRecipeEditorsOrTheIndex) {
     ASSERT_TRUE(Process(OpenCommand(5030, FirstRecipe())));
     RunPending();
     SView* editor = frame->GetActiveView();
-    // No help pages are installed here: the missing page's path names the topic asked for.
+    // The shipped help pages: the browser gets the page of the topic asked for.
     const struct {
         SView* view;
         int topic;
@@ -431,11 +433,12 @@ TEST_F(OpenViewsTest, HelpShowsTheViewsTopicTheRecipeEditorsOrTheIndex) {
         SCOPED_TRACE(c.topic);
         auto cmd = FrameCommand(7477);
         cmd->view = c.view;
-        Answers().Press(4);
+        const size_t opened = urls.size();
         EXPECT_TRUE(Process(cmd));
-        ASSERT_FALSE(Answers().Asked().empty());
-        EXPECT_TRUE(Answers().Asked().back().message.Contains(GetHelpPagePath(GetHelpTopic(c.topic))))
-            << Answers().Asked().back().message;
+        EXPECT_TRUE(Answers().Asked().empty());
+        ASSERT_EQ(urls.size(), opened + 1);
+        const wxString page = wxFileName(GetHelpPagePath(GetHelpTopic(c.topic))).GetFullName();
+        EXPECT_TRUE(urls.back().EndsWith("/help/" + page)) << urls.back();
     }
 }
 

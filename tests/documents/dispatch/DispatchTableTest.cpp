@@ -76,7 +76,8 @@ const Row kRows[] = {
     {{7476}, From::HopsList, Then::True},
     {{7490, 7491, 7492, 7493, 9217, 7502, 7503, 7504, 7505, 7506, 9219}, From::HopsList, Then::False},
     {{7501}, From::Frame, Then::View},
-    {{7507}, From::ShopList, Then::ExecutedFalse},
+    {{7507}, From::ShopList, Then::Executed},
+    // Buying asks about the items without a library record; No refuses it, and the document frees it.
     {{7508}, From::ShopList, Then::Executed},
     {{7510, 7511, 7512, 7513, 7514}, From::Frame, Then::False},
     {{7377, 7381, 7389, 7390, 7408, 7409, 7410, 7411, 7412, 7414, 7415, 7416, 7417, 7418, 7419, 7420, 7701, 7738,
@@ -179,6 +180,7 @@ TEST_F(DispatchTableTest, EveryIdReachesWhatItNamesAndOwnsTheCommandOnlyWhenItAn
             const size_t urlCount = urls.size();
             recording->executed.clear();
             Failures().Clear();
+            if (id == 7508) Answers().Press(8);
             const bool answer = Process(cmd);
             const bool shouldAnswer = row.then != Then::False && row.then != Then::FalseAsserted &&
                                       row.then != Then::ExecutedFalse;
