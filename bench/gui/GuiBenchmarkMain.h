@@ -5,7 +5,11 @@
 
 #include <functional>
 #include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/init.h>
+
+#include "bench/ShippedResources.h"
 
 inline int RunGuiBenchmarks(int argc, char** argv, const std::function<bool()>& setUp = {}) {
     wxApp::SetInstance(new wxApp);
@@ -16,4 +20,16 @@ inline int RunGuiBenchmarks(int argc, char** argv, const std::function<bool()>& 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// The main of a benchmark over documents on the shipped resources: the scratch folder their
+// library lives in goes when the run ends.
+inline int RunShippedBenchmarks(int argc, char** argv, const std::function<wxString()>& scratchFolder) {
+    const int result = RunGuiBenchmarks(argc, argv, [] {
+        wxImage::AddHandler(new wxPNGHandler);
+        InitShippedResources();
+        return true;
+    });
+    wxFileName::Rmdir(scratchFolder(), wxPATH_RMDIR_RECURSIVE);
+    return result;
 }

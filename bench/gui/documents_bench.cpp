@@ -8,17 +8,13 @@
 #include <wx/init.h>
 
 #include "bench/ShippedResources.h"
+#include "bench/gui/BenchLibrary.h"
 #include "bench/gui/GuiBenchmarkMain.h"
 #include "documents/KWDocument.h"
 
 namespace {
 wxString ScratchDataFolder() {
-    static const wxString folder = [] {
-        wxString path = wxFileName::CreateTempFileName("kwdocbench");
-        wxRemoveFile(path);
-        wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
-        return path + "/";
-    }();
+    static const wxString folder = bench::MakeTemporaryFolder("kwdocbench");
     return folder;
 }
 
@@ -37,12 +33,4 @@ void BM_LoadColorBitmaps(benchmark::State& state) {
 BENCHMARK(BM_LoadColorBitmaps)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-    const int result = RunGuiBenchmarks(argc, argv, [] {
-        wxImage::AddHandler(new wxPNGHandler);
-        InitShippedResources();
-        return true;
-    });
-    wxFileName::Rmdir(ScratchDataFolder(), wxPATH_RMDIR_RECURSIVE);
-    return result;
-}
+int main(int argc, char** argv) { return RunShippedBenchmarks(argc, argv, ScratchDataFolder); }

@@ -46,12 +46,4 @@ void BM_BrewSheet(benchmark::State& state) { ExpandTemplate(state, "NewBrewsheet
 BENCHMARK(BM_BrewSheet)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-    const int result = RunGuiBenchmarks(argc, argv, [] {
-        wxImage::AddHandler(new wxPNGHandler);
-        InitShippedResources();
-        return true;
-    });
-    wxFileName::Rmdir(ScratchDataFolder(), wxPATH_RMDIR_RECURSIVE);
-    return result;
-}
+int main(int argc, char** argv) { return RunShippedBenchmarks(argc, argv, ScratchDataFolder); }

@@ -8,6 +8,7 @@
 #include "app/KWOptionsData.h"
 #include "app/KWOptionsHooks.h"
 #include "bench/ShippedResources.h"
+#include "bench/gui/BenchLibrary.h"
 #include "bench/gui/GuiBenchmarkMain.h"
 #include "corekit/services/BOpts.h"
 #include "corekit/services/Corekit.h"
@@ -15,12 +16,7 @@
 
 namespace {
 wxString ScratchDataFolder() {
-    static const wxString folder = [] {
-        wxString path = wxFileName::CreateTempFileName("kwoptbench");
-        wxRemoveFile(path);
-        wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
-        return path + "/";
-    }();
+    static const wxString folder = bench::MakeTemporaryFolder("kwoptbench");
     return folder;
 }
 
@@ -59,11 +55,4 @@ void BM_TransferOptionsSave(benchmark::State& state) {
 BENCHMARK(BM_TransferOptionsSave)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-    const int result = RunGuiBenchmarks(argc, argv, [] {
-        InitShippedResources();
-        return true;
-    });
-    wxFileName::Rmdir(ScratchDataFolder(), wxPATH_RMDIR_RECURSIVE);
-    return result;
-}
+int main(int argc, char** argv) { return RunShippedBenchmarks(argc, argv, ScratchDataFolder); }

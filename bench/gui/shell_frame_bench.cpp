@@ -9,6 +9,7 @@
 #include "app/KWFrame.h"
 #include "app/KWGroups.h"
 #include "bench/ShippedResources.h"
+#include "bench/gui/BenchLibrary.h"
 #include "bench/gui/GuiBenchmarkMain.h"
 #include "corekit/data/BData.h"
 #include "corekit/ui/SGroup.h"
@@ -19,12 +20,7 @@ constexpr int kRecipe = 7372;
 constexpr int kFolders = 200;
 
 wxString ScratchDataFolder() {
-    static const wxString folder = [] {
-        wxString path = wxFileName::CreateTempFileName("kwshellbench");
-        wxRemoveFile(path);
-        wxFileName::Mkdir(path, 0700, wxPATH_MKDIR_FULL);
-        return path + "/";
-    }();
+    static const wxString folder = bench::MakeTemporaryFolder("kwshellbench");
     return folder;
 }
 
@@ -75,12 +71,4 @@ void BM_OnInitWindows(benchmark::State& state) {
 BENCHMARK(BM_OnInitWindows)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-    const int result = RunGuiBenchmarks(argc, argv, [] {
-        wxImage::AddHandler(new wxPNGHandler);
-        InitShippedResources();
-        return true;
-    });
-    wxFileName::Rmdir(ScratchDataFolder(), wxPATH_RMDIR_RECURSIVE);
-    return result;
-}
+int main(int argc, char** argv) { return RunShippedBenchmarks(argc, argv, ScratchDataFolder); }
