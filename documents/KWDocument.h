@@ -23,10 +23,8 @@ class SView;
 class wxGauge;
 class wxProgressDialog;
 class wxObject;
-class wxSplashScreen;
-// Keyword search page and calendar.
-class SPanel;
 class wxSizer;
+class wxSplashScreen;
 class wxWindow;
 
 constexpr int kColumnSetCount = 29;
