@@ -73,9 +73,11 @@ TEST_F(AppTest, ExceptionEarlyInTheStartIsReportedAndTheExitSavesNothing) {
         EXPECT_EQ(App().document, nullptr);
         EXPECT_TRUE(App().frames.empty());
         if (c.started) {
-            EXPECT_EQ(App().OnExit(), 0);
+            EXPECT_EQ(Exit(), 0);
             EXPECT_FALSE(wxFileExists(AppDataFolder() + "opts.xml"));
             EXPECT_FALSE(wxFileExists(AppDataFolder() + "Recipe.kwmx"));
+            wxString installed;
+            EXPECT_FALSE(GetSetting("Installed", installed)) << "no library, so not installed yet";
         }
         TearDown();
         Answers().Reset();

@@ -77,6 +77,13 @@ protected:
     }
     void TearDown() override {
         DestroyFrames();
+        // Every start that answered true ends in the exit, as the toolkit ends it; one the test
+        // left going writes nothing, so a later start in the same folder finds no lock file and
+        // only the files the test saved.
+        if (m_exitDue) {
+            App().saveFlag = false;
+            Exit();
+        }
         KWApp& app = App();
         app.document.reset();
         app.lockFilePath.clear();
@@ -95,7 +102,15 @@ protected:
     wxString AppDataFolder() const { return m_home.Path() + "appdata/"; }
 
     // OnInit as the toolkit runs it.
-    bool Start() { return App().OnInit(); }
+    bool Start() {
+        m_exitDue = App().OnInit();
+        return m_exitDue;
+    }
+    // OnExit as the toolkit runs it after the event loop.
+    int Exit() {
+        m_exitDue = false;
+        return App().OnExit();
+    }
     KWFrame* MainFrame() const { return App().frames.empty() ? nullptr : App().frames.front(); }
 
     // One pass of idle time, as the event loop gives it when nothing else waits.
@@ -113,12 +128,13 @@ protected:
     void CloseAndExit() {
         if (KWFrame* main = MainFrame()) main->Close(true);
         for (int i = 0; i < 3; ++i) wxTheApp->ProcessIdle();
-        App().OnExit();
+        Exit();
     }
 
     testsupport::ScratchFolder m_home{"kwhome"};
     ScopedEnv m_appData{"KW_APPDATA_DIR", m_home.Path() + "appdata"};
     ScopedEnv m_temp{"KW_TEMP_DIR", m_home.Path() + "tmp"};
+    bool m_exitDue = false;  // a start answered true and its exit has not run
 };
 
 }  // namespace apptest

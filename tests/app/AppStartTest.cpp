@@ -2,6 +2,9 @@
 // lock file left behind, the save flag, the money format and the command line.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
+#include <vector>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 
@@ -30,14 +33,36 @@ protected:
     }
     wxString Data(const wxString& name = {}) const { return AppDataFolder() + name; }
 
-    // The table files of the data folder with their bytes.
-    std::vector<std::pair<wxString, std::string>> TableFiles() const {
-        std::vector<std::pair<wxString, std::string>> files;
-        wxArrayString names;
-        wxDir::GetAllFiles(Data(), &names, "*.kwmx", wxDIR_FILES);
-        names.Sort();
-        for (const wxString& path : names) files.emplace_back(path, ReadBytes(path));
+    // The table files of the data folder with their bytes, by name.
+    std::map<wxString, std::string> TableFiles() const {
+        std::map<wxString, std::string> files;
+        wxArrayString paths;
+        wxDir::GetAllFiles(Data(), &paths, "*.kwmx", wxDIR_FILES);
+        for (const wxString& path : paths) files[wxFileName(path).GetFullName()] = ReadBytes(path);
         return files;
+    }
+    // The names of the table files that were added, removed or rewritten since `before`.
+    std::vector<std::string> ChangedTableFiles(const std::map<wxString, std::string>& before) const {
+        const std::map<wxString, std::string> after = TableFiles();
+        std::vector<std::string> changed;
+        for (const auto& [name, bytes] : before)
+            if (auto it = after.find(name); it == after.end() || it->second != bytes) changed.push_back(name.ToStdString());
+        for (const auto& [name, bytes] : after)
+            if (!before.count(name)) changed.push_back(name.ToStdString());
+        return changed;
+    }
+    // The names of the files of `before` whose records a load would no longer read back alike. A
+    // save writes the handle of the run's log list too, numbered anew in every run and never
+    // read, so a table saved again with the same records still differs there.
+    std::vector<std::string> TablesReadingDifferently(const std::map<wxString, std::string>& before) const {
+        static const std::regex logListHandle("<TxTable>[0-9]*</TxTable>");
+        const auto readBack = [](const std::string& bytes) { return std::regex_replace(bytes, logListHandle, ""); };
+        const std::map<wxString, std::string> after = TableFiles();
+        std::vector<std::string> differing;
+        for (const auto& [name, bytes] : before)
+            if (auto it = after.find(name); it == after.end() || readBack(it->second) != readBack(bytes))
+                differing.push_back(name.ToStdString());
+        return differing;
     }
 
     // A first run that leaves a library, then the settings as a later start finds them.
@@ -105,16 +130,14 @@ TEST_F(AppStartTest, LockFileLeftBehindIsAskedAbout) {
 }
 
 // A restored backup clears the save flag: the exit writes neither options nor tables over the
-// restored files, but still removes the lock file and marks the installation.
-TEST_F(AppStartTest, DISABLED_ExitWithoutTheSaveFlagWritesNothingButStillUnlocksAndMarksInstalled) {
+// restored files, but still removes the lock file and marks the installation. (The start before
+// it made its backup copies of what it loaded: those are the load's, not the exit's.)
+TEST_F(AppStartTest, ExitWithoutTheSaveFlagWritesNothingButStillUnlocksAndMarksInstalled) {
     RunOnce();
     // The settings file without "Installed", as a restore may leave it.
     WriteBytes(AppDataFolder() + "Kettlewise3.txt", "Directory=" + std::string(Data().utf8_str()) + "\n");
     LoadSaveSettings(false);
 
-    const auto tables = TableFiles();
-    const std::string options = ReadBytes(Data("opts.xml"));
-    ASSERT_FALSE(tables.empty());
     ASSERT_TRUE(Start());
     Idle();
     SetOption(8216, Option(8216) + 1);
@@ -124,11 +147,14 @@ TEST_F(AppStartTest, DISABLED_ExitWithoutTheSaveFlagWritesNothingButStillUnlocks
     hop.SetString(HopsField::Name, "Changed after the restore");
     hops.TableAppend(hop.GetId());
     hops.SetDirty(true);
+    const auto tables = TableFiles();
+    const std::string options = ReadBytes(Data("opts.xml"));
+    ASSERT_TRUE(tables.count("Hops.kwmx"));
     App().saveFlag = false;
     CloseAndExit();
 
-    EXPECT_EQ(TableFiles(), tables);
-    EXPECT_EQ(ReadBytes(Data("opts.xml")), options);
+    EXPECT_EQ(ChangedTableFiles(tables), std::vector<std::string>{});
+    EXPECT_TRUE(ReadBytes(Data("opts.xml")) == options) << "opts.xml was written";
     EXPECT_FALSE(wxFileExists(Data("InUse.lck")));
     wxString installed;
     EXPECT_TRUE(GetSetting("Installed", installed));
@@ -136,7 +162,7 @@ TEST_F(AppStartTest, DISABLED_ExitWithoutTheSaveFlagWritesNothingButStillUnlocks
 
 // The first start stores the locale's money format; a later one applies the stored format,
 // keeping the locale's symbol when the stored one is empty.
-TEST_F(AppStartTest, DISABLED_MoneyFormatIsStoredOnceThenApplied) {
+TEST_F(AppStartTest, MoneyFormatIsStoredOnceThenApplied) {
     NumberFormat& format = Corekit::Get().m_numberFormat;
     ASSERT_EQ(Option(8428), 0);
     format.currencySymbol = "$";  // a locale without a symbol of its own leaves this
@@ -177,7 +203,7 @@ TEST_F(AppStartTest, DISABLED_MoneyFormatIsStoredOnceThenApplied) {
 
 // Only the first argument opens; files the desktop hands over before the main frame exists
 // replace one another.
-TEST_F(AppStartTest, DISABLED_StartupFileIsTheFirstArgumentOnly) {
+TEST_F(AppStartTest, StartupFileIsTheFirstArgumentOnly) {
     struct Case {
         std::vector<const char*> args;
         const char* want;
@@ -199,7 +225,7 @@ TEST_F(AppStartTest, DISABLED_StartupFileIsTheFirstArgumentOnly) {
 
 // The data folder's Reports/ cannot be made (a plain file holds its name): the document reports
 // it, the main frame closes at its first idle without ever showing, and the exit loses nothing.
-TEST_F(AppStartTest, DISABLED_StartupFailureClosesTheFrameUnshownAndKeepsTheLibrary) {
+TEST_F(AppStartTest, StartupFailureClosesTheFrameUnshownAndKeepsTheLibrary) {
     RunOnce();
     const auto tables = TableFiles();
     ASSERT_FALSE(tables.empty());
@@ -220,7 +246,7 @@ TEST_F(AppStartTest, DISABLED_StartupFailureClosesTheFrameUnshownAndKeepsTheLibr
     for (int i = 0; i < 3; ++i) wxTheApp->ProcessIdle();
     EXPECT_FALSE(shown);
     EXPECT_TRUE(App().frames.empty()) << "the main frame closed itself";
-    App().OnExit();
-    EXPECT_EQ(TableFiles(), tables);
+    Exit();
+    EXPECT_EQ(TablesReadingDifferently(tables), std::vector<std::string>{});
 }
 }  // namespace

@@ -16,6 +16,7 @@ protected:
     // Records the steps of the later layers' hooks, each with whether the frame showed by then.
     void RecordHooks(TestFrame*& frame, bool withCloud) {
         ShellHooks& hooks = GetShellHooks();
+        hooks = ShellHooks();  // a build without the cloud layer has none of an earlier case's
         hooks.onStartup = [this, &frame](KWDocument& doc) {
             EXPECT_EQ(&doc, m_doc.get());
             steps.push_back(frame->IsShown() ? "startup shown" : "startup");
@@ -29,9 +30,9 @@ protected:
 };
 
 // The frame stays hidden until its first idle; the document's start-up comes before it shows;
-// the news check runs only when the welcome notice did not show, the update check on one draw
-// in 13 while option 9452 is on.
-TEST_F(FirstIdleTest, DISABLED_RunsTheStartUpStepsOnceInTheirOrder) {
+// the news check runs only when the welcome notice did not show, the update check (notice or
+// not) on one draw in 13 while option 9452 is on and a cloud layer is attached.
+TEST_F(FirstIdleTest, RunsTheStartUpStepsOnceInTheirOrder) {
     struct Case {
         const char* name;
         int notice, updateOption, draw;
@@ -40,6 +41,7 @@ TEST_F(FirstIdleTest, DISABLED_RunsTheStartUpStepsOnceInTheirOrder) {
     };
     const Case cases[] = {
         {"notice shown, no news", 1, 1, 13, true, {"startup"}},
+        {"notice shown, update still drawn", 1, 1, 27, true, {"startup", "updates"}},
         {"news without notice", 0, 1, 13, true, {"startup", "news 11"}},
         {"update on a draw of 1 mod 13", 0, 1, 27, true, {"startup", "news 11", "updates"}},
         {"update option off", 0, 0, 27, true, {"startup", "news 11"}},
