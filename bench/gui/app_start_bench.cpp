@@ -1,6 +1,8 @@
 // The program's start on an empty library: KWApp::OnInit (folders, lock file, options, texts,
 // theme, the document with its starter library, the hidden main frame) up to the main frame's
 // first idle, where it shows. Every run starts on fresh folders, so each is a first start.
+// The process's first start is measured alone: it alone pays for the toolkit's first windows,
+// as every real start does; the repeated starts after it show the program's own share.
 // Run by hand: xvfb-run -a build/bench/bench_app_start_bench
 #include <benchmark/benchmark.h>
 
@@ -24,14 +26,15 @@ wxString FreshFolder() {
     return path + "/";
 }
 
-void StartToFirstIdle(benchmark::State& state) {
+void StartsToFirstIdle(benchmark::State& state) {
     KWApp& app = *GetKWApp();
     for (auto _ : state) {
         state.PauseTiming();
         const wxString folder = FreshFolder();
         setenv("KW_APPDATA_DIR", folder.utf8_str(), 1);
         ResetFolders();
-        LoadSaveSettings(false);
+        LoadSaveSettings(false);  // no file in the fresh folder: the last run's settings go
+        ResetFolders();           // that read fixed the folder uncreated; the start makes it
         state.ResumeTiming();
 
         if (!app.OnInit()) {
@@ -51,7 +54,9 @@ void StartToFirstIdle(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(StartToFirstIdle)->Unit(benchmark::kMillisecond)->Iterations(10);
+// Registered first, so it runs while the process is still cold.
+BENCHMARK(StartsToFirstIdle)->Name("FirstStartOfTheProcess")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(StartsToFirstIdle)->Name("StartToFirstIdle")->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) {
