@@ -1,5 +1,6 @@
 #include "app/AppResources.h"
 
+#include "app/KWRibbonTabs.h"
 #include "app/LibraryTexts.h"
 #include "app/ShellResources.h"
 #include "corekit/services/BResource.h"
@@ -130,6 +131,8 @@ std::vector<ResourceUse> BuildUses() {
     }
     // The menus, trees, button groups and frame commands.
     AppendShellResourceUses(uses);
+    // The ribbon's tabs and navigation bar.
+    AppendRibbonResourceUses(uses);
     return uses;
 }
 }  // namespace

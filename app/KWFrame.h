@@ -151,6 +151,16 @@ public:
     wxSplitterWindow* GetInnerSplitter() const { return m_innerSplitter; }
     bool SashesRestored() const { return m_sashesRestored; }
 
+    // ---- The ribbon: tabs, group panel and navigation bar (KWRibbon.cpp)
+    bool OnInitRibbonVariant();
+    SPanel* CreateNavigationBar();
+    // Builds this frame's ribbon in the standard look or the variant's.
+    void BuildRibbon(bool variant);
+    SPanel* GetRibbonPanel() const { return m_ribbonPanel; }
+    SPanel* GetGroupPanel() const { return m_groupPanel; }
+    SGroup* GetCurrentGroup() const { return m_currentGroup; }
+    wxWindow* GetRibbonNotebook() const { return m_ribbonNotebook; }  // null without tabs
+
 protected:
     // The static event table's handlers.
     void OnAbout(wxCommandEvent& event);

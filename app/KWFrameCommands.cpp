@@ -13,6 +13,7 @@
 #include "corekit/data/BCommand.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/ui/Browser.h"
+#include "corekit/ui/DeleteLater.h"
 #include "corekit/ui/SGroup.h"
 #include "corekit/ui/SNotebook.h"
 #include "corekit/ui/SPanel.h"
@@ -226,7 +227,8 @@ void KWFrame::UpdateWindowUI(long flags) {
 
 void KWFrame::ShowGroup(SGroup* group) {
     m_currentGroup = group;
-    m_groupPanel->DestroyChildren();
+    // The click that changed the view may still be running in one of the old buttons.
+    for (wxWindow* child : m_groupPanel->GetChildren()) DeleteLater(child);
     m_groupPanel->SetSizer(group->CreateSizer(m_groupPanel, nullptr, 0), true);
     m_groupPanel->Layout();
     m_groupPanel->Refresh();
@@ -258,10 +260,16 @@ void KWFrame::ToggleRibbonVariant() {
     RebuildRibbon();
 }
 
-// The ribbon itself is built by its own slot; what the frame keeps of it starts over.
+// The switch that asked for the rebuild is often a button of the old ribbon, still in its
+// click: the old ribbon goes once the event is over.
 void KWFrame::RebuildRibbon() {
+    SPanel* old = m_ribbonPanel;
+    if (old) old->Hide();
+    OnInitRibbon();
+    if (old) DeleteLater(old);
     m_currentGroup = nullptr;
     UpdateWindowUI(wxUPDATE_UI_NONE);
+    if (m_ribbonPanel) m_ribbonPanel->Layout();
     PostSizeEvent();
 }
 
