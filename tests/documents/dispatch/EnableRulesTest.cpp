@@ -1,6 +1,8 @@
 // The enabling rules beyond the table's cells: a selection deleted elsewhere, the archive and
 // cloud-search lists, undo in an editor, the recipe tools by recipe kind and without a view, the
 // edited template's own handlers, the recipe editor's page buttons and what this build cannot do.
+#include <wx/frame.h>
+
 #include "corekit/ui/SBook.h"
 #include "corekit/ui/SButton.h"
 #include "corekit/ui/SDialogTemplate.h"
@@ -195,6 +197,45 @@ TEST_F(EnableRulesTest, PageButtonsFollowTheirPagesAndShowWhichOneIsShown) {
     auto noDb = fromEditor();
     noDb->db = nullptr;
     EXPECT_EQ(Ask(7475, *noDb).Mark(), '=');
+}
+
+// A frame that lets the favourites of one id be edited.
+class FavoritesFrame : public wxFrame, public DocumentFrame {
+public:
+    FavoritesFrame() : wxFrame(nullptr, wxID_ANY, "favourites") {}
+    bool CanEditFavorites(int id) override { return id == 8863; }
+};
+
+TEST_F(EnableRulesTest, SomeRowsAskTheCommandsFrameAndItsActiveViewRatherThanTheView) {
+    SView* list = OpenList(RecipeField::TypeId);
+    const int recipe = FirstRecipe().GetId();
+    const auto fromList = [&] { return WithSelection(ViewCommand(0, list), recipe, 1); };
+    // select all, export, import, print the list, columns | default report, open
+    const auto ids = {7476, 8836, 7364, 7861, 7867, 7873, 5030};
+    EXPECT_EQ(MarksOf(ids, fromList), "+++++++");
+    // An editor on top of the list: the frame's active view is no list any more.
+    OpenRecipeEditor(RecipeType::AllGrain);
+    ASSERT_NE(frame->GetActiveView(), list);
+    EXPECT_EQ(MarksOf(ids, fromList), ".....++");
+
+    // A frame of another kind has no active view to ask and edits no favourites.
+    auto* other = new wxFrame(nullptr, wxID_ANY, "other");
+    const auto fromOther = [&] {
+        auto cmd = fromList();
+        cmd->frame = other;
+        return cmd;
+    };
+    EXPECT_EQ(MarksOf({7476, 7365, 8863}, fromOther), "...");
+    other->Destroy();
+    auto* favorites = new FavoritesFrame;
+    const auto fromFavorites = [&] {
+        auto cmd = FrameCommand(0);
+        cmd->frame = favorites;
+        return cmd;
+    };
+    EXPECT_EQ(MarksOf({8863, 8864}, fromFavorites), "+.");
+    favorites->Destroy();
+    RunPending();
 }
 
 TEST_F(EnableRulesTest, CommandsOfLaterLayersAreDisabledUntilTheyArrive) {
