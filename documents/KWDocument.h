@@ -258,6 +258,15 @@ public:
     void AdjustFolderOpenMode(BCommand& cmd, int& mode);
     void SetListAccelerators(SView* view);
 
+    // Command enabling (KWDocumentEnable*.cpp). Sets the event's enabled state, and a recipe
+    // editor's page button's selected state, from the command and the views; answers false when
+    // only the edited template's own handler may have decided, so that the caller can.
+    bool UpdateCommandUI(BCommand* cmd, wxUpdateUIEvent& event) override;
+    // False for the commands this build cannot carry out: calculators whose record type is not
+    // registered, and the cloud commands and those that fetch from the maker's server while no
+    // cloud layer is attached. They are disabled everywhere until their layer arrives.
+    bool IsCommandOfThisBuild(int id) const;
+
     std::vector<wxString> reportFolders;
     int clipboardType = 0;
     wxObject* printPreview = nullptr;  // created on first print; owned

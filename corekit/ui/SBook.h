@@ -23,6 +23,8 @@ public:
     void CreateTabs();
     SPanel* GetCurrentPage() const;
     int GetCurrentIndex() const { return m_current; }
+    // The id of the page shown; 0 for a book without pages.
+    int GetCurrentPageId() const { return m_current >= 0 && m_current < GetPageCount() ? m_pageIds[m_current] : 0; }
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
     SPanel* GetTabStrip() const { return m_tabStrip; }
     // Not vetoed here: callers that must respect CanLeave ask the current page first.
