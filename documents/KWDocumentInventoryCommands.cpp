@@ -3,7 +3,6 @@
 // them, so that the next run performs again from the data as it then is.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "brewing/GenericFieldIds.h"
 #include "brewing/ShopSchema.h"
@@ -30,8 +29,6 @@ constexpr int kNotInLibraryQuestion = 6817;
 constexpr int kBoughtCountText = 8527;
 // Under 30 days since the ingredients were last taken: the brewer is asked again.
 constexpr int64_t kRecentMinutes = 43199;
-// A line of 7498 that the command left alone: undo does not touch its library record.
-constexpr double kLeftAlone = std::numeric_limits<double>::quiet_NaN();
 
 wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 
@@ -39,11 +36,42 @@ std::vector<int> IngredientLines(const BData& recipe) {
     return BData(recipe.GetDb(), recipe.GetLink(RecipeField::Ingredients)).TableItems();
 }
 
-// The library record of an ingredient line in the root table of its own type; invalid when the
-// type has no root table or nothing matches.
-BData LibraryRecordOf(const BData& line) {
-    BDb* db = line.GetDb();
-    return BData(db, KWDocument::FindLibraryMatch(db, line.GetSchemaId(), line));
+// The library record of an ingredient line in the root table of its own type; 0 when the type
+// has no root table or nothing matches. Each search scans the whole library table, so a command
+// searches once per line.
+int LibraryRecordOf(const BData& line) {
+    return KWDocument::FindLibraryMatch(line.GetDb(), line.GetSchemaId(), line);
+}
+
+// What taking a recipe from the inventory keeps for its undo: for each library record it took
+// from, in the order taken, the record's handle and the stock it had before. Undo gives the stock
+// back to that very record without searching again: once its stock has changed, a record that was
+// identical to its line no longer is, and a new search could answer another record of the name.
+struct TakenStock {
+    int record = 0;
+    double before = 0;
+};
+
+std::vector<double> ToSavedValues(const std::vector<TakenStock>& taken) {
+    std::vector<double> saved;
+    for (const TakenStock& t : taken) {
+        saved.push_back(t.record);
+        saved.push_back(t.before);
+    }
+    return saved;
+}
+
+std::vector<TakenStock> FromSavedValues(const std::vector<double>& saved) {
+    std::vector<TakenStock> taken;
+    for (size_t i = 0; i + 1 < saved.size(); i += 2) taken.push_back({static_cast<int>(saved[i]), saved[i + 1]});
+    return taken;
+}
+
+// A record taken from is given its stock back only while it is still in its library: one that
+// has left it was not the record the undo would find there.
+bool IsInItsLibrary(const BData& record) {
+    const BData library = RootTableOf(record.GetDb(), record.GetSchemaId());
+    return record.IsValid() && library.IsTable() && library.TableIndexOf(record.GetId()) >= 0;
 }
 
 // Short: the stock is below the line's amount by more than 1 % of it.
@@ -108,36 +136,36 @@ void ChangeEachItem(BCommand& cmd, int field, Change change) {
 bool KWDocument::SubtractRecipeFromInventory(BCommand& cmd) {
     BData recipe(cmd.db, cmd.currentItem);
     if (!cmd.db || cmd.selectionCount != 1 || !recipe.IsValid()) return RefuseCommand(kFile, __LINE__);
-    const std::vector<int> lines = IngredientLines(recipe);
     if (cmd.savedValues) {
-        // Last line first: a record several lines took from gets what it had before the first.
-        const std::vector<double>& saved = *cmd.savedValues;
-        for (size_t i = std::min(lines.size(), saved.size()); i-- > 0;) {
-            if (std::isnan(saved[i])) continue;
-            BData library = LibraryRecordOf(BData(cmd.db, lines[i]));
-            if (library.IsValid())
-                EditLogged(library, [&](BData& edited) { edited.SetDouble(GenericId::Inventory, saved[i]); });
+        const std::vector<TakenStock> taken = FromSavedValues(*cmd.savedValues);
+        // Last taken first: a record several lines took from gets what it had before the first.
+        for (auto t = taken.rbegin(); t != taken.rend(); ++t) {
+            BData library(cmd.db, t->record);
+            if (!IsInItsLibrary(library)) continue;
+            const double before = t->before;
+            EditLogged(library, [before](BData& edited) { edited.SetDouble(GenericId::Inventory, before); });
         }
         cmd.savedValues.reset();
         RefreshViews(&cmd);
         return true;
     }
+    const std::vector<int> lines = IngredientLines(recipe);
     if (lines.empty()) return true;
     if (TakenRecently(recipe) &&
         MessageBox(Text(kTakenRecentlyQuestion), Text(kInventoryCaption), MessageBoxStyle::Ok | MessageBoxStyle::Cancel,
                    cmd.frame) != MessageBoxStyle::Ok)
         return false;
 
-    std::vector<double> saved(lines.size(), kLeftAlone);
-    std::vector<bool> takeFrom(lines.size(), false);
+    // The library record each line takes from, 0 for the lines left alone; found once per line.
+    std::vector<int> takeFrom(lines.size(), 0);
     wxString missing;
     for (size_t i = 0; i < lines.size(); ++i) {
         const BData line(cmd.db, lines[i]);
         if (!line.IsValid() || !cmd.db->GetTable(line.GetSchemaId())) continue;
-        const BData library = LibraryRecordOf(line);
+        const BData library(cmd.db, LibraryRecordOf(line));
         if (library.IsValid() &&
             !IsShort(library.GetDouble(GenericId::Inventory), line.GetDouble(GenericId::Amount))) {
-            takeFrom[i] = true;
+            takeFrom[i] = library.GetId();
             continue;
         }
         missing << line.GetStringValue(GenericId::Name) << "\n";
@@ -147,7 +175,7 @@ bool KWDocument::SubtractRecipeFromInventory(BCommand& cmd) {
         if (MessageBox(question, Text(kInventoryCaption), MessageBoxStyle::Yes | MessageBoxStyle::No, cmd.frame) !=
             MessageBoxStyle::Yes) {
             // Nothing was taken: the date stays, and undo has nothing to give back.
-            cmd.savedValues = std::move(saved);
+            cmd.savedValues.emplace();
             return true;
         }
     }
@@ -159,17 +187,17 @@ bool KWDocument::SubtractRecipeFromInventory(BCommand& cmd) {
         BData(cmd.db, folder).EditItem(recipe.GetId(), dated.GetId());
         dated.Delete();
     }
+    std::vector<TakenStock> taken;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (!takeFrom[i]) continue;
-        const BData line(cmd.db, lines[i]);
-        BData library = LibraryRecordOf(line);
+        BData library(cmd.db, takeFrom[i]);
         if (!library.IsValid()) continue;
+        // Read now: an earlier line may have taken from the same record.
         const double stock = library.GetDouble(GenericId::Inventory);
-        saved[i] = stock;
-        const double left = stock - line.GetDouble(GenericId::Amount);
+        taken.push_back({takeFrom[i], stock});
+        const double left = stock - BData(cmd.db, lines[i]).GetDouble(GenericId::Amount);
         EditLogged(library, [left](BData& edited) { edited.SetDouble(GenericId::Inventory, left > 0 ? left : 0); });
     }
-    cmd.savedValues = std::move(saved);
+    cmd.savedValues = ToSavedValues(taken);
     RefreshViews(&cmd);
     return true;
 }

@@ -84,6 +84,46 @@ TEST_F(InventoryTest, ShortLinesAreListedAndLeftAloneAndUndoRestoresExactly) {
     ExpectFilesMatchMemory(kTables);
 }
 
+// Two lines identical to one library record, and a later record of the same name and details that
+// ties with it once its stock has changed: both lines take from the identical record, and undo
+// gives back exactly what was taken, to that record only, while it is still in the library.
+TEST_F(InventoryTest, TakingKeepsTheRecordEachLineMatchedForItsUndo) {
+    const struct {
+        const char* what;
+        bool leavesLibrary;
+    } cases[] = {{"the record stays in the library", false}, {"the record leaves the library before undo", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BData taken = Ingredient(kHops, "Twin Test", "US", 1, 3);
+        Library(HopsField::TypeId).TableAddItem(taken.GetId());
+        BData later = Ingredient(kHops, "Twin Test", "US", 1, 5);
+        Library(HopsField::TypeId).TableAddItem(later.GetId());
+        BData recipe = RecipeWith("Twins", {Record(taken.Duplicate()), Record(taken.Duplicate())});
+        auto cmd = RecipeCommand(7498, recipe);
+        ASSERT_TRUE(doc->RecipeToolCommand(cmd.release()));
+        EXPECT_TRUE(Answers().Asked().empty());
+        EXPECT_EQ(Stock(taken), 1);
+        EXPECT_EQ(Stock(later), 5) << "the second line takes from the record the first took from";
+        if (c.leavesLibrary) Library(HopsField::TypeId).TableDeleteItem(taken.GetId());
+        ASSERT_TRUE(doc->Undo());
+        EXPECT_EQ(Stock(later), 5) << "undo gives nothing to a record nothing was taken from";
+        if (!c.leavesLibrary) {
+            EXPECT_EQ(Stock(taken), 3);
+            Answers().Press(4);  // a redo takes again, after the 30-day question
+            ASSERT_TRUE(doc->Redo());
+            EXPECT_EQ(Stock(taken), 1);
+            EXPECT_EQ(Stock(later), 5);
+            ExpectFilesMatchMemory(kTables);
+            ASSERT_TRUE(doc->Undo());
+            EXPECT_EQ(Stock(taken), 3);
+        }
+        ExpectFilesMatchMemory(kTables);
+        Library(HopsField::TypeId).TableDeleteItem(later.GetId());
+        if (!c.leavesLibrary) Library(HopsField::TypeId).TableDeleteItem(taken.GetId());
+        Answers().Reset();
+    }
+}
+
 TEST_F(InventoryTest, ARecipeAddedTwiceDoublesItsItemsAndTwoUndosRemoveThem) {
     BData recipe = RecipeWith("Twice", {Ingredient(kHops, "Twice Hop", "US", 2), Ingredient(kGrain, "Twice Malt", "UK", 80)});
     const size_t before = Shop().TableItems().size();
