@@ -242,6 +242,9 @@ TEST_F(DispatchTableTest, AnUnmetRequirementAnswersFalseAndLeavesTheCommandToThe
         {7507, From::HopsList, "the shopping list"},
         {7508, From::HopsList, "the shopping list"},
         {7368, From::HopsList, "a clipboard of the list's type"},
+        {7369, From::HopsListNone, "a selection"},
+        {7364, From::Frame, "a list to export"},
+        {8836, From::Frame, "an active list"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " without " << c.missing);

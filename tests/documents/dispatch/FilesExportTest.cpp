@@ -181,7 +181,9 @@ TEST_F(FilesExportTest, AFailedExportIsToldAfterTheProgressHasGoneAndLeavesNoFil
         SCOPED_TRACE(c.path);
         messages.clear();
         Failures().Clear();
+        const size_t blocks = Db().BlockCount();
         EXPECT_FALSE(doc->SaveFile(c.table, c.path));
+        EXPECT_EQ(Db().BlockCount(), blocks);
         const bool boxed = c.box || c.error == 8183 || c.error == 8668;
         ASSERT_EQ(messages.size(), boxed ? 1u : 0u);
         if (boxed) {
@@ -231,16 +233,6 @@ TEST_F(FilesExportTest, TheListAsCommaSeparatedTextWithAPointWhateverTheUsersSep
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].message, "Could not open file for writing to save report");
     EXPECT_EQ(messages[0].caption, "Message");
-}
-
-TEST_F(FilesExportTest, WithoutAnActiveListTheExportsAnswerFalse) {
-    for (int id : {8836, 7364, 7369}) {
-        SCOPED_TRACE(id);
-        auto cmd = FrameCommand(id);
-        EXPECT_FALSE(Process(cmd));
-        EXPECT_TRUE(cmd);
-    }
-    EXPECT_TRUE(Answers().Asked().empty());
 }
 }  // namespace
 }  // namespace filestest
