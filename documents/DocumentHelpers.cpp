@@ -24,6 +24,11 @@ wxProgressDialog* OpenProgressDialog(const wxString& title, const wxString& mess
 
 void SetProgressDialogsShown(bool shown) { ProgressShown() = shown; }
 
+BStream::ProgressReporter DialogProgress(wxProgressDialog* dialog) {
+    if (!dialog) return {};
+    return [dialog](int percent) { dialog->Update(percent * kProgressRange / 100); };
+}
+
 void CloseProgressDialog(wxProgressDialog* dialog) {
     if (!dialog) return;
     dialog->Update(kProgressRange, wxString());

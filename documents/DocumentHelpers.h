@@ -1,6 +1,8 @@
 #pragma once
 #include <wx/string.h>
 
+#include "corekit/data/BStream.h"
+
 class BData;
 class wxProgressDialog;
 
@@ -11,5 +13,7 @@ bool IsTableDirty(const BData& record);
 wxProgressDialog* OpenProgressDialog(const wxString& title, const wxString& message);
 // Off for runs that must not touch the display (a test's child process); on by default.
 void SetProgressDialogsShown(bool shown);
+// Moves the dialog on with a stream's percentage; an empty reporter for null.
+BStream::ProgressReporter DialogProgress(wxProgressDialog* dialog);
 // Brings the dialog to its end value with an empty message and destroys it; null does nothing.
 void CloseProgressDialog(wxProgressDialog* dialog);

@@ -51,6 +51,10 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         {10871, S}, {7235, F}, {7405, M}, {7413, M}, {7500, M}, {8296, M}, {8627, M}, {8333, M}, {8289, M},
         {8290, M}, {8291, M}, {9941, M}, {9942, M}, {8230, M}, {7456, M}, {7548, O}, {7549, O}, {7550, O},
         {7551, O}, {7562, O}, {8243, O}, {8772, O}, {9459, O}, {7524, O}, {7528, O}, {7529, O},
+        // User files through their dialogs (8188 is above): the messages of opening, importing
+        // and exporting, the dialogs' titles and wildcards, the last file folder.
+        {7625, S}, {7626, S}, {7627, S}, {7628, S}, {8182, S}, {8183, S}, {8184, S}, {8668, S}, {8692, S},
+        {8837, S}, {6729, S}, {8499, S}, {8242, O}, {7362, M}, {7364, M},
     };
     return uses;
 }

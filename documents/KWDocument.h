@@ -271,6 +271,22 @@ public:
     int clipboardType = 0;
     wxObject* printPreview = nullptr;  // created on first print; owned
 
+    // User files through their dialogs: opening a file as a list of its own, importing an older
+    // file, exporting a list or selection, the comma-separated export of a list
+    // (KWDocumentFileDialogs.cpp, KWDocumentFiles.cpp, KWDocumentExportList.cpp). The command
+    // handlers answer as ProcessCommand does.
+    bool OpenFileDialog(BCommand* cmd);
+    // Takes the command: it shows the file's folder, or it is freed. True when the file opened.
+    bool OpenFile(BCommand* cmd, const wxString& path, bool showProgress);
+    // Reads an older file into the table and names it; on failure the table is deleted.
+    bool ImportFile(BData& table, const wxString& path, const wxString& folderName, bool showProgress);
+    bool ImportExportDialog(BCommand* cmd);
+    // The save dialog of an export; true when the file was written.
+    bool ImportExportFileDialog(BCommand* cmd, BData& table);
+    bool ExportList(BCommand* cmd);
+    // SaveFile for an older-format file.
+    bool SaveLegacyFile(BData& table, const wxString& path);
+
 private:
     void CreateDataFolders();
     bool LoadOrdinaryTable(BData& table, wxGauge* gauge);

@@ -227,8 +227,8 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {8948, 8956, 9960}, OpenReport);
         Add(t, {5030, 7371, 7870, 7871, 8958}, Open);
         Add(t, {5034, 7370}, Delete);
-        Add(t, {7362}, Waiting);        // OpenFileDialog
-        Add(t, {7364, 7369}, Waiting);  // ImportExportDialog
+        Add(t, {7362}, [](Call& c) { return Took(c.doc.OpenFileDialog(&c.cmd)); });
+        Add(t, {7364, 7369}, [](Call& c) { return Took(c.doc.ImportExportDialog(&c.cmd)); });
         Add(t, {7365, 7398}, Print);
         Add(t, {7366, 7367}, CutOrCopy);
         Add(t, {7368}, Paste);
@@ -272,7 +272,7 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {8774}, Connect);
         Add(t, {8785}, Replace);
         Add(t, {8813}, Waiting);  // the cloud client's quota and upload
-        Add(t, {8836}, Waiting);  // ExportList
+        Add(t, {8836}, [](Call& c) { return Took(c.doc.ExportList(&c.cmd)); });
         Add(t, {8863, 8864}, Favorites);
         Add(t, {8955, 9589}, CopyToChosenFolder);
         Add(t, {8960}, Waiting);  // CompareVersion

@@ -11,13 +11,7 @@
 #include "exchange/ExchangeTexts.h"
 
 namespace {
-constexpr int kProgressRange = 1000;
 constexpr int kSavingText = 8188;
-
-BStream::ProgressReporter DialogReporter(wxProgressDialog* dialog) {
-    if (!dialog) return {};
-    return [dialog](int percent) { dialog->Update(percent * kProgressRange / 100); };
-}
 }  // namespace
 
 bool KWDocument::WriteBeerXml(BData& record, BStream& out, bool withDeclaration) {
@@ -33,7 +27,7 @@ void KWDocument::WriteXmlTable(BStream& out, int groupLabelId, BData& table) {
 }
 
 BeerXmlRead KWDocument::ReadBeerXml(BData& folder, const wxString& path, wxProgressDialog* progress) {
-    return ::ReadBeerXml(folder, path, DialogReporter(progress));
+    return ::ReadBeerXml(folder, path, DialogProgress(progress));
 }
 
 void KWDocument::WriteCsv(SListCtrl* list, BStream& out) {
@@ -47,15 +41,16 @@ bool KWDocument::SaveFile(BData& table, const wxString& fileName) {
         int problem = BeerXmlWriteProblem(table, reportFolders);
         if (problem == 0) {
             wxProgressDialog* progress = OpenProgressDialog("Saving", ExchangeMessage(kSavingText));
-            problem = SaveBeerXmlFile(table, fileName, reportFolders, DialogReporter(progress));
+            problem = SaveBeerXmlFile(table, fileName, reportFolders, DialogProgress(progress));
             CloseProgressDialog(progress);
         }
         if (problem != 0) ReportExchangeError(problem);
         return problem == 0;
     }
+    if (extension == "kwm") return SaveLegacyFile(table, fileName);
     if (extension == "kwmx") {
         wxProgressDialog* progress = OpenProgressDialog("Saving", ExchangeMessage(kSavingText));
-        const bool saved = table.SaveTable(fileName, DialogReporter(progress));
+        const bool saved = table.SaveTable(fileName, DialogProgress(progress));
         CloseProgressDialog(progress);
         if (!saved) MessageBox("Error writing file", "Message", wxOK, nullptr);
         return saved;

@@ -55,6 +55,26 @@ void InstallMessageBoxWindows() {
     });
 }
 
+FileChoice AskFileChoice(QuestionKind kind, const wxString& title, const wxString& wildcard, const wxString& folder,
+                         wxWindow* parent, const wxString& name) {
+    FileChoice choice;
+    if (auto reply = HookedReply({kind, title, {}, kOkCancel, folder, wildcard, parent})) {
+        choice.ok = reply->answer == MessageBoxStyle::Ok;
+        if (choice.ok) choice.path = reply->value;
+        choice.folder = choice.ok ? wxFileName(choice.path).GetPath() : folder;
+        choice.filterIndex = reply->filterIndex;
+        return choice;
+    }
+    const long style = kind == QuestionKind::SaveFile ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    wxFileDialog dialog(parent, title, folder, wxString(), wildcard.empty() ? "*" : wildcard, style,
+                        wxDefaultPosition, wxDefaultSize, name);
+    choice.ok = RunModal(dialog) == wxID_OK;
+    if (choice.ok) choice.path = dialog.GetPath();
+    choice.folder = dialog.GetDirectory();
+    choice.filterIndex = dialog.GetFilterIndex();
+    return choice;
+}
+
 std::optional<wxString> AskText(const wxString& message, const wxString& caption, const wxString& proposed,
                                 wxWindow* parent) {
     if (auto reply = HookedReply({QuestionKind::Text, message, caption, kOkCancel, proposed, {}, parent}))

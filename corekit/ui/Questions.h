@@ -25,6 +25,7 @@ struct Question {
 struct Reply {
     int answer = 16;  // the MessageBox answers: 2 Yes, 4 OK, 8 No, 16 Cancel
     wxString value;   // the text typed, the file or folder chosen
+    int filterIndex = 0;  // file dialogs: the filter chosen in the wildcard
 };
 
 using QuestionHook = std::function<Reply(const Question&)>;
@@ -45,6 +46,19 @@ std::optional<wxString> AskOpenFile(const wxString& message, const wxString& wil
                                     wxWindow* parent);
 std::optional<wxString> AskSaveFile(const wxString& message, const wxString& wildcard, const wxString& proposed,
                                     wxWindow* parent);
+// A file dialog's whole answer: whether OK was pressed, the file chosen, the folder the dialog
+// ended in (after Cancel too) and the index of the filter chosen in the wildcard.
+struct FileChoice {
+    bool ok = false;
+    wxString path;
+    wxString folder;
+    int filterIndex = 0;
+};
+// An open-file or save-file dialog (kind) starting in the folder with no file name; the hook's
+// reply gives the path and its filterIndex, and the folder of the path (the start folder after
+// Cancel). name is the dialog window's name.
+FileChoice AskFileChoice(QuestionKind kind, const wxString& title, const wxString& wildcard, const wxString& folder,
+                         wxWindow* parent, const wxString& name);
 // The toolkit's folder picker, starting at `start`; nothing when cancelled.
 std::optional<wxString> AskFolder(const wxString& message, const wxString& start, wxWindow* parent);
 // The print dialog; true to print, with the user's settings in `data`.

@@ -62,7 +62,7 @@ const Row kRows[] = {
     {{8948, 8956, 9960}, From::HopsList, Then::View},
     {{5030, 7371, 7870, 7871, 8958}, From::RecipeList, Then::View, 7372},
     {{5034, 7370}, From::HopsList, Then::Executed},
-    {{7362, 7364, 7369}, From::HopsList, Then::False},
+    {{7362, 7364, 7369, 8836}, From::HopsList, Then::True},  // the file dialogs, cancelled
     {{7366, 7367}, From::HopsList, Then::Executed},
     {{7366, 7367}, From::HopReport, Then::Executed},
     {{7372, 7391, 7403, 7406, 7421, 7423, 7426, 7428, 7430, 7434, 7448, 7478, 7482, 7488, 8890, 9057}, From::Frame,
@@ -87,7 +87,7 @@ const Row kRows[] = {
     {{7875, 8411, 9878}, From::Frame, Then::Options},
     {{7898}, From::HopsList, Then::False},
     {{8289, 8290, 8291, 8333, 9941, 9942}, From::Frame, Then::Browser},
-    {{8336, 8344, 9862, 9863, 9864, 9865, 9866, 9867, 9868, 9869, 9870, 9871, 8477, 8773, 8813, 8836, 8960, 8962,
+    {{8336, 8344, 9862, 9863, 9864, 9865, 9866, 9867, 9868, 9869, 9870, 9871, 8477, 8773, 8813, 8960, 8962,
       9408, 9574, 9903, 10033, 10034, 10194, 10196},
      From::HopsList, Then::False},
     {{8774}, From::HopsList, Then::True},
@@ -181,6 +181,8 @@ TEST_F(DispatchTableTest, EveryIdReachesWhatItNamesAndOwnsTheCommandOnlyWhenItAn
             recording->executed.clear();
             Failures().Clear();
             if (id == 7508) Answers().Press(8);
+            if (id == 7362) Answers().Cancel(QuestionKind::OpenFile);
+            if (id == 7364 || id == 7369 || id == 8836) Answers().Cancel(QuestionKind::SaveFile);
             const bool answer = Process(cmd);
             const bool shouldAnswer = row.then != Then::False && row.then != Then::FalseAsserted &&
                                       row.then != Then::ExecutedFalse;
@@ -240,6 +242,9 @@ TEST_F(DispatchTableTest, AnUnmetRequirementAnswersFalseAndLeavesTheCommandToThe
         {7507, From::HopsList, "the shopping list"},
         {7508, From::HopsList, "the shopping list"},
         {7368, From::HopsList, "a clipboard of the list's type"},
+        {7369, From::HopsListNone, "a selection"},
+        {7364, From::Frame, "a list to export"},
+        {8836, From::Frame, "an active list"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " without " << c.missing);

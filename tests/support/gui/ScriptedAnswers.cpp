@@ -27,6 +27,10 @@ void ScriptedAnswers::Queue(QuestionKind kind, int answer, const wxString& value
     m_queue.push_back({kind, {answer, value}});
 }
 
+void ScriptedAnswers::ChooseFiltered(QuestionKind kind, const wxString& path, int filterIndex) {
+    m_queue.push_back({kind, {4, path, filterIndex}});
+}
+
 Reply ScriptedAnswers::Answer(const Question& question) {
     m_asked.push_back(question);
     const wxString shown = question.caption.empty() ? question.message : question.caption + ": " + question.message;

@@ -21,6 +21,8 @@ public:
     void Type(const wxString& text) { Queue(QuestionKind::Text, 4, text); }
     void Choose(QuestionKind kind, const wxString& path) { Queue(kind, 4, path); }
     void Cancel(QuestionKind kind) { Queue(kind, 16); }
+    // OK in a file dialog with the file and the filter chosen in its wildcard.
+    void ChooseFiltered(QuestionKind kind, const wxString& path, int filterIndex);
 
     // Every question asked during the test, in order.
     const std::vector<Question>& Asked() const { return m_asked; }

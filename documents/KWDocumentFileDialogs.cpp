@@ -1,0 +1,65 @@
+// The file dialogs of the document: opening a user file, and exporting a list or its selection
+// as a file of the kind the dialog's filter names. Every dialog starts in the last file folder
+// and remembers the folder it ended in, whatever the answer.
+#include <memory>
+
+#include "corekit/data/BData.h"
+#include "corekit/services/BResource.h"
+#include "corekit/ui/Questions.h"
+#include "documents/ExportFileName.h"
+#include "documents/KWDocument.h"
+#include "documents/LastFileFolder.h"
+#include "exchange/ExchangeTexts.h"
+
+namespace {
+constexpr int kOpenFileCommand = 7362;
+constexpr int kExportSelection = 7369;
+constexpr int kOpenWildcard = 6729;
+constexpr int kExportWildcard = 8499;
+constexpr int kExportTitle = 8692;
+constexpr const char* kDialogName = "filedlg";
+
+wxString MenuName(int rid) {
+    wxString text;
+    GetResourceText(rid, Fid::ResMenuName, text);
+    return text;
+}
+}  // namespace
+
+bool KWDocument::OpenFileDialog(BCommand* cmd) {
+    std::unique_ptr<BCommand> command(cmd);
+    const FileChoice choice = AskFileChoice(QuestionKind::OpenFile, MenuName(kOpenFileCommand),
+                                            ExchangeMessage(kOpenWildcard), GetLastFileFolder(), cmd->frame,
+                                            kDialogName);
+    SetLastFileFolder(choice.folder);
+    if (choice.ok) {
+        command->argument = choice.path;
+        OpenFile(command.release(), choice.path, true);
+    }
+    return true;
+}
+
+bool KWDocument::ImportExportDialog(BCommand* cmd) {
+    if (!cmd->db || !cmd->rootTable) return false;
+    // The cloud list's entries are exported as their local recipes, which only the cloud layer
+    // can gather: without it the command stays disabled.
+    if (cmd->cloudFlag) return false;
+    const bool selection = cmd->commandId == kExportSelection;
+    if (selection && !cmd->selectionTable && cmd->selectionCount < 1) return false;
+    std::unique_ptr<BCommand> command(cmd);
+    const bool madeSelection = selection && !cmd->selectionTable;
+    if (madeSelection) cmd->GetSelections();
+    BData table(cmd->db, selection ? cmd->selectionTable : cmd->rootTable);
+    if (table.IsTable()) ImportExportFileDialog(cmd, table);
+    if (madeSelection) table.Delete();
+    return true;
+}
+
+bool KWDocument::ImportExportFileDialog(BCommand* cmd, BData& table) {
+    const FileChoice choice = AskFileChoice(QuestionKind::SaveFile, ExchangeMessage(kExportTitle),
+                                            ExchangeMessage(kExportWildcard), GetLastFileFolder(),
+                                            cmd ? cmd->frame : nullptr, kDialogName);
+    SetLastFileFolder(choice.folder);
+    if (!choice.ok) return false;
+    return SaveFile(table, WithExportExtension(choice.path, choice.filterIndex));
+}
