@@ -8,7 +8,9 @@
 #include <vector>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/filefn.h>
 
+#include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/ui/Browser.h"
 #include "corekit/ui/ModalRunner.h"
@@ -20,10 +22,17 @@
 #include "corekit/ui/SViewList.h"
 #include "documents/DispatchRules.h"
 #include "documents/DocumentFrame.h"
+#include "support/Screenshot.h"
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/CommandFixture.h"
 
 namespace dispatchtest {
+
+inline wxString ShortName(int rid) {
+    wxString text;
+    GetResourceText(rid, Fid::ResShortName, text);
+    return text;
+}
 
 struct Popup {
     int command;
@@ -204,6 +213,14 @@ protected:
             if (SPanel* inner = FindPane(child)) return inner;
         }
         return nullptr;
+    }
+    // A picture of the frame as laid out now, in the tests' screenshots folder.
+    void Save(const char* name) {
+        RunPending();
+        frame->Layout();
+        RunPending();
+        const wxString file = wxGetCwd() + "/screenshots/" + name;
+        EXPECT_TRUE(testsupport::SaveScreenshot(frame, file)) << file;
     }
     // Closes every view opened so far.
     void CloseViews() {

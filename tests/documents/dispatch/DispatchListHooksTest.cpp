@@ -2,7 +2,7 @@
 // dispatcher as the user opens them: the style guides of the option, the search results that
 // follow the keywords typed, the ingredients in stock and a recipe's days on the calendar.
 #include <set>
-#include <wx/filefn.h>
+#include <string>
 #include <wx/textctrl.h>
 
 #include "brewing/GenericFieldIds.h"
@@ -17,7 +17,6 @@
 #include "corekit/ui/SPanelCalendar.h"
 #include "documents/DocumentSchemas.h"
 #include "documents/OpenViewIds.h"
-#include "support/Screenshot.h"
 #include "tests/documents/dispatch/DispatchFixture.h"
 
 namespace dispatchtest {
@@ -37,24 +36,17 @@ protected:
     static constexpr int kGuides = 7547;
 
     // The names the view's list shows, in its order.
-    static std::vector<wxString> Names(SView* view) {
-        std::vector<wxString> names;
+    static std::vector<std::string> Names(SView* view) {
+        std::vector<std::string> names;
         SListCtrl* list = view->GetListCtrl();
         for (int row = 0; row < list->GetItemCount(); ++row)
-            names.push_back(BData(view->db, list->RecordAt(row)).GetName());
+            names.push_back(BData(view->db, list->RecordAt(row)).GetName().ToStdString());
         return names;
     }
     static bool ShowsText(SListCtrl* list, int row, const wxString& text) {
         for (int column = 0; column < list->GetColumnCount(); ++column)
             if (list->GetItemText(row, column) == text) return true;
         return false;
-    }
-    void Save(const char* name) {
-        RunPending();
-        frame->Layout();
-        RunPending();
-        const wxString file = wxGetCwd() + "/screenshots/" + name;
-        EXPECT_TRUE(testsupport::SaveScreenshot(frame, file)) << file;
     }
     BData NewStyle(const char* name, const char* guide) {
         BData style(&Db(), Db().NewRecordById(StyleField::TypeId));
@@ -69,9 +61,9 @@ protected:
 
 TEST_F(ListHooksTest, TheStyleListShowsOnlyTheGuidesTheOptionNames) {
     EXPECT_EQ(m_guides, "All") << "the shipped default shows every guide";
-    const std::vector<wxString> starter = [this] {
+    const std::vector<std::string> starter = [this] {
         SView* all = OpenList(StyleField::TypeId);
-        std::vector<wxString> names = Names(all);
+        std::vector<std::string> names = Names(all);
         CloseViews();
         return names;
     }();
@@ -80,7 +72,7 @@ TEST_F(ListHooksTest, TheStyleListShowsOnlyTheGuidesTheOptionNames) {
     NewStyle("Hazy Pale", "BA 2021");
     const struct {
         const char* option;
-        std::set<wxString> extra;  // beside the starter library's own guide
+        std::set<std::string> extra;  // beside the starter library's own guide
         bool starterShown;
     } cases[] = {
         {"All", {"Modern Porter", "Hazy Pale"}, true},
@@ -95,10 +87,10 @@ TEST_F(ListHooksTest, TheStyleListShowsOnlyTheGuidesTheOptionNames) {
         Corekit::GetOptions().SetString(kGuides, c.option);
         SView* list = OpenList(StyleField::TypeId);
         ASSERT_NE(list, nullptr);
-        std::set<wxString> expected = c.extra;
+        std::set<std::string> expected = c.extra;
         if (c.starterShown) expected.insert(starter.begin(), starter.end());
-        const std::vector<wxString> shown = Names(list);
-        EXPECT_EQ(std::set<wxString>(shown.begin(), shown.end()), expected);
+        const std::vector<std::string> shown = Names(list);
+        EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()), expected);
         EXPECT_EQ(shown.size(), expected.size());
         CloseViews();
     }
@@ -165,9 +157,9 @@ TEST_F(ListHooksTest, TheInventoryViewListsWhatIsInStockAndFollowsTheLibrary) {
 
     SView* view = OpenList(OpenViewId::Inventory);
     ASSERT_NE(view, nullptr);
-    std::vector<wxString> shown = Names(view);
-    EXPECT_EQ(std::multiset<wxString>(shown.begin(), shown.end()),
-              (std::multiset<wxString>{hop.GetName(), yeast.GetName()}));
+    std::vector<std::string> shown = Names(view);
+    EXPECT_EQ(std::multiset<std::string>(shown.begin(), shown.end()),
+              (std::multiset<std::string>{hop.GetName().ToStdString(), yeast.GetName().ToStdString()}));
     Save("dispatch-inventory-view.png");
 
     // Every update gathers the library again: a new ingredient in stock, one used up.
@@ -177,8 +169,8 @@ TEST_F(ListHooksTest, TheInventoryViewListsWhatIsInStockAndFollowsTheLibrary) {
     doc->UpdateAllViews(nullptr);
     RunPending();
     shown = Names(view);
-    EXPECT_EQ(std::multiset<wxString>(shown.begin(), shown.end()),
-              (std::multiset<wxString>{hop.GetName(), "Stocked Later"}));
+    EXPECT_EQ(std::multiset<std::string>(shown.begin(), shown.end()),
+              (std::multiset<std::string>{hop.GetName().ToStdString(), "Stocked Later"}));
 }
 
 TEST_F(ListHooksTest, TheCalendarShowsARecipesDaysFromItsBrewDay) {

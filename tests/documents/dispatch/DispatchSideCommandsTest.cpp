@@ -18,12 +18,6 @@ namespace {
 using testsupport::Answers;
 using testsupport::Failures;
 
-wxString ShortName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResShortName, text);
-    return text;
-}
-
 // The cloud layer as far as the exchange reaches it: it records each upload and takes the
 // command when told to.
 class ExchangeCloud : public DocumentCloud {

@@ -23,11 +23,6 @@ namespace {
 using testsupport::Answers;
 using testsupport::Failures;
 
-wxString ShortName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResShortName, text);
-    return text;
-}
 wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 
 // What a command is issued with.
