@@ -29,6 +29,9 @@ struct Call {
     SPanel* RecipeEditorForm() const;
     // The recipe notebook of a recipe editor.
     SBook* RecipeNotebook() const;
+    // Where a recipe editor holds what was typed: its notebook, else (the default layout) its
+    // form; null outside a recipe editor.
+    SPanel* RecipeEditorPane() const;
     // Builds the selection table unless the command brings one.
     void BuildSelection();
     // Submits: the undo list keeps the command, or the dispatcher frees it.
@@ -47,6 +50,7 @@ Outcome MakeDefaultRecipe(Call& call);
 Outcome SetPrice(Call& call);
 Outcome CopyToChosenFolder(Call& call);
 Outcome MoveToChosenFolder(Call& call);
+Outcome CopyToOptionFolder(Call& call);
 
 // Shows a pop-up menu of the items (0 a separator) titled with the text; tests replace it, as
 // the toolkit's menu holds the event loop until the user picks.

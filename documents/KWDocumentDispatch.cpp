@@ -141,9 +141,44 @@ Outcome RecipePane(Call& call) {
     return Outcome::Done;
 }
 
-// The recipe tools run through RecipeToolCommand once it lands; after their requirements they
-// answer false until then.
-Outcome RecipeTool(Call&) { return Outcome::NotMine; }
+// In a recipe editor the tool works on the editor's record, with what was typed taken in first
+// and the result shown afterwards; elsewhere on the one selected recipe.
+Outcome RecipeTool(Call& call) {
+    BCommand& cmd = call.cmd;
+    if (!cmd.db || !call.OpenView()) return Outcome::NotMine;
+    if (SPanel* pane = call.RecipeEditorPane()) {
+        pane->TransferData(true);
+        SPanel* form = call.RecipeEditorForm();
+        cmd.currentItem = form->GetWorkingCopy().GetId();
+        const bool taken = call.doc.RecipeToolCommand(&cmd);
+        pane->UpdateControls(0);
+        pane->TransferData(false);
+        return Took(taken);
+    }
+    if (cmd.selectionCount != 1 || cmd.currentItem < 1) return Outcome::NotMine;
+    if (BData(cmd.db, cmd.currentItem).GetSchemaId() != OpenViewId::Recipe) return Outcome::NotMine;
+    return Took(call.doc.RecipeToolCommand(&cmd));
+}
+
+Outcome AddToInventory(Call& call) { return Took(call.doc.AddToInventory(&call.cmd)); }
+Outcome AddToShoppingList(Call& call) { return Took(call.doc.AddToShoppingList(&call.cmd)); }
+
+// Handled whether or not there was anything to do: an empty shopping list, a view without a
+// calendar or an exchange without the cloud layer leave the command to be freed here.
+Outcome ClearShoppingList(Call& call) {
+    return call.doc.ClearShoppingList(&call.cmd) ? Outcome::Kept : Outcome::Done;
+}
+Outcome ShiftCalendar(Call& call) { return call.doc.ShiftCalendar(&call.cmd) ? Outcome::Kept : Outcome::Done; }
+Outcome SendExchangeRecord(Call& call) {
+    return call.doc.SendExchangeRecord(&call.cmd) ? Outcome::Kept : Outcome::Done;
+}
+
+Outcome ExchangeDataDialog(Call& call) {
+    SView* view = call.OpenView();
+    if (!view) return Outcome::NotMine;
+    call.doc.ExchangeDataDialog(view, view->GetViewType());
+    return Outcome::Done;
+}
 
 // Handlers of other parts of the document, reached here once they land (named beside each id
 // in the table).
@@ -244,12 +279,12 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {7468, 7469, 7470, 7471, 7472, 7498, 7499, 8217}, RecipeTool);
         Add(t, {7476}, SelectAll);
         Add(t, {7477}, Help);
-        Add(t, {7490, 7491, 7492, 7493, 9217}, Waiting);  // AddToInventory
+        Add(t, {7490, 7491, 7492, 7493, 9217}, AddToInventory);
         Add(t, {7501}, OpenCalendar);
-        Add(t, {7502}, Waiting);                          // ClearShoppingList
-        Add(t, {7503, 7504, 7505, 7506, 9219}, Waiting);  // AddToShoppingList
+        Add(t, {7502}, ClearShoppingList);
+        Add(t, {7503, 7504, 7505, 7506, 9219}, AddToShoppingList);
         Add(t, {7507, 7508}, ShoppingListChange);
-        Add(t, {7510, 7511, 7512, 7513, 7514}, Waiting);  // ShiftCalendar
+        Add(t, {7510, 7511, 7512, 7513, 7514}, ShiftCalendar);
         Add(t, {7377, 7381, 7389, 7390, 7408, 7409, 7410, 7411, 7412, 7414, 7415, 7416, 7417, 7418, 7419, 7420, 7701,
                 7738, 7760, 7820, 8866, 9243, 9593, 9654, 9840},
             OpenTool);
@@ -258,7 +293,7 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {7867}, ChooseColumns);
         Add(t, {7873}, DefaultReport);
         Add(t, {7875, 8411, 9878}, ShowOptions);
-        Add(t, {7898}, Waiting);  // GetOptionFolder
+        Add(t, {7898}, CopyToOptionFolder);
         Add(t, {7946}, MakeDefaultRecipe);
         Add(t, {8230}, SetPrice);
         Add(t, {8288}, HelpIndex);
@@ -286,8 +321,8 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {9903}, Waiting);   // ImportPreviousVersion
         Add(t, {10033}, Waiting);  // BackupDialog
         Add(t, {10034}, Waiting);  // RestoreDialog
-        Add(t, {10194}, Waiting);  // SendExchangeRecord
-        Add(t, {10196}, Waiting);  // ExchangeDataDialog
+        Add(t, {10194}, SendExchangeRecord);
+        Add(t, {10196}, ExchangeDataDialog);
         return t;
     }();
     return table;

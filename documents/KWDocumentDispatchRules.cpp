@@ -1,6 +1,6 @@
 // The dispatcher's commands that ask the user or complete the command before they submit it:
-// delete, print, cut, copy, paste, rename, help, page setup, columns, the default recipe, prices
-// and copies or moves to a chosen folder.
+// delete, print, cut, copy, paste, rename, help, page setup, columns, the default recipe, prices,
+// copies or moves to a chosen folder and copies to the option folder.
 #include <wx/cmndata.h>
 
 #include "brewing/Kettlewise.h"
@@ -76,6 +76,13 @@ SBook* Call::RecipeNotebook() const {
     return view ? dynamic_cast<SBook*>(view->FindWindow(kRecipeNotebook)) : nullptr;
 }
 
+SPanel* Call::RecipeEditorPane() const {
+    SPanel* form = RecipeEditorForm();
+    if (!form) return nullptr;
+    SBook* notebook = RecipeNotebook();
+    return notebook ? notebook : form;
+}
+
 void Call::BuildSelection() {
     if (cmd.selectionTable) return;
     if (cmd.listCtrl || (cmd.view && cmd.view->GetPreviewRecord())) {
@@ -110,12 +117,12 @@ Outcome Print(Call& call) {
     if (!view) return Outcome::NotMine;
     const bool print = call.cmd.commandId == 7365;
     if (SPanel* form = call.RecipeEditorForm()) {
-        SBook* notebook = call.RecipeNotebook();
-        if (!notebook) return Outcome::Done;
-        notebook->TransferData(true);
-        // Printing a recipe's report waits for PrintRecord.
-        if (print) return Outcome::NotMine;
-        call.doc.ShowRecordView(form->GetWorkingCopy(), 0);
+        // What was typed goes into the editor's record first.
+        call.RecipeEditorPane()->TransferData(true);
+        if (print)
+            call.doc.PrintRecord(form->GetWorkingCopy(), 0);
+        else
+            call.doc.ShowRecordView(form->GetWorkingCopy(), 0);
         return Outcome::Done;
     }
     if (print)
@@ -231,6 +238,18 @@ Outcome SetPrice(Call& call) {
     return call.Submit();
 }
 
+namespace {
+// The selection becomes copies of the selected records, the current item the first copy.
+void DuplicateSelection(Call& call, BDb* db) {
+    BCommand& cmd = call.cmd;
+    call.BuildSelection();
+    BData selection(db, cmd.selectionTable);
+    for (int i = 0; i < selection.TableSize(); ++i)
+        selection.TableSetAt(i, BData(db, selection.TableGetAt(i)).Duplicate());
+    cmd.currentItem = selection.TableGetAt(0);
+}
+}  // namespace
+
 Outcome CopyToChosenFolder(Call& call) {
     BCommand& cmd = call.cmd;
     BDb* db = cmd.db ? cmd.db : &call.doc.GetDb();
@@ -251,13 +270,32 @@ Outcome CopyToChosenFolder(Call& call) {
     if (!call.IsListView() || view->GetViewType() == OpenViewId::CloudSearch ||
         view->GetViewType() == OpenViewId::CloudList || cmd.selectionCount < 1)
         return Outcome::Done;
-    call.BuildSelection();
-    BData selection(db, cmd.selectionTable);
-    for (int i = 0; i < selection.TableSize(); ++i) selection.TableSetAt(i, BData(db, selection.TableGetAt(i)).Duplicate());
-    cmd.currentItem = selection.TableGetAt(0);
+    DuplicateSelection(call, db);
     cmd.opKind = OpKind::Add;
     cmd.targetDb = &call.doc.GetDb();
     return call.Submit();
+}
+
+Outcome CopyToOptionFolder(Call& call) {
+    BCommand& cmd = call.cmd;
+    // The option folder is a recipe folder of the library: only its recipes can join it.
+    if (cmd.selectionCount < 1 || !cmd.db || cmd.db != &call.doc.GetDb()) return Outcome::NotMine;
+    if (BData(cmd.db, cmd.currentItem).GetSchemaId() != OpenViewId::Recipe) return Outcome::NotMine;
+    if (cmd.selectionCount == 1)
+        cmd.currentItem = BData(cmd.db, cmd.currentItem).Duplicate();
+    else
+        DuplicateSelection(call, cmd.db);
+    cmd.itemTable = call.doc.GetOptionFolder();
+    cmd.opKind = OpKind::Add;
+    const Outcome outcome = call.Submit();
+    if (outcome == Outcome::Done) {
+        // Nothing took the copies: they go.
+        if (cmd.selectionCount == 1)
+            BData(cmd.db, cmd.currentItem).Delete();
+        else
+            for (int copy : BData(cmd.db, cmd.selectionTable).TableItems()) BData(cmd.db, copy).Delete();
+    }
+    return outcome;
 }
 
 Outcome MoveToChosenFolder(Call& call) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "corekit/data/BData.h"
+#include "corekit/data/BFilter.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Clock.h"
 #include "corekit/services/Corekit.h"
@@ -36,11 +37,22 @@ void AddSearchPane(SView* view, BDb* db, int settingsTable) {
 }
 
 // The filters and refresh hooks of the lists whose records the search and inventory code
-// chooses. They are installed here, in one place, as those handlers land: the style filter
-// (FilterStyleGuide) for Style folders, the search filter and its result hook
-// (RefillSearchResults, OnSearchPageUpdate) for the search results, and for the inventory the
-// refill (BuildInventoryList), its filter (FilterInStock) and refresh hook (RefillInventoryList).
-void InstallListHooks(SView*, int) {}
+// chooses, all in this one place. The search page above the results (template 8894) searches
+// again through every view's update, which refills the results here.
+void InstallListHooks(SView* view, BDb* db, int type, const BData& folder) {
+    const int folderType = folder.GetInt(Fid::TableType);
+    if (folderType == OpenViewId::Style) {
+        view->AddListFilter(new BFilter(KWDocument::FilterStyleGuide, db));
+    } else if (type == OpenViewId::SearchResults) {
+        view->AddListFilter(new BFilter(KWDocument::FilterAcceptAll, nullptr));
+        view->updateCallback = KWDocument::RefillSearchResults;
+    } else if (folderType == OpenViewId::Inventory) {
+        // References to the library's ingredients, gathered again at every update of the view.
+        KWDocument::BuildInventoryList(db, folder.GetId());
+        view->AddListFilter(new BFilter(KWDocument::FilterInStock, db));
+        view->updateCallback = KWDocument::RefillInventoryList;
+    }
+}
 }  // namespace
 
 void openview::SetPreviewCommands(SView* view) {
@@ -87,7 +99,7 @@ bool KWDocument::OpenTableView(BCommand* cmd) {
     if (type == OpenViewId::SearchResults) AddSearchPane(view, db, OpenViewId::SearchSettings);
     if (type == OpenViewId::CloudSearch) AddSearchPane(view, db, OpenViewId::CloudSearchSettings);
     SetListAccelerators(view);
-    InstallListHooks(view, folder.GetInt(Fid::TableType));
+    InstallListHooks(view, db, type, folder);
     openview::SetPreviewCommands(view);
     view->groupId = type == OpenViewId::Recipe ? OpenViewId::RecipeListGroup : type;
     PlaceView(view, *cmd, OpenViewId::ListOption);
@@ -149,9 +161,7 @@ bool KWDocument::OpenCalendarView(BCommand* cmd) {
     }
     cmd->opKind = kToolOpKind;
     SView* view = openview::NewHiddenView(openview::ParentFor(*this, *cmd));
-    // The brew calendar's entries come from GetCalendarEntries once it lands; until then none.
-    SCalendarEntries entries = [](BDb*, SCalendarEntryList&, const wxDateTime&, const wxDateTime&) {};
-    view->CreateCalendar(&m_db, OpenViewId::Calendar, std::move(entries),
+    view->CreateCalendar(&m_db, OpenViewId::Calendar, GetCalendarEntries,
                          openview::Group(*this, *cmd, OpenViewId::CalendarTitle));
     view->groupId = OpenViewId::CalendarGroup;
     PlaceView(view, *cmd, OpenViewId::RecipeEditorOption);

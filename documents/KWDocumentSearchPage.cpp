@@ -36,10 +36,11 @@ wxSizer* KWDocument::LayoutSearchPage(SPanel* panel, BData* record, int) {
     auto keywords = pages::List(kKeywordsHeading);
     pages::AddFields(*keywords, {Keywords}, pages::kStretch);
     pages::Place(box, *keywords, panel, record, 1);
-    auto where = pages::Grid(0, wxHORIZONTAL);
+    // Each row's fields side by side: a grid would stack them under each other.
+    auto where = pages::List(0, wxHORIZONTAL);
     pages::AddFields(*where, {FirstFlag, SecondFlag});
     pages::Place(box, *where, panel, record);
-    auto mode = pages::Grid(0, wxHORIZONTAL);
+    auto mode = pages::List(0, wxHORIZONTAL);
     pages::AddFields(*mode, {Mode, Count});
     pages::Place(box, *mode, panel, record);
     SearchWhileTyping(panel);

@@ -1,6 +1,7 @@
 // Opening views through the dispatcher on a library of 2,000 hops: the list of the whole
-// table with its preview, and a recipe editor in the framework's default layout. Each run
-// opens, lays out and closes the view. Run by hand:
+// table with its preview, the inventory (which gathers every ingredient of the library when it
+// opens) and a recipe editor in the framework's default layout. Each run opens, lays out and
+// closes the view. Run by hand:
 // xvfb-run -a build/bench/bench_documents_open_views_bench
 #include <benchmark/benchmark.h>
 
@@ -87,6 +88,14 @@ void BM_OpenHopsList(benchmark::State& state) {
     state.SetLabel("2,000 hops with the preview");
 }
 BENCHMARK(BM_OpenHopsList)->Unit(benchmark::kMillisecond);
+
+void BM_OpenInventoryList(benchmark::State& state) {
+    Opened opened;
+    for (auto _ : state)
+        if (!opened.OpenAndClose(7488, 0)) state.SkipWithError("the inventory did not open");
+    state.SetLabel("every ingredient gathered, those in stock shown");
+}
+BENCHMARK(BM_OpenInventoryList)->Unit(benchmark::kMillisecond);
 
 void BM_OpenRecipeInDefaultLayout(benchmark::State& state) {
     Opened opened;

@@ -2,24 +2,37 @@
 // The loaded starter library with a frame that places views the way the application's frame
 // does (a notebook of view stacks, frames of their own) and records every call the document
 // makes of it; the pop-up menus, the browser and the questions answer from scripts.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 #include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/filefn.h>
 
+#include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/ui/Browser.h"
+#include "corekit/ui/ModalRunner.h"
 #include "corekit/ui/NotebookKit.h"
 #include "corekit/ui/SFrame.h"
 #include "corekit/ui/SNotebook.h"
+#include "corekit/ui/SPanel.h"
 #include "corekit/ui/SView.h"
 #include "corekit/ui/SViewList.h"
 #include "documents/DispatchRules.h"
 #include "documents/DocumentFrame.h"
+#include "support/Screenshot.h"
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/CommandFixture.h"
 
 namespace dispatchtest {
+
+inline wxString ShortName(int rid) {
+    wxString text;
+    GetResourceText(rid, Fid::ResShortName, text);
+    return text;
+}
 
 struct Popup {
     int command;
@@ -180,6 +193,41 @@ protected:
         cmd->currentItem = record.GetId();
         cmd->selectionCount = 1;
         return cmd;
+    }
+    BData FirstRecipe() {
+        for (int item : Recipes().TableItems())
+            if (!Record(item).IsTable()) return Record(item);
+        return BData();
+    }
+    // Runs modal dialogs with the answer; `edit` changes the dialog's record first.
+    static ModalRunner Modal(int answer, std::function<void(SPanel&)> edit = {}) {
+        return SetModalRunner([answer, edit](wxDialog& dialog) {
+            if (edit)
+                if (SPanel* pane = FindPane(&dialog)) edit(*pane);
+            return answer;
+        });
+    }
+    static SPanel* FindPane(wxWindow* window) {
+        for (wxWindow* child : window->GetChildren()) {
+            if (auto* pane = dynamic_cast<SPanel*>(child); pane && pane->HasData()) return pane;
+            if (SPanel* inner = FindPane(child)) return inner;
+        }
+        return nullptr;
+    }
+    // A picture of the frame as laid out now, in the tests' screenshots folder.
+    void Save(const char* name) {
+        RunPending();
+        frame->Layout();
+        RunPending();
+        const wxString file = wxGetCwd() + "/screenshots/" + name;
+        EXPECT_TRUE(testsupport::SaveScreenshot(frame, file)) << file;
+    }
+    // Closes every view opened so far.
+    void CloseViews() {
+        while (frame->TabCount() > 0) frame->notebook->DestroyPage(frame->notebook->GetKit()->GetPage(0));
+        for (wxWindow* child : frame->GetChildren())
+            if (auto* own = dynamic_cast<SFrame*>(child)) own->Destroy();
+        RunPending();
     }
     // The registered views of the document, of every kind.
     std::vector<SView*> Views(int viewType) {

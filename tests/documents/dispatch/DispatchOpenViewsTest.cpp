@@ -56,29 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeCase{0, 0, 7870, 2}, ModeCase{1, kCtrl, 7870, 2}, ModeCase{2, kShift, 7870, 2},
                     ModeCase{1, 3, 5030, 1}));
 
-class OpenViewsTest : public DispatchTest {
-protected:
-    BData FirstRecipe() {
-        for (int item : Recipes().TableItems())
-            if (!Record(item).IsTable()) return Record(item);
-        return BData();
-    }
-    // Runs modal dialogs with the answer; `edit` changes the dialog's record first.
-    static ModalRunner Modal(int answer, std::function<void(SPanel&)> edit = {}) {
-        return SetModalRunner([answer, edit](wxDialog& dialog) {
-            if (edit)
-                if (SPanel* pane = FindPane(&dialog)) edit(*pane);
-            return answer;
-        });
-    }
-    static SPanel* FindPane(wxWindow* window) {
-        for (wxWindow* child : window->GetChildren()) {
-            if (auto* pane = dynamic_cast<SPanel*>(child); pane && pane->HasData()) return pane;
-            if (SPanel* inner = FindPane(child)) return inner;
-        }
-        return nullptr;
-    }
-};
+class OpenViewsTest : public DispatchTest {};
 
 TEST_F(OpenViewsTest, PlacementIsTheSameTabANewTabAfterTheCurrentOneOrAFrameOfItsOwn) {
     // Three tabs, the first one current: a new tab goes right after it.

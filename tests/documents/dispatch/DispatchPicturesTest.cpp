@@ -1,23 +1,11 @@
 // Pictures of the views the dispatcher opens, as the user sees them: a library list with its
 // preview, the report view of one record, and a recipe in the default layout of its template.
-#include <wx/filefn.h>
-
-#include "support/Screenshot.h"
 #include "tests/documents/dispatch/DispatchFixture.h"
 
 namespace dispatchtest {
 namespace {
 
-class DispatchPicturesTest : public DispatchTest {
-protected:
-    void Save(const char* name) {
-        RunPending();
-        frame->Layout();
-        RunPending();
-        const wxString file = wxGetCwd() + "/screenshots/" + name;
-        EXPECT_TRUE(testsupport::SaveScreenshot(frame, file)) << file;
-    }
-};
+class DispatchPicturesTest : public DispatchTest {};
 
 TEST_F(DispatchPicturesTest, ALibraryListWithItsPreviewARecordReportAndARecipeInTheDefaultLayout) {
     frame->SetClientSize(900, 640);

@@ -4,11 +4,16 @@
 #include <wx/app.h>
 
 #include "brewing/EquipmentSchema.h"
+#include <wx/dialog.h>
+
 #include "brewing/ShopSchema.h"
 #include "corekit/services/BResource.h"
+#include "corekit/services/Clock.h"
 #include "corekit/services/Failure.h"
 #include "corekit/ui/ModalRunner.h"
+#include "corekit/ui/Questions.h"
 #include "corekit/ui/SPanel.h"
+#include "corekit/ui/SPanelCalendar.h"
 #include "corekit/ui/SPanelDb.h"
 #include "support/TestSupport.h"
 #include "tests/documents/dispatch/DispatchFixture.h"
@@ -18,21 +23,20 @@ namespace {
 using testsupport::Answers;
 using testsupport::Failures;
 
-wxString ShortName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResShortName, text);
-    return text;
-}
 wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 
 // What a command is issued with.
 enum class From {
-    Frame,         // the frame, nothing selected
-    HopsList,      // the Hops list with its first hop selected
-    HopsListNone,  // the Hops list with nothing selected
-    RecipeList,    // the recipe list with its first recipe selected
-    ShopList,      // the shopping list with its first item selected
-    HopReport,     // the report view of the first hop
+    Frame,            // the frame, nothing selected
+    FrameNoDatabase,  // the frame, without the library's database
+    HopsList,         // the Hops list with its first hop selected
+    HopsListNone,     // the Hops list with nothing selected
+    RecipeList,       // the recipe list with its first recipe selected
+    RecipeListNone,   // the recipe list with nothing selected
+    RecipeEditor,     // an editor of the first recipe
+    ShopList,         // the shopping list with its first item selected
+    HopReport,        // the report view of the first hop
+    Calendar,         // the calendar, moved two months ahead
 };
 
 // What must follow.
@@ -47,6 +51,9 @@ enum class Then {
     Browser,        // a web page was opened
     Options,        // the frame's options dialog at page 7876
     Favorites,      // the frame's favourites editor with the id
+    Dialog,         // a modal dialog titled with the command's short name ran (and was cancelled)
+    Printed,        // the report page went to the print dialog (which was cancelled)
+    Month,          // the calendar shows the month `months` ahead of the current one
 };
 
 struct Row {
@@ -54,6 +61,7 @@ struct Row {
     From from;
     Then then;
     int reaches = 0;  // the view type or executed id; 0: the command id itself
+    int months = 0;   // Then::Month: months from the current one
 };
 
 const Row kRows[] = {
@@ -72,24 +80,36 @@ const Row kRows[] = {
     {{7380, 7405, 7413, 7500, 8296, 8627, 7400}, From::Frame, Then::Popup},
     {{7399, 7401, 7402}, From::HopsList, Then::True},
     {{7443, 7475, 8054, 8168, 8222, 8359, 8811, 9140, 9974}, From::HopsList, Then::True},
-    {{7468, 7469, 7470, 7471, 7472, 7498, 7499, 8217}, From::RecipeList, Then::False},
+    {{7468, 7469, 7470, 7471, 7472}, From::RecipeList, Then::Dialog},
+    {{7468, 7469, 7470, 7471, 7472}, From::RecipeEditor, Then::Dialog},
+    {{7498, 7499}, From::RecipeList, Then::Executed},
+    {{8217}, From::RecipeList, Then::View, 8948},
+    {{8217, 7398}, From::RecipeEditor, Then::View, 8948},
+    {{7365}, From::RecipeEditor, Then::Printed},
     {{7476}, From::HopsList, Then::True},
-    {{7490, 7491, 7492, 7493, 9217, 7502, 7503, 7504, 7505, 7506, 9219}, From::HopsList, Then::False},
+    {{7490, 7491, 7492, 7493, 9217, 7503, 7504, 7505, 7506, 9219}, From::HopsList, Then::Dialog},
     {{7501}, From::Frame, Then::View},
+    {{7502}, From::ShopList, Then::Executed, 7370},
     {{7507}, From::ShopList, Then::Executed},
     // Buying asks about the items without a library record; No refuses it, and the document frees it.
     {{7508}, From::ShopList, Then::Executed},
-    {{7510, 7511, 7512, 7513, 7514}, From::Frame, Then::False},
+    {{7510}, From::Calendar, Then::Month, 0, 3},
+    {{7511}, From::Calendar, Then::Month, 0, 1},
+    {{7512}, From::Calendar, Then::Month, 0, 0},
+    {{7513}, From::Calendar, Then::Month, 0, 14},
+    {{7514}, From::Calendar, Then::Month, 0, -10},
+    {{7510, 7511, 7512, 7513, 7514}, From::HopsList, Then::True},  // not a calendar: nothing moves
     {{7377, 7381, 7389, 7390, 7408, 7409, 7410, 7411, 7412, 7414, 7415, 7416, 7417, 7418, 7419, 7420, 7701, 7738,
       7760, 7820, 8866, 9243, 9593, 9654, 9840},
      From::Frame, Then::FalseAsserted},
     {{7861, 7867, 7873, 7946, 8353, 9103, 9591}, From::Frame, Then::True},
     {{7875, 8411, 9878}, From::Frame, Then::Options},
-    {{7898}, From::HopsList, Then::False},
+    {{7898}, From::RecipeList, Then::Executed},
     {{8289, 8290, 8291, 8333, 9941, 9942}, From::Frame, Then::Browser},
     {{8336, 8344, 9862, 9863, 9864, 9865, 9866, 9867, 9868, 9869, 9870, 9871, 8477, 8773, 8813, 8960, 8962,
-      9408, 9574, 9903, 10033, 10034, 10194, 10196},
+      9408, 9574, 9903, 10033, 10034},
      From::HopsList, Then::False},
+    {{10194, 10196}, From::HopsList, Then::True},  // no cloud layer: nothing to exchange with
     {{8774}, From::HopsList, Then::True},
     {{8785}, From::HopsList, Then::Executed},
     {{8863, 8864}, From::Frame, Then::Favorites},
@@ -114,6 +134,11 @@ protected:
     std::unique_ptr<BCommand> Issue(int id, From from) {
         switch (from) {
             case From::Frame: return FrameCommand(id);
+            case From::FrameNoDatabase: {
+                auto cmd = FrameCommand(id);
+                cmd->db = nullptr;
+                return cmd;
+            }
             case From::HopsList:
             case From::HopsListNone: {
                 SView* list = OpenList(HopsField::TypeId);
@@ -126,11 +151,29 @@ protected:
                 }
                 return cmd;
             }
-            case From::RecipeList: {
+            case From::RecipeList:
+            case From::RecipeListNone: {
                 SView* list = OpenList(RecipeField::TypeId);
                 auto cmd = ViewCommand(id, list);
-                Select(*cmd, {FirstRecipe().GetId()});
+                if (from == From::RecipeList) {
+                    Select(*cmd, {FirstRecipe().GetId()});
+                } else {
+                    cmd->selectionCount = 0;
+                    cmd->currentItem = 0;
+                }
                 return cmd;
+            }
+            case From::RecipeEditor: {
+                EXPECT_TRUE(Process(OpenCommand(5030, FirstRecipe())));
+                RunPending();
+                return ViewCommand(id, frame->GetActiveView());
+            }
+            case From::Calendar: {
+                EXPECT_TRUE(Process(FrameCommand(7501)));
+                RunPending();
+                SView* calendar = frame->GetActiveView();
+                calendar->GetCalendar()->ShiftMonth(2);
+                return ViewCommand(id, calendar);
             }
             case From::ShopList: {
                 BData shop = Root(*doc, ShopField::Type);
@@ -151,24 +194,18 @@ protected:
         }
         return nullptr;
     }
-    BData FirstRecipe() {
-        for (int item : Recipes().TableItems())
-            if (!Record(item).IsTable()) return Record(item);
-        return BData();
-    }
-    // Closes every view the row opened.
-    void CloseViews() {
-        while (frame->TabCount() > 0) frame->notebook->DestroyPage(frame->notebook->GetKit()->GetPage(0));
-        for (wxWindow* child : frame->GetChildren())
-            if (auto* own = dynamic_cast<SFrame*>(child)) own->Destroy();
-        RunPending();
-    }
 };
 
 TEST_F(DispatchTableTest, EveryIdReachesWhatItNamesAndOwnsTheCommandOnlyWhenItAnswersTrue) {
     SetOption(8243, 0);
-    // Print dialogs, the page setup and the choice of a folder are declined throughout.
-    ModalRunner previous = SetModalRunner([](wxDialog&) { return static_cast<int>(SPanel::kCancelId); });
+    // Print dialogs, the page setup, the choice of a folder and every dialog of a handler are
+    // declined throughout.
+    std::vector<wxString> dialogs;
+    ModalRunner previous = SetModalRunner([&dialogs](wxDialog& dialog) {
+        dialogs.push_back(dialog.GetTitle());
+        return static_cast<int>(SPanel::kCancelId);
+    });
+    const wxDateTime today{wxLongLong(NowMs())};
     for (const Row& row : kRows) {
         for (int id : row.ids) {
             SCOPED_TRACE(testing::Message() << "command " << id);
@@ -178,9 +215,14 @@ TEST_F(DispatchTableTest, EveryIdReachesWhatItNamesAndOwnsTheCommandOnlyWhenItAn
             const size_t placed = frame->placements.size();
             const size_t popupCount = popups.size();
             const size_t urlCount = urls.size();
+            const size_t dialogCount = dialogs.size();
+            const size_t askedCount = Answers().Asked().size();
             recording->executed.clear();
             Failures().Clear();
-            if (id == 7508) Answers().Press(8);
+            // The starter recipe's ingredients are not in stock, and buying asks about items
+            // without a library record: both are answered No.
+            if (id == 7508 || id == 7498) Answers().Press(8);
+            if (row.then == Then::Printed) Answers().Cancel(QuestionKind::Print);
             if (id == 7362) Answers().Cancel(QuestionKind::OpenFile);
             if (id == 7364 || id == 7369 || id == 8836) Answers().Cancel(QuestionKind::SaveFile);
             const bool answer = Process(cmd);
@@ -206,6 +248,23 @@ TEST_F(DispatchTableTest, EveryIdReachesWhatItNamesAndOwnsTheCommandOnlyWhenItAn
                 case Then::Browser: EXPECT_EQ(urls.size(), urlCount + 1); break;
                 case Then::Options: EXPECT_EQ(frame->optionPages.back(), 7876); break;
                 case Then::Favorites: EXPECT_EQ(frame->favorites.back(), id); break;
+                case Then::Dialog:
+                    ASSERT_EQ(dialogs.size(), dialogCount + 1);
+                    EXPECT_EQ(dialogs.back(), ShortName(id));
+                    EXPECT_TRUE(recording->executed.empty()) << "a cancelled dialog changes nothing";
+                    break;
+                case Then::Printed:
+                    ASSERT_EQ(Answers().Asked().size(), askedCount + 1);
+                    EXPECT_EQ(Answers().Asked().back().kind, QuestionKind::Print);
+                    EXPECT_TRUE(Answers().Asked().back().value.EndsWith(".htm")) << Answers().Asked().back().value;
+                    break;
+                case Then::Month: {
+                    SPanelCalendar* calendar = frame->GetActiveView()->GetCalendar();
+                    const wxDateTime shown = today.GetDateOnly().SetDay(1).Add(wxDateSpan::Months(row.months));
+                    EXPECT_EQ(calendar->ShownMonth(), shown.GetMonth());
+                    EXPECT_EQ(calendar->ShownYear(), shown.GetYear());
+                    break;
+                }
                 case Then::False:
                 case Then::True: break;
             }
@@ -245,6 +304,15 @@ TEST_F(DispatchTableTest, AnUnmetRequirementAnswersFalseAndLeavesTheCommandToThe
         {7369, From::HopsListNone, "a selection"},
         {7364, From::Frame, "a list to export"},
         {8836, From::Frame, "an active list"},
+        {7468, From::Frame, "an open view"},
+        {7498, From::FrameNoDatabase, "the database"},
+        {7470, From::RecipeListNone, "a selection"},
+        {8217, From::HopsList, "a selected recipe"},
+        {7490, From::FrameNoDatabase, "the database"},
+        {9219, From::FrameNoDatabase, "the database"},
+        {7898, From::RecipeListNone, "a selection"},
+        {7898, From::HopsList, "a selected recipe"},
+        {10196, From::Frame, "a view"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " without " << c.missing);
