@@ -7,6 +7,7 @@
 #include <wx/msgdlg.h>
 
 #include "app/AppPageServices.h"
+#include "app/FrameHooks.h"
 #include "app/KWFrame.h"
 #include "app/KWOptionsHooks.h"
 #include "app/SecretOptions.h"
@@ -78,6 +79,8 @@ KWApp::KWApp() = default;
 // The document goes with the whole database; the frames are the toolkit's.
 KWApp::~KWApp() {
     ResetOptionsHooks();
+    GetFrameHooks().openFile = nullptr;
+    GetFrameHooks().setListAccelerators = nullptr;
     SetPageServices(nullptr);
     document.reset();
 }
@@ -131,6 +134,7 @@ bool KWApp::Start() {
     ApplyStartupTheme();
 
     CreateDocument();
+    AttachDocumentFrameHooks();
     auto* frame = new KWFrame(nullptr, document.get(), nullptr);
     frame->Hide();
     frames.push_back(frame);
@@ -161,6 +165,16 @@ void KWApp::AttachFrameOptionsHooks() {
         for (KWFrame* frame : frames)
             if (KWDocument* doc = frame->GetDocument(); doc && &doc->GetDb() == documentDb) frame->RebuildMenuBar();
     };
+}
+
+// The frames' windows open dropped and command-line files, and give lists their keys, through
+// the document.
+void KWApp::AttachDocumentFrameHooks() {
+    FrameHooks& hooks = GetFrameHooks();
+    hooks.openFile = [](KWDocument& doc, BCommand* cmd, const wxString& path, bool showProgress) {
+        doc.OpenFile(cmd, path, showProgress);
+    };
+    hooks.setListAccelerators = [](KWDocument& doc, SView& view) { doc.SetListAccelerators(&view); };
 }
 
 // The first start stores the locale's money format; later starts take it from the options.

@@ -67,6 +67,7 @@ private:
     void CreateLockFile();
     void ApplyNumberOptions();
     void AttachFrameOptionsHooks();
+    void AttachDocumentFrameHooks();
     void CreateDocument();
     void MarkInstalled();
 };

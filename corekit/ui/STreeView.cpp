@@ -1,5 +1,6 @@
 #include "corekit/ui/STreeView.h"
 
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
@@ -110,7 +111,33 @@ void STreeView::AddCommandRoot(int rid) {
 }
 
 void STreeView::AddCommandGroup(int rid, const wxArrayInt& childRids, bool expand) {
-    if (tree) tree->AddCommandGroup(rid, childRids, expand);
+    if (!tree) return;
+    tree->AddCommandGroup(rid, childRids, expand);
+    const wxTreeItemId group = tree->GetLastChild(tree->GetRootItem());
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(group, cookie); item.IsOk();
+         item = tree->GetNextChild(group, cookie)) {
+        auto cmd = MakeItemCommand(tree->IdOf(item));
+        if (IsDisabledByDocument(*cmd)) tree->SetItemTextColour(item, wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    }
+}
+
+std::unique_ptr<BCommand> STreeView::MakeItemCommand(int id) {
+    auto cmd = std::make_unique<BCommand>();
+    cmd->commandId = id;
+    cmd->currentItem = id;
+    cmd->frame = wxGetTopLevelParent(this);
+    cmd->db = tree->db;
+    cmd->selectionCount = 1;
+    cmd->listCtrl = nullptr;
+    cmd->rootTable = cmd->itemTable = tree->rootHandle;
+    return cmd;
+}
+
+bool STreeView::IsDisabledByDocument(BCommand& cmd) {
+    if (!document) return false;
+    wxUpdateUIEvent probe(cmd.commandId);
+    return document->UpdateCommandUI(&cmd, probe) && probe.GetSetEnabled() && !probe.GetEnabled();
 }
 
 bool STreeView::IsFolderTree() const { return tree && tree->db && tree->rootHandle; }
@@ -161,7 +188,7 @@ void STreeView::OnSelChanged(wxTreeEvent& event) {
     const wxTreeItemId item = event.GetItem();
     if (!item.IsOk()) return;
     const int id = tree->IdOf(item);
-    auto cmd = std::make_unique<BCommand>();
+    auto cmd = MakeItemCommand(id);
     if (IsFolderTree()) {
         cmd->commandId = kOpenFolder;
     } else {
@@ -169,14 +196,8 @@ void STreeView::OnSelChanged(wxTreeEvent& event) {
             tree->Toggle(item);
             return;
         }
-        cmd->commandId = id;
+        if (IsDisabledByDocument(*cmd)) return;
     }
-    cmd->currentItem = id;
-    cmd->frame = wxGetTopLevelParent(this);
-    cmd->db = tree->db;
-    cmd->selectionCount = 1;
-    cmd->listCtrl = nullptr;
-    cmd->rootTable = cmd->itemTable = tree->rootHandle;
     cmd->modifier = s_lastClickModifier;
     s_lastClickModifier = 0;
     if (document && document->ProcessCommand(cmd.get())) cmd.release();

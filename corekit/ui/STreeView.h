@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <wx/dnd.h>
 #include <wx/window.h>
 
@@ -39,6 +40,7 @@ public:
     bool CreateCommandTree(SDocument* document, wxWindow* parent, const wxString& title, int titleCommandId,
                            const int* commandIds);
     void AddCommandRoot(int rid);
+    // Items whose command the document disables are greyed and answer no selection.
     void AddCommandGroup(int rid, const wxArrayInt& childRids, bool expand);
     // The document, first database, selected item and its folder, the folder type and the frame.
     void FillCommand(BCommand& cmd);
@@ -69,6 +71,10 @@ private:
     void BindHandlers();
     bool IsFolderTree() const;
     bool ListsCommand(int id) const;
+    // The command a selected command-tree item sends.
+    std::unique_ptr<BCommand> MakeItemCommand(int id);
+    // True when the document answered for the command and disabled it.
+    bool IsDisabledByDocument(BCommand& cmd);
     void StoreExpanded(wxTreeEvent& event, int expanded);
     // Frees the drag's scratch table and command when the document did not take them.
     void RunDrag(BCommand* drag, int dragged);

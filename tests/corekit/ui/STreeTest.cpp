@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/settings.h>
 #include <wx/treectrl.h>
 
 #include "ViewFixture.h"
@@ -294,6 +295,31 @@ TEST_F(CommandTreeTest, GroupsOnlyOpenAndCloseWhileCommandsAreSent) {
     EXPECT_TRUE(doc.What().empty());
 
     ctree->SelectItem(ctree->FindItemById(group, kDelete));
+    RunPending();
+    ASSERT_EQ(doc.Count("process"), 1);
+    EXPECT_EQ(LastProcessed()->commandId, kDelete);
+}
+
+// A command the document disables (a calculator this build lacks) is greyed and sends nothing.
+TEST_F(CommandTreeTest, DisabledCommandsAreGreyedAndSendNothing) {
+    doc.disabledCommands = {kRename};
+    wxArrayInt children;
+    children.push_back(kRename);
+    children.push_back(kDelete);
+    commands->AddCommandGroup(7409, children, true);
+    RunPending();
+    const wxTreeItemId group = ctree->FindItemById(ctree->GetRootItem(), 7409);
+    ASSERT_TRUE(group.IsOk());
+    const wxTreeItemId rename = ctree->FindItemById(group, kRename);
+    const wxTreeItemId remove = ctree->FindItemById(group, kDelete);
+    EXPECT_EQ(ctree->GetItemTextColour(rename), wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    EXPECT_NE(ctree->GetItemTextColour(remove), wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+
+    doc.calls.clear();
+    ctree->SelectItem(rename);
+    RunPending();
+    EXPECT_EQ(doc.Count("process"), 0);
+    ctree->SelectItem(remove);
     RunPending();
     ASSERT_EQ(doc.Count("process"), 1);
     EXPECT_EQ(LastProcessed()->commandId, kDelete);

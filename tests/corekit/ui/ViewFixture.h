@@ -5,6 +5,7 @@
 // stored record and keeps the before-image in the command for undo.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 #include <wx/app.h>
@@ -45,6 +46,7 @@ public:
     std::vector<Call> calls;
     bool takeCommands = false;   // ProcessCommand answers true (and keeps the command)
     bool refuseSubmits = false;  // ExecuteCommand fails
+    std::set<int> disabledCommands;  // UpdateCommandUI disables them
     bool fileSaves = true;       // SaveFile answers this
     bool backInView = false;     // HandlesBackInView answers this
     int wentBack = 0;
@@ -73,8 +75,9 @@ public:
     }
     bool HandlesBackInView(SView*) override { return backInView; }
     void GoBackInView(SView*) override { ++wentBack; }
-    bool UpdateCommandUI(BCommand* cmd, wxUpdateUIEvent&) override {
+    bool UpdateCommandUI(BCommand* cmd, wxUpdateUIEvent& event) override {
         Record("update ui", cmd);
+        if (disabledCommands.count(cmd->commandId)) event.Enable(false);
         return true;
     }
     bool SaveFile(BData& table, const wxString&) override {
