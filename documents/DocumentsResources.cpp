@@ -48,7 +48,7 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // The command dispatcher and the opening of views: prompts, questions and titles, the
         // pop-up menu titles, the maker's web pages and their address, the open-mode options.
         {6563, S}, {6745, S}, {6809, S}, {8245, S}, {8449, S}, {8231, S}, {10123, S}, {8690, S}, {8259, S},
-        {10871, S}, {7235, F}, {7405, M}, {7413, M}, {7500, M}, {8296, M}, {8627, M}, {8333, M}, {8289, M},
+        {10871, S}, {7235, F}, {7355, F}, {7357, F}, {7405, M}, {7413, M}, {7500, M}, {8296, M}, {8627, M}, {8333, M}, {8289, M},
         {8290, M}, {8291, M}, {9941, M}, {9942, M}, {8230, M}, {7456, M}, {7548, O}, {7549, O}, {7550, O},
         {7551, O}, {7562, O}, {8243, O}, {8772, O}, {9459, O}, {7524, O}, {7528, O}, {7529, O},
         // User files through their dialogs (8188 is above): the messages of opening, importing
