@@ -6,6 +6,7 @@
 #include "corekit/ui/BResourceIcons.h"
 #include "corekit/ui/NotebookKit.h"
 #include "corekit/ui/SGroup.h"
+#include "corekit/ui/SNotebook.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SStaticLine.h"
 #include "corekit/ui/STheme.h"
@@ -22,12 +23,7 @@ SPanel* NewRibbonPanel(wxWindow* frame) {
 NotebookKit* NewRibbonNotebook(wxWindow* ribbonPanel) {
     auto* notebook = new NotebookKit;
     notebook->Create(ribbonPanel, wxID_ANY, kNotebookStyle, "Flat Notebook");
-    const wxColour surface = Theme().GetColour(STheme::TitleTop);
-    const wxColour border = Theme().GetColour(STheme::TitleBottom);
-    notebook->SetTabAreaColour(surface);
-    notebook->SetActiveTabColour(surface);
-    notebook->SetBackgroundColour(surface);
-    notebook->SetGradientColours(surface, border, border);
+    SNotebook::ApplyThemeColours(*notebook);
     notebook->SetActiveTabTextColour(Theme().GetColour(STheme::TitleText));
     notebook->SetNonActiveTabTextColour(Theme().GetColour(STheme::FormText));
     notebook->SetImageList(ResourceIcons().GetImageList());

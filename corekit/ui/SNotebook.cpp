@@ -45,14 +45,16 @@ bool SNotebook::Create(wxWindow* parent, int id) {
     return true;
 }
 
-void SNotebook::ApplyColours() {
+void SNotebook::ApplyThemeColours(NotebookKit& kit) {
     const wxColour notebook = Theme().GetColour(STheme::TitleTop);
     const wxColour border = Theme().GetColour(STheme::TitleBottom);
-    m_kit->SetTabAreaColour(notebook);
-    m_kit->SetActiveTabColour(notebook);
-    m_kit->SetBackgroundColour(notebook);
-    m_kit->SetGradientColours(notebook, border, border);
+    kit.SetTabAreaColour(notebook);
+    kit.SetActiveTabColour(notebook);
+    kit.SetBackgroundColour(notebook);
+    kit.SetGradientColours(notebook, border, border);
 }
+
+void SNotebook::ApplyColours() { ApplyThemeColours(*m_kit); }
 
 void SNotebook::ApplyTheme() {
     ApplyColours();

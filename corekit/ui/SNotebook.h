@@ -30,6 +30,8 @@ public:
     void UpdateTabsShown();
 
     NotebookKit* GetKit() const { return m_kit; }
+    // The theme's tab-area, tab and gradient colours on any notebook of the kit.
+    static void ApplyThemeColours(NotebookKit& kit);
 
 private:
     void ApplyColours();
