@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/string.h>
 
 class BCommand;
 class SGroup;
@@ -32,6 +33,12 @@ public:
 
     // The options dialog at a page; false when it cannot be shown.
     virtual bool ShowOptions(int) { return false; }
+    // The folder prompt: a text, a field with the path and a button opening the folder chooser.
+    // True on OK, with path set to the chosen folder; path is left alone otherwise.
+    virtual bool AskForFolder(const wxString& prompt, const wxString& caption, wxString& path) {
+        (void)prompt, (void)caption, (void)path;
+        return false;
+    }
     virtual bool CanEditFavorites(int) { return false; }
     virtual void EditFavorites(int) {}
 

@@ -287,6 +287,20 @@ public:
     // SaveFile for an older-format file.
     bool SaveLegacyFile(BData& table, const wxString& path);
 
+    // Replacing the library (an import, a table recovery, a zip restore): while a scope of this
+    // kind lives, autosave writes nothing, so no half-replaced table reaches disk.
+    class LibraryReplaceScope {
+    public:
+        explicit LibraryReplaceScope(KWDocument& doc) : m_doc(doc) { ++m_doc.m_libraryReplaceDepth; }
+        ~LibraryReplaceScope() { --m_doc.m_libraryReplaceDepth; }
+        LibraryReplaceScope(const LibraryReplaceScope&) = delete;
+        LibraryReplaceScope& operator=(const LibraryReplaceScope&) = delete;
+
+    private:
+        KWDocument& m_doc;
+    };
+    bool IsReplacingLibrary() const { return m_libraryReplaceDepth > 0; }
+
 private:
     void CreateDataFolders();
     bool LoadOrdinaryTable(BData& table, wxGauge* gauge);
@@ -324,4 +338,5 @@ private:
     bool m_autoSaveTurn = false;  // false: the recipes' turn
     wxSplashScreen* m_splash = nullptr;
     DocumentCloud* m_cloud = nullptr;
+    int m_libraryReplaceDepth = 0;
 };

@@ -201,3 +201,24 @@ TEST_F(LibrarySave, StartupNoticeShowsOnce) {
     EXPECT_FALSE(MakeDocument()->ShowStartupNotice());
 }
 }  // namespace
+
+// While the library is being replaced, no tick writes anything, however dirty; the next tick
+// after the replacement saves as usual.
+TEST_F(LibrarySave, AutoSaveWritesNothingWhileTheLibraryIsReplaced) {
+    auto doc = LoadedDocument();
+    for (const auto& [path, bytes] : TableFiles()) wxRemoveFile(path);
+    for (int id : doc->GetDb().GetRegisteredTables()) BData(&doc->GetDb(), id).SetDirty(true);
+    {
+        KWDocument::LibraryReplaceScope outer(*doc);
+        {
+            KWDocument::LibraryReplaceScope inner(*doc);
+            doc->AutoSave();
+        }
+        EXPECT_TRUE(doc->IsReplacingLibrary()) << "an inner scope ended the outer one";
+        doc->AutoSave();
+        EXPECT_TRUE(TableFiles().empty());
+    }
+    EXPECT_FALSE(doc->IsReplacingLibrary());
+    doc->AutoSave();
+    EXPECT_TRUE(wxFileExists(DataFile("Recipe.kwmx")));
+}
