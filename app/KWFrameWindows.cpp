@@ -115,6 +115,7 @@ bool KWFrame::OnInitWindows() {
                            "SView");
     view->CreateList(&doc->GetDb(), kRecipeType, doc->GetDb().GetTable(kRecipeType), columns, kOptionRecipePreview,
                      GetGroup(kRecipeListTitleGroup), kOptionListSashBelow, kOptionListSashBeside, 1);
+    view->SetPreviewResolver(doc->reportFolders);
     view->SetPreviewCommands(7365, 7398, 8420, 7399, 7395, 7873, GetResourceString(Corekit::GetResource(), kTextReportCaption),
                              kOptionPreviewZoom);
     if (GetFrameHooks().setListAccelerators) GetFrameHooks().setListAccelerators(*doc, *view);

@@ -120,6 +120,7 @@ bool KWDocument::OpenRecord(BCommand* cmd) {
         view->SetListSorted(true);
         view->groupId = OpenViewId::RecipeListGroup;
         SetListAccelerators(view);
+        view->SetPreviewResolver(reportFolders);
         openview::SetPreviewCommands(view);
         PlaceView(view, *cmd, OpenViewId::FolderOption);
         view->Show();
@@ -134,8 +135,13 @@ bool KWDocument::OpenRecord(BCommand* cmd) {
                                                                       : OpenViewId::EditorTitle));
     view->groupId = recipe ? OpenViewId::RecipeEditorGroup : OpenViewId::EditorGroup;
     if (fromCloudList) view->viewType = OpenViewId::CloudList;
+    // The issuing list is hidden or squeezed while the editor is placed: its sash moves then are
+    // not the user's, so they must not overwrite the stored position.
+    SView* issuingList = cmd->view && IsWindowOpen(cmd->view) && cmd->view->GetListPane() ? cmd->view : nullptr;
+    if (issuingList) issuingList->sashTracking = false;
     PlaceView(view, *cmd, option);
     view->Show();
+    if (issuingList) issuingList->RestoreSashPosition();
     return true;
 }
 

@@ -100,6 +100,7 @@ bool KWDocument::OpenTableView(BCommand* cmd) {
     if (type == OpenViewId::CloudSearch) AddSearchPane(view, db, OpenViewId::CloudSearchSettings);
     SetListAccelerators(view);
     InstallListHooks(view, db, type, folder);
+    view->SetPreviewResolver(reportFolders);
     openview::SetPreviewCommands(view);
     view->groupId = type == OpenViewId::Recipe ? OpenViewId::RecipeListGroup : type;
     PlaceView(view, *cmd, OpenViewId::ListOption);
@@ -125,7 +126,7 @@ bool KWDocument::OpenRecordView(BCommand* cmd) {
     const bool shared = cmd->commandId == OpenViewId::SharedRecipeView;
     SView* view = openview::NewHiddenView(openview::ParentFor(*this, *cmd));
     view->filePath = cmd->argument;
-    view->CreatePreview(db, cmd->commandId, cmd->currentItem, cmd->value,
+    view->CreatePreview(db, cmd->commandId, cmd->currentItem, reportFolders, cmd->value,
                         openview::Group(*this, *cmd,
                                         shared ? OpenViewId::SharedRecipeViewTitle : OpenViewId::RecordViewTitle));
     view->groupId = cmd->commandId;

@@ -131,7 +131,8 @@ void SView::CreateCalendar(BDb* recordDb, int type, SCalendarEntries entries, SG
     LayoutPanes();
 }
 
-void SView::CreatePreview(BDb* recordDb, int type, int recordHandle, int reportIndex, SGroup* titleCommands) {
+void SView::CreatePreview(BDb* recordDb, int type, int recordHandle, const std::vector<wxString>& templateFolders,
+                          int reportIndex, SGroup* titleCommands) {
     db = recordDb;
     previewRecord = recordHandle;
     previewReport = reportIndex;
@@ -144,6 +145,7 @@ void SView::CreatePreview(BDb* recordDb, int type, int recordHandle, int reportI
     wxString reports;
     GetReportsDir(reports);
     preview = new SPanelPreview(this, this, reports, false);
+    preview->SetTemplateFolders(templateFolders);
     preview->ShowItem(record.IsValid() ? &record : nullptr, previewReport, false);
     LayoutPanes();
 }

@@ -55,7 +55,9 @@ public:
     // Takes the command; its opKind says what saving does.
     void CreateEditorFromCommand(BCommand* cmd, int type, int recordHandle, SGroup* titleCommands);
     void CreateCalendar(BDb* db, int type, SCalendarEntries entries, SGroup* titleCommands);
-    void CreatePreview(BDb* db, int type, int recordHandle, int reportIndex, SGroup* titleCommands);
+    // templateFolders: where the preview looks for its report templates, in order.
+    void CreatePreview(BDb* db, int type, int recordHandle, const std::vector<wxString>& templateFolders,
+                       int reportIndex, SGroup* titleCommands);
 
     // Virtual slots.
     virtual bool CanLeave() { return true; }
@@ -138,6 +140,9 @@ public:
     void SetSplitMode(bool beside);
     virtual void SetPreviewShown(bool show);
     void RestoreSashPosition();
+    // The folders the previews take their report templates from; a preview view shows its
+    // record again with them.
+    void SetPreviewResolver(const std::vector<wxString>& templateFolders);
     // Shows the list's selected record in the preview; the toolkit calls it at idle time.
     void UpdateWindowUI(long flags = wxUPDATE_UI_NONE) override;
     SPanelDb* GetListPane() const { return list; }

@@ -217,6 +217,14 @@ void SView::RestoreSashPosition() {
     sashTracking = true;
 }
 
+void SView::SetPreviewResolver(const std::vector<wxString>& templateFolders) {
+    if (listPreview) listPreview->SetTemplateFolders(templateFolders);
+    if (!preview) return;
+    preview->SetTemplateFolders(templateFolders);
+    const BData record(db, previewRecord);
+    preview->ShowItem(record.IsValid() ? &record : nullptr, previewReport, false);
+}
+
 void SView::OnSashChanged(wxSplitterEvent& event) {
     event.Skip();
     if (!splitter || !list || !splitter->IsSplit() || !sashTracking) return;

@@ -14,6 +14,7 @@
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SPanelDb.h"
+#include "corekit/ui/SPanelPreview.h"
 #include "support/TestSupport.h"
 #include "tests/documents/dispatch/DispatchFixture.h"
 
@@ -427,6 +428,53 @@ TEST_F(OpenViewsTest, PageSetupAnswersFromTheScriptWithTheMainFrameAsParent) {
         EXPECT_EQ(Answers().Asked().back().kind, QuestionKind::PageSetup);
         EXPECT_EQ(Answers().Asked().back().parent, frame);
     }
+}
+
+// Every preview the dispatcher opens finds its report templates in the document's report
+// folders: a library list's, a recipe folder's and a record report's.
+TEST_F(OpenViewsTest, PreviewsTakeTheirTemplatesFromTheReportFolders) {
+    auto resolved = [](SPanelPreview* preview) {
+        return preview && wxFileName(preview->GetTemplatePath()).IsAbsolute() && wxFileExists(preview->GetTemplatePath());
+    };
+    SView* hops = OpenList(HopsField::TypeId);
+    ASSERT_NE(hops, nullptr);
+    hops->GetListCtrl()->SelectItem(0, true);
+    hops->UpdateWindowUI();
+    EXPECT_TRUE(resolved(hops->GetListPreview())) << hops->GetListPreview()->GetTemplatePath();
+
+    BData ales = NewFolder(Recipes(), "Ales");
+    NewRecipe(ales, "Mild");
+    ASSERT_TRUE(Process(OpenCommand(5030, ales)));
+    RunPending();
+    SView* folderList = frame->GetActiveView();
+    ASSERT_TRUE(folderList && folderList->GetListCtrl());
+    folderList->GetListCtrl()->SelectItem(0, true);
+    folderList->UpdateWindowUI();
+    EXPECT_TRUE(resolved(folderList->GetListPreview())) << folderList->GetListPreview()->GetTemplatePath();
+
+    ASSERT_TRUE(Process(OpenCommand(8948, Hop(1))));
+    RunPending();
+    SView* report = frame->GetActiveView();
+    ASSERT_TRUE(report && report->GetViewType() == 8948);
+    EXPECT_TRUE(resolved(report->GetPreview())) << report->GetPreview()->GetTemplatePath();
+}
+
+// Placing an editor over the list it came from squeezes that list; the stored sash position is
+// the user's and survives, and the list follows the sash again afterwards.
+TEST_F(OpenViewsTest, AnEditorOpenedFromAListLeavesTheListsStoredSashAlone) {
+    SetOption(7550, 0);
+    SetOption(7528, 300);
+    SetOption(7529, 300);
+    SView* hops = OpenList(HopsField::TypeId);
+    ASSERT_TRUE(hops && hops->GetListPane());
+    auto cmd = OpenCommand(5030, Hop(0));
+    cmd->view = hops;
+    ASSERT_TRUE(Process(cmd));
+    RunPending();
+    ASSERT_NE(frame->GetActiveView(), hops) << "the editor is on top";
+    EXPECT_EQ(Corekit::GetOptions().GetInt(7528), 300);
+    EXPECT_EQ(Corekit::GetOptions().GetInt(7529), 300);
+    EXPECT_TRUE(hops->sashTracking);
 }
 }  // namespace
 }  // namespace dispatchtest

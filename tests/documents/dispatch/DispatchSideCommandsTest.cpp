@@ -63,6 +63,11 @@ TEST_F(SideCommandsTest, CopiesOfTheSelectedRecipesGoIntoTheOptionFolderAsOneUnd
     const BData one = NewRecipe(Recipes(), "Logged Lager");
     const BData two = NewRecipe(Recipes(), "Logged Bock");
     SView* list = OpenList(RecipeField::TypeId);
+    // The preview works out the shown recipe's derived figures (percent, IBU) in memory, and
+    // its file takes them when it is next stored: store them now, as only the copies' logging is
+    // compared with memory below.
+    Recipes().SetDirty(true);
+    doc->SaveAll();
     const struct {
         std::vector<int> selected;
         std::vector<wxString> folderHolds;
