@@ -265,7 +265,7 @@ void RegisterOptionsSchemas(BDb* optionsDb) {
     RegisterReports(optionsDb);
     RegisterPlugins(optionsDb);
     RegisterOpts(optionsDb);
-    RegisterOptionsPages();
+    RegisterOptionsPages(optionsDb);
 }
 
 const std::vector<wxString>& StyleGuideList() { return Lists().styleGuides; }

@@ -4,7 +4,11 @@
 #include <wx/sizer.h>
 
 #include "app/OptionsPages.h"
+#include "app/KWOptionsPairs.h"
 #include "brewing/DeclaredTemplates.h"
+#include "brewing/RecordTypeText.h"
+#include "corekit/data/BDb.h"
+#include "corekit/data/BSchema.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
@@ -240,8 +244,15 @@ wxSizer* LayoutReportFormat(SPanel* pane, BData* record, int) {
 }
 }  // namespace optionspages
 
-void RegisterOptionsPages() {
+void RegisterOptionsPages(BDb* optionsDb) {
     using namespace optionspages;
+    // The view modes, the date formats and the grain figures with four decimals would show cut
+    // off at the default width.
+    if (BSchema* opts = optionsDb ? optionsDb->FindSchema(OptsField::TypeId) : nullptr) {
+        for (int id = 8007; id <= 8011; ++id) opts->SetDisplayWidth(id, CharsWide(16));
+        opts->SetDisplayWidth(9110, CharsWide(14));
+        for (int id : {7892, 8199, 7893, 7895, 8237, 8238}) opts->SetDisplayWidth(id, CharsWide(8));
+    }
     const std::pair<int, SDialogTemplate::LayoutCallback> layouts[] = {
         {kGeneralPage, LayoutGeneralPage},       {kBitternessPage, LayoutBitternessPage},
         {kBrewingPage, LayoutBrewingPage},       {kUnitsPage, LayoutUnitsPage},

@@ -12,8 +12,11 @@ class BData;
 class SPanel;
 class wxSizer;
 
-// Attaches the layouts and handlers to the page templates; the record types attach nothing.
-void RegisterOptionsPages();
+class BDb;
+
+// Attaches the layouts and handlers to the page templates of the record types registered in the
+// options database, and widens the choices the pages show beside one another.
+void RegisterOptionsPages(BDb* optionsDb);
 // The texts, icons and options the pages read, for the program's resource-use list.
 void AppendOptionsPagesResourceUses(std::vector<ResourceUse>& uses);
 

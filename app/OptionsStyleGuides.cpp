@@ -45,13 +45,15 @@ void AddStyleGuideBoxes(wxSizer* box, SPanel* pane, BData* record) {
     const int count = std::min(static_cast<int>(list.size()), kMaxGuideBoxes);
     const int leftCount = (static_cast<int>(list.size()) + 1) / 2;
     const wxString chosen = record->GetStringValue(OptsField::StyleGuides);
+    // The style lists read "All" (the shipped default) as every guide, as they read the empty list.
+    const bool allGuides = chosen.empty() || chosen == "All";
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* right = new wxBoxSizer(wxVERTICAL);
     for (int i = 0; i < count; ++i) {
         auto* check = new wxCheckBox(pane, kFirstGuideBox + i, list[i], wxDefaultPosition, wxDefaultSize, 0,
                                      wxDefaultValidator, "check");
-        check->SetValue(chosen.empty() ? i == 0 : Kettlewise::ListContainsWord(list[i], chosen));
+        check->SetValue(allGuides ? i == 0 : Kettlewise::ListContainsWord(list[i], chosen));
         (i < leftCount ? left : right)->Add(check, 0, wxEXPAND | wxALL, kBorder);
     }
     columns->Add(left, 0, wxEXPAND | wxALL, kBorder);

@@ -36,6 +36,7 @@ TEST_F(OptionsPagesGuides, TickedBoxesFollowTheStoredList) {
         const char* stored;
         std::vector<bool> ticked;
     } cases[] = {{"", {true, false, false, false}},
+                 {"All", {true, false, false, false}},
                  {"BJCP 2021", {false, false, false, true}},
                  {"AHA,BJCP 2015", {false, true, true, false}},
                  // A guide no style names any more gets no box.
