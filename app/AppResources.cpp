@@ -2,6 +2,7 @@
 
 #include "app/KWRibbonTabs.h"
 #include "app/LibraryTexts.h"
+#include "app/OptionsPages.h"
 #include "app/ShellResources.h"
 #include "corekit/services/BResource.h"
 
@@ -133,6 +134,8 @@ std::vector<ResourceUse> BuildUses() {
     AppendShellResourceUses(uses);
     // The ribbon's tabs and navigation bar.
     AppendRibbonResourceUses(uses);
+    // The options dialog's pages.
+    AppendOptionsPagesResourceUses(uses);
     return uses;
 }
 }  // namespace

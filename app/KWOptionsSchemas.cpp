@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/KWOptionsPairs.h"
+#include "app/OptionsPages.h"
 #include "documents/DocumentSchemas.h"
 #include "brewing/DeclaredTemplates.h"
 #include "brewing/EquipmentSchema.h"
@@ -264,6 +265,7 @@ void RegisterOptionsSchemas(BDb* optionsDb) {
     RegisterReports(optionsDb);
     RegisterPlugins(optionsDb);
     RegisterOpts(optionsDb);
+    RegisterOptionsPages(optionsDb);
 }
 
 const std::vector<wxString>& StyleGuideList() { return Lists().styleGuides; }
