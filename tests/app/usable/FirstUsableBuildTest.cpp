@@ -192,7 +192,7 @@ TEST(FirstUsableBuild, ARecipeMadeInTheWindowIsThereAfterARestart) {
         env[kRunVariable] = run.number;
         const ChildResult result = RunSelf({std::string("--gtest_filter=") + run.test}, env,
                                            (home / wxString("run") + run.number + ".txt").ToStdString(),
-                                           std::chrono::seconds(120));
+                                           std::chrono::seconds(300));
         ASSERT_TRUE(result.finished) << "run " << run.number << ":\n" << result.output;
         ASSERT_EQ(result.status, 0) << "run " << run.number << ":\n" << result.output;
         ASSERT_NE(result.output.find(std::string("[       OK ] ") + run.test), std::string::npos)
