@@ -12,6 +12,9 @@
 #include "corekit/ui/STheme.h"
 
 namespace ribbonwindows {
+namespace {
+constexpr int kSidewaysScrollStep = 10;
+}  // namespace
 
 SPanel* NewRibbonPanel(wxWindow* frame) {
     auto* panel = new SPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(16, 16), 0, "SPanel");
@@ -45,6 +48,9 @@ SPanel* NewCommandPage(wxWindow* parent, std::unique_ptr<SGroup> group) {
 }
 
 void AddRibbonTab(NotebookKit* notebook, SPanel* page, const wxString& label, int iconId, bool select) {
+    // A row wider than the window (the calculators at 1024 pixels) scrolls sideways, so that
+    // every button stays reachable.
+    page->SetScrollRate(kSidewaysScrollStep, 0);
     notebook->AddPage(page, label, select, ResourceIcons().GetIconIndex(iconId));
 }
 

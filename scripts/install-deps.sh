@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   libsecret-1-dev  # the desktop secret service keeps the cloud and proxy passwords
   xvfb xauth locales
+  xdotool  # the smoke test types into the real program's window
   pulseaudio-utils  # paplay: plays the brew-day alarm where the toolkit has no sound backend
 )
 

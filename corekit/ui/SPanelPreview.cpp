@@ -43,8 +43,21 @@ SPanelPreview::SPanelPreview(SView* owner, wxWindow* parent, const wxString& wor
     AddTrailingSeparator(m_folder);
     if (withTitle)
         m_titleBar = new STitle(this, wxID_ANY, wxString(), 0, true, 2, GetLargeIconSize(), nullptr, -1);
+}
+
+wxWebView* SPanelPreview::GetWebView() {
+    CreateWebView();
+    return m_webView;
+}
+
+void SPanelPreview::CreateWebView() {
+    m_webViewDue = false;
+    if (m_webView || IsBeingDeleted()) return;
     m_webView = wxWebView::New(this, kWebViewId, "", wxDefaultPosition, GetClientSize(), wxWebViewBackendWebKit, 0,
                                "wxWebView");
+    LayOut();
+    if (!m_pendingUrl.empty() && m_webView) m_webView->LoadURL(m_pendingUrl);
+    m_pendingUrl.clear();
 }
 
 SPanelPreview::~SPanelPreview() {
@@ -202,7 +215,15 @@ bool SPanelPreview::ShowHtml(const wxString& html) {
 void SPanelPreview::ShowURL(const wxString& path) {
     wxString escaped;
     UrlEscape(path, escaped);
-    if (m_webView) m_webView->LoadURL("file://" + escaped);
+    if (m_webView) {
+        m_webView->LoadURL("file://" + escaped);
+        return;
+    }
+    m_pendingUrl = "file://" + escaped;
+    if (!m_webViewDue) {
+        m_webViewDue = true;
+        CallAfter(&SPanelPreview::CreateWebView);
+    }
 }
 
 bool SPanelPreview::WriteHtmlList(const wxString& path, const BData& table, const SListColumns& columns,

@@ -71,7 +71,9 @@ public:
                               const wxString& title);
     void SetTemplateFolders(const std::vector<wxString>& folders) { m_templateFolders = folders; }
 
-    wxWebView* GetWebView() const { return m_webView; }
+    // The web view, made now when the pane has not needed one yet.
+    wxWebView* GetWebView();
+    bool HasWebView() const { return m_webView != nullptr; }
     STitle* GetTitleBar() const { return m_titleBar; }
     SGroup& GetCommandGroup() { return m_commands; }
     const wxString& GetWorkingFolder() const { return m_folder; }
@@ -103,6 +105,11 @@ private:
     void PrintPage();
     void SetTitleText(const wxString& text);
     bool ShowsRecord() const;
+    // WebKit's start is the slowest part of opening the main window: the web view is made when
+    // the pane first has a page to show, after the event that asked for it, so the window shows
+    // first. The page asked for meanwhile is loaded once it is there.
+    void CreateWebView();
+    void LayOut();
 
     void OnSize(wxSizeEvent& event);
     void OnMenu(wxCommandEvent& event);
@@ -112,6 +119,8 @@ private:
     STitle* m_titleBar = nullptr;
     SGroup m_commands;
     wxWebView* m_webView = nullptr;
+    wxString m_pendingUrl;       // asked for before the web view was made
+    bool m_webViewDue = false;  // its making is on its way
     int m_record = -1;
     BDb* m_db = nullptr;
     wxString m_folder;

@@ -176,7 +176,7 @@ void SPanelPreview::Print() {
 // scripted answer to the print question stands in for that dialog. Without a web view the
 // library's HTML printing prints the file after the print dialog.
 void SPanelPreview::PrintPage() {
-    if (m_webView) {
+    if (GetWebView()) {
         if (HookedReply({QuestionKind::Print, wxString(), wxString(), MessageBoxStyle::Ok | MessageBoxStyle::Cancel,
                          m_tempFile, wxString(), this}))
             return;
@@ -250,7 +250,9 @@ bool SPanelPreview::SaveCopy(const wxString& path) {
     return saved;
 }
 
-void SPanelPreview::OnSize(wxSizeEvent&) {
+void SPanelPreview::OnSize(wxSizeEvent&) { LayOut(); }
+
+void SPanelPreview::LayOut() {
     const wxSize client = GetClientSize();
     if (client.x < kTitleMinSize || client.y < kTitleMinSize) return;
     const int width = std::max(client.x, 40);
