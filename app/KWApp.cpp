@@ -12,6 +12,7 @@
 #include "app/KWOptionsHooks.h"
 #include "app/SecretOptions.h"
 #include "app/ShellHooks.h"
+#include "app/WebHooks.h"
 #include "brewing_ui/PageServices.h"
 #include "brewing_ui/RecordPages.h"
 #include "corekit/services/BOpts.h"
@@ -135,6 +136,7 @@ bool KWApp::Start() {
 
     CreateDocument();
     AttachDocumentFrameHooks();
+    AttachWebHooks();
     auto* frame = new KWFrame(nullptr, document.get(), nullptr);
     frame->Hide();
     frames.push_back(frame);

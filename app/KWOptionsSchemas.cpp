@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/InformationPages.h"
 #include "app/KWOptionsPairs.h"
 #include "app/OptionsPages.h"
 #include "documents/DocumentSchemas.h"
@@ -266,6 +267,7 @@ void RegisterOptionsSchemas(BDb* optionsDb) {
     RegisterPlugins(optionsDb);
     RegisterOpts(optionsDb);
     RegisterOptionsPages(optionsDb);
+    AttachInformationPages(optionsDb);
 }
 
 const std::vector<wxString>& StyleGuideList() { return Lists().styleGuides; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/string.h>
 
 class BCommand;
 class BData;
@@ -30,4 +31,28 @@ public:
     virtual bool PutExchangeData(BCommand*, BData&, int /*dataId*/, bool /*announce*/) { return false; }
     // Asks for the folder list and the recipes now and sets the next automatic refresh.
     virtual void RequestFoldersAndRecipes(long long nextRefreshMs) { (void)nextRefreshMs; }
+
+    // web fetches. A source is a path on the maker's service ("/Updates/..."), a full address
+    // ("https://..."), or else a file name of the maker's download folder.
+    // Queues the fetch; when it ends, the answer command reaches the document's ProcessCommand with
+    // transferResult (0 success) and argument (the downloaded file). False: nothing was queued and
+    // the command stays the caller's.
+    virtual bool FetchLater(BCommand* answer, const wxString& source) {
+        (void)answer;
+        (void)source;
+        return false;
+    }
+    // Downloads the source into localPath before it returns; the transfer's result code, 0 for
+    // success.
+    virtual int FetchFile(const wxString& source, const wxString& localPath) {
+        (void)source;
+        (void)localPath;
+        return -1;
+    }
+    // A small text (the add-on list) fetched before it returns; the result code, 0 for success.
+    virtual int FetchText(const wxString& source, wxString& text) {
+        (void)source;
+        (void)text;
+        return -1;
+    }
 };

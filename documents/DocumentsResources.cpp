@@ -55,6 +55,9 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // and exporting, the dialogs' titles and wildcards, the last file folder.
         {7625, S}, {7626, S}, {7627, S}, {7628, S}, {8182, S}, {8183, S}, {8184, S}, {8668, S}, {8692, S},
         {8837, S}, {6729, S}, {8499, S}, {8242, O}, {7362, M}, {7364, M},
+        // updates and add-ons: the version check's notices, the kept installer, the
+        // serial of the last news shown.
+        {8335, S}, {9907, S}, {8964, S, "s"}, {9912, O},
     };
     return uses;
 }

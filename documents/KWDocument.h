@@ -301,6 +301,39 @@ public:
     };
     bool IsReplacingLibrary() const { return m_libraryReplaceDepth > 0; }
 
+    // updates and add-ons (KWDocumentUpdates.cpp, KWDocumentAddOns.cpp). Every transfer goes
+    // through the cloud layer; without it nothing is sent and the requests fail quietly.
+    // Asks for the maker's version file; its answer comes back later as command 8960.
+    void RequestVersionCheck(bool userAsked);
+    void CheckForUpdates(bool userAsked) { RequestVersionCheck(userAsked); }
+    // Command 8960: tells the user of a newer version; a check nobody asked for stays silent
+    // unless there is one. True when a newer version was announced.
+    bool CompareVersion(BCommand* cmd);
+    // Command 8962: keeps a downloaded installer in the reports folder and says where it lies;
+    // nothing downloaded is ever run. Always true.
+    bool DownloadInstaller(BCommand* cmd);
+    void ConfirmInstall(const wxString& installerPath);
+    // With one chance in n: the maker's news, shown when newer than the last shown.
+    bool CheckNews(int n);
+    // Downloads an add-on file (a bare file name of the download folder, or a full address) into
+    // the data folder's "Updates/"; localName, when given, names the local copy. False when the
+    // name could reach outside that folder, the folder cannot be made or the download fails.
+    bool DownloadFile(const wxString& source, wxString& localPath, const wxString& localName = {});
+    // The download itself, for names already checked: into "Updates/" + localName, replacing a
+    // file of that name only once the transfer succeeded.
+    bool FetchIntoUpdates(const wxString& source, const wxString& localName, wxString& localPath);
+    bool GetAddOnList(std::vector<wxString>& names, std::vector<wxString>& files, std::vector<int>& categories);
+    // Merges the add-on table file into the library table of that type (install), or deletes the
+    // library records still equal to one of its records (the brewer's changed ones stay).
+    bool InstallAddOn(const wxString& path, int tableType, bool install);
+    // The add-on page of the options dialog, through the hook its layer sets, filtered to the
+    // table type (0 leaves the filter as it is); the views are refreshed afterwards. False
+    // without the hook.
+    bool ShowAddOns(int tableType);
+    bool ShowAddOns(BDb* db, int tableId);
+    // The hook gets the filter position to set, -1 for none.
+    static void SetAddOnsHook(std::function<void(int filterIndex)> hook);
+
 private:
     void CreateDataFolders();
     bool LoadOrdinaryTable(BData& table, wxGauge* gauge);

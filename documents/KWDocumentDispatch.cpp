@@ -180,6 +180,29 @@ Outcome ExchangeDataDialog(Call& call) {
     return Outcome::Done;
 }
 
+Outcome CheckForUpdates(Call& call) {
+    call.doc.RequestVersionCheck(true);
+    return Outcome::Done;
+}
+
+// The add-on page, filtered to the kind of library data the command names.
+Outcome ShowAddOns(Call& call) {
+    static const std::unordered_map<int, int> tableTypes = {
+        {8344, 0},    {9862, 7403}, {9863, 7406}, {9864, 7423}, {9865, 7426}, {9866, 7421},
+        {9867, 7430}, {9868, 7428}, {9869, 7434}, {9870, 7478}, {9871, 7482}};
+    return call.doc.ShowAddOns(tableTypes.at(call.cmd.commandId)) ? Outcome::Done : Outcome::NotMine;
+}
+
+// The answers of web fetches: handled once, then freed.
+Outcome CompareVersion(Call& call) {
+    call.doc.CompareVersion(&call.cmd);
+    return Outcome::Done;
+}
+Outcome DownloadInstaller(Call& call) {
+    call.doc.DownloadInstaller(&call.cmd);
+    return Outcome::Done;
+}
+
 // Handlers of other parts of the document, reached here once they land (named beside each id
 // in the table).
 Outcome Waiting(Call&) { return Outcome::NotMine; }
@@ -298,8 +321,8 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {8230}, SetPrice);
         Add(t, {8288}, HelpIndex);
         Add(t, {8289, 8290, 8291, 8333, 9941, 9942}, WebPage);
-        Add(t, {8336}, Waiting);  // RequestVersionCheck
-        Add(t, {8344, 9862, 9863, 9864, 9865, 9866, 9867, 9868, 9869, 9870, 9871}, Waiting);  // ShowAddOns
+        Add(t, {8336}, CheckForUpdates);
+        Add(t, {8344, 9862, 9863, 9864, 9865, 9866, 9867, 9868, 9869, 9870, 9871}, ShowAddOns);
         Add(t, {8353}, Nothing);
         Add(t, {8477}, Waiting);  // ChangeDataDirectory
         Add(t, {8597}, PrintForm);
@@ -310,8 +333,8 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {8836}, [](Call& c) { return Took(c.doc.ExportList(&c.cmd)); });
         Add(t, {8863, 8864}, Favorites);
         Add(t, {8955, 9589}, CopyToChosenFolder);
-        Add(t, {8960}, Waiting);  // CompareVersion
-        Add(t, {8962}, Waiting);  // DownloadInstaller
+        Add(t, {8960}, CompareVersion);
+        Add(t, {8962}, DownloadInstaller);
         Add(t, {9035}, EquipmentSetup);
         Add(t, {7392, 7404, 7407, 7422, 7424, 7427, 7429, 7431, 7435, 7442, 7449, 7456, 7480, 7485}, NewRecord);
         Add(t, {9103}, AutoSave);

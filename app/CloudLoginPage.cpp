@@ -1,0 +1,39 @@
+// The cloud login page: the account's user name and password, and the service's pages for a
+// lost password and a new account.
+#include <wx/sizer.h>
+
+#include "app/InformationPages.h"
+#include "app/KWOptionsPairs.h"
+#include "corekit/data/BField.h"
+#include "corekit/data/FieldIds.h"
+#include "corekit/services/BResource.h"
+#include "corekit/services/Corekit.h"
+#include "corekit/ui/SGroup.h"
+#include "corekit/ui/SPanel.h"
+
+namespace {
+constexpr int kAccountHeading = 8653;
+// The cloud service lies on the maker's site.
+constexpr int kServiceSiteText = 10871;
+constexpr int kLostPasswordLink = 8659, kNewUserLink = 8767;
+constexpr int kGap = 2;
+}  // namespace
+
+wxSizer* CloudLoginPageLayout(SPanel* page, BData* working, int) {
+    auto* box = new wxBoxSizer(wxVERTICAL);
+    wxString heading;
+    GetResourceText(kAccountHeading, Fid::ResMenuName, heading);
+    SGroup account(0, heading.wc_str(), wxVERTICAL, kGap, SGroup::TwoColumns);
+    account.AddItem(OptsField::CloudUser, L"", 0, SGroup::DataField, 0, nullptr, 0, 0);
+    account.AddItem(OptsField::CloudPassword, L"", 0, SGroup::DataField, FieldPassword, nullptr, 0, 0);
+    box->Add(account.CreateSizer(page, working, 0), 0, wxEXPAND | wxALL, kGap);
+
+    wxString site = GetResourceString(Corekit::GetResource(), kServiceSiteText);
+    while (site.EndsWith("/")) site.RemoveLast();
+    SGroup links(0, nullptr, wxVERTICAL, kGap, 0);
+    const wxString lostPassword = site + "/lostpassword", newUser = site + "/newuser";
+    links.AddItem(kLostPasswordLink, lostPassword.wc_str(), 0, SGroup::Link, FieldCentre, nullptr, 0, 0);
+    links.AddItem(kNewUserLink, newUser.wc_str(), 0, SGroup::Link, FieldCentre, nullptr, 0, 0);
+    box->Add(links.CreateSizer(page, nullptr, 0), 0, wxEXPAND | wxALL, kGap);
+    return box;
+}
