@@ -126,6 +126,8 @@ bool KWApp::Start() {
     BData& options = Corekit::GetOptions();
     UseDesktopSecretStore();
     TakeSecretOptions(options);
+    // Passwords a previous version's options bring in go to the secret store too.
+    KWDocument::SetSecretOptionsHook(KeepSecretOptions);
     SetShowFieldStatus(options.GetInt(kOptionFieldStatus) != 0);
     SetShowMenuIcons(options.GetInt(kOptionMenuIcons) != 0);
     ApplyEnterEscapeOption(options);

@@ -58,6 +58,13 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // updates and add-ons: the version check's notices, the kept installer, the
         // serial of the last news shown.
         {8335, S}, {9907, S}, {8964, S, "s"}, {9912, O},
+        // Recovery and import: the recovery dialog's texts and buttons, the import's texts and
+        // the options a previous version's opts.xml brings along (the rest are listed above).
+        {9424, S}, {9428, S, "ss"}, {10640, S, "s"}, {10641, S, "s"}, {10642, S, "s"}, {9432, M}, {9433, M},
+        {9901, S}, {9902, S}, {9905, S}, {9906, S}, {10162, S}, {9316, O}, {8427, O}, {8426, O}, {8631, O},
+        {8599, O}, {7835, O}, {7535, O}, {8600, O}, {7961, O}, {8734, O}, {8733, O}, {7962, O}, {8425, O},
+        {7963, O}, {7964, O}, {7553, O}, {7552, O}, {7554, O}, {7533, O}, {7532, O}, {7555, O}, {7556, O},
+        {8619, O}, {8618, O},
     };
     return uses;
 }

@@ -333,6 +333,32 @@ public:
     bool ShowAddOns(BDb* db, int tableId);
     // The hook gets the filter position to set, -1 for none.
     static void SetAddOnsHook(std::function<void(int filterIndex)> hook);
+    // Recovery of table backups and the import of the previous version (KWDocumentRecovery.cpp,
+    // TableBackups.cpp, KWDocumentImportOld.cpp, OldOptions.cpp, MergeOldTable.cpp,
+    // TableViews.cpp).
+    void RecoverDialog(BCommand& cmd);
+    // Puts the present table aside under saveName in the data folder, then replaces it by the
+    // backup copy of that name in the application data folder. False, with the table as it was,
+    // when the name is refused, a view of the table stays open, or the copy cannot be written or
+    // read (each reported).
+    bool RestoreTableBackup(int tableType, const wxString& backupName, const wxString& saveName);
+    void ImportPreviousVersion(bool automatic);
+    // Copies the options a previous version's opts.xml holds into the running options; false
+    // when the file cannot be read (nothing copied).
+    bool ReadOldOptions(const wxString& oldFolder);
+    // Merges the previous version's table of that type into the running root table: of a pair
+    // the later modification wins. False when the old table is unreadable or empty, the table is
+    // not of this build, or a view of it refused to close; the running table is then unchanged.
+    bool MergeOldTable(const wxString& oldFolder, BDb& db, int tableType);
+    // Closes the views that show records of the root table, asking each as on any close; false
+    // as soon as one stays open.
+    bool CloseViewsOfTable(int tableType);
+    // Empties the root table (each removal logged) and moves the items of source into it, from
+    // the last to the first.
+    void ReplaceRootItems(BData& root, BData& source);
+    // Told of the options after passwords may have come in from a previous version, so that the
+    // layer that keeps secrets takes them; nothing happens without it.
+    static void SetSecretOptionsHook(std::function<void(const BData&)> hook);
 
 private:
     void CreateDataFolders();

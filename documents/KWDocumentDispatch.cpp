@@ -338,10 +338,16 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {9035}, EquipmentSetup);
         Add(t, {7392, 7404, 7407, 7422, 7424, 7427, 7429, 7431, 7435, 7442, 7449, 7456, 7480, 7485}, NewRecord);
         Add(t, {9103}, AutoSave);
-        Add(t, {9408}, Waiting);  // RecoverDialog
+        Add(t, {9408}, [](Call& c) {
+            c.doc.RecoverDialog(c.cmd);
+            return Outcome::Done;
+        });
         Add(t, {9574}, Waiting);  // the cloud client's RateRecipe
         Add(t, {9591}, MoveToChosenFolder);
-        Add(t, {9903}, Waiting);   // ImportPreviousVersion
+        Add(t, {9903}, [](Call& c) {
+            c.doc.ImportPreviousVersion(false);
+            return Outcome::Done;
+        });
         Add(t, {10033}, Waiting);  // BackupDialog
         Add(t, {10034}, Waiting);  // RestoreDialog
         Add(t, {10194}, SendExchangeRecord);
