@@ -133,6 +133,10 @@ std::vector<ResourceUse> BuildUses() {
     AppendShellResourceUses(uses);
     // The ribbon's tabs and navigation bar.
     AppendRibbonResourceUses(uses);
+    // The options dialog: its page buttons and title bar, the add-on page's title and the
+    // folder prompt's chooser button.
+    for (int rid : {7876, 7877, 7879, 7973, 7998, 7899, 8012, 8313, 8653, 8344, 10164})
+        uses.push_back({rid, BResource::kMenus});
     return uses;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/FolderPrompt.h"
 #include "app/KWOptionsPairs.h"
 #include "documents/DocumentSchemas.h"
 #include "brewing/DeclaredTemplates.h"
@@ -264,6 +265,7 @@ void RegisterOptionsSchemas(BDb* optionsDb) {
     RegisterReports(optionsDb);
     RegisterPlugins(optionsDb);
     RegisterOpts(optionsDb);
+    AttachFolderPrompt();
 }
 
 const std::vector<wxString>& StyleGuideList() { return Lists().styleGuides; }
