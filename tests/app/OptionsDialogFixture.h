@@ -75,8 +75,12 @@ public:
             choice->ProcessWindowEvent(changed);
             return choice->GetStringSelection();
         }
+        // Each typing differs from the one before, so a second one is a change too.
+        static int typings = 0;
+        ++typings;
         auto* text = static_cast<wxTextCtrl*>(control);
-        text->SetValue(pair.kind == TransferKind::S ? wxString::Format("Typed %d", pair.field) : wxString("3"));
+        text->SetValue(pair.kind == TransferKind::S ? wxString::Format("Typed %d-%d", pair.field, typings)
+                                                    : wxString::Format("%d", 2 + typings % 5));
         return text->GetValue();
     }
     // The first control of the page, in the order the layout made them, that a user can type a

@@ -67,6 +67,11 @@ TEST_F(OptionsDialogValuesTest, OkStoresTheValueTypedOnEveryPage) {
     {
         auto dialog = Open(7876);
         typed = TypeOnEveryPage(*dialog);
+        ASSERT_FALSE(typed.empty());
+        // What is typed on the page shown when OK is pressed counts as well.
+        dialog->ShowPage(typed.back().page);
+        Typed& last = typed.back();
+        last.value = TypeInto(Control(dialog->GetPage(last.page), last.field), *FindOptionPair(last.field));
         Click(*dialog, SPanel::kOkId);
         EXPECT_EQ(dialog->GetReturnCode(), SPanel::kOkId);
     }
