@@ -1,13 +1,19 @@
 #include "app/AppPageServices.h"
 
 #include "app/KWFrame.h"
+#include "app/KWOptionsRun.h"
 #include "app/ShellHooks.h"
 
 namespace {
+constexpr int kNoFilterIndex = -1;
+
 class FramePageServices : public PageServices {
 public:
     void ShowAddOns(BDb* db, int tableId) override {
-        if (GetShellHooks().showAddOns) GetShellHooks().showAddOns(db, tableId);
+        if (GetShellHooks().showAddOns)
+            GetShellHooks().showAddOns(db, tableId);
+        else
+            ShowAddOnsDialog(db, kNoFilterIndex);  // the table's category comes with the add-on list
     }
     SGroup* GetGroup(int groupId) override {
         KWFrame* main = KWFrame::GetMainKWFrame();

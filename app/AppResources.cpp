@@ -146,6 +146,10 @@ std::vector<ResourceUse> BuildUses() {
         {8767, BResource::kFields}, {7373, BResource::kMenus}, {8720, BResource::kMenus}, {8350, BResource::kMenus},
         {8347, BResource::kMenus}, {8653, BResource::kMenus}, {8344, BResource::kMenus}};
     uses.insert(uses.end(), std::begin(informationPages), std::end(informationPages));
+    // The options dialog: its page buttons and title bar, the add-on page's title and the
+    // folder prompt's chooser button.
+    for (int rid : {7876, 7877, 7879, 7973, 7998, 7899, 8012, 8313, 8653, 8344, 10164})
+        uses.push_back({rid, BResource::kMenus});
     return uses;
 }
 }  // namespace

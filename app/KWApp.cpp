@@ -10,6 +10,7 @@
 #include "app/FrameHooks.h"
 #include "app/KWFrame.h"
 #include "app/KWOptionsHooks.h"
+#include "app/KWOptionsRun.h"
 #include "app/SecretOptions.h"
 #include "app/ShellHooks.h"
 #include "app/WebHooks.h"
@@ -206,6 +207,7 @@ void KWApp::CreateDocument() {
     document = std::make_unique<KWDocument>(DocumentBuilders{}, wxString());
     AttachRecordPages();
     SetPageServices(&AppPageServices());
+    InstallOptionsDialogHooks();
     InstallAlarmPlayer();
     document->LoadData();
     libraryLoaded = true;

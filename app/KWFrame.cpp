@@ -6,7 +6,10 @@
 #include <wx/splitter.h>
 #include <wx/timer.h>
 
+#include "app/FolderPrompt.h"
 #include "app/KWApp.h"
+#include "app/KWOptions.h"
+#include "app/KWOptionsRun.h"
 #include "app/ShellHooks.h"
 #include "app/TempPages.h"
 #include "corekit/services/BResource.h"
@@ -221,12 +224,20 @@ bool KWFrame::ShowOptions(int pageId) {
     if (!document) return false;
     document->RefreshViews(false);
     const auto& run = GetShellHooks().runOptionsDialog;
-    if (!run || !run(*this, pageId)) return false;
+    KWDocument* doc = GetDocument();
+    const bool confirmed = run ? run(*this, pageId) : RunOptionsDialog(this, doc ? &doc->GetDb() : nullptr, pageId);
+    if (!confirmed) return false;
     document->RefreshViews(true);
     if (KWApp* app = GetKWApp()) app->ApplyTheme();
     document->UpdateAllViews(nullptr);
     Corekit::SaveOptions();
     return true;
+}
+
+bool KWFrame::AskForFolder(const wxString& prompt, const wxString& caption, wxString& path) {
+    KWDocument* doc = GetDocument();
+    KWOptions carrier(this, Corekit::Get().m_opts, doc ? &doc->GetDb() : nullptr, caption, KWOptions::kFolderPromptMode);
+    return ::AskForFolder(carrier.GetOpts(), this, prompt, caption, path);
 }
 
 void KWFrame::ApplyThemeColours() {

@@ -88,6 +88,9 @@ public:
     // Files dropped on any frame or handed over by the desktop.
     virtual void OpenFileCommand(const wxString& path, bool showProgress);
 
+    // Options dialog: the folder prompt on a working record of the dialog.
+    bool AskForFolder(const wxString& prompt, const wxString& caption, wxString& path) override;
+
 protected:
     // The frame's windows, built by the build slots.
     STreeView* m_commandTree = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/InformationPages.h"
+#include "app/FolderPrompt.h"
 #include "app/KWOptionsPairs.h"
 #include "app/OptionsPages.h"
 #include "documents/DocumentSchemas.h"
@@ -268,6 +269,7 @@ void RegisterOptionsSchemas(BDb* optionsDb) {
     RegisterOpts(optionsDb);
     RegisterOptionsPages(optionsDb);
     AttachInformationPages(optionsDb);
+    AttachFolderPrompt();
 }
 
 const std::vector<wxString>& StyleGuideList() { return Lists().styleGuides; }

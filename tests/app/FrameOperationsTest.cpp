@@ -4,6 +4,8 @@
 
 #include <wx/timer.h>
 
+#include "app/KWOptions.h"
+#include "corekit/ui/ModalRunner.h"
 #include "corekit/ui/SNotebook.h"
 #include "corekit/ui/SViewList.h"
 #include "tests/app/FrameFixture.h"
@@ -159,7 +161,16 @@ TEST_F(FrameTest, DroppedFilesOpenThroughTheMainFrameInOrder) {
 
 TEST_F(FrameTest, OptionsDialogConfirmedSavesTheOptions) {
     TestFrame* main = MainFrame();
-    EXPECT_FALSE(main->ShowOptions(1)) << "no options dialog in this build yet";
+    // Without a hook the options dialog itself runs; cancelled, it saves nothing.
+    int shownPage = 0;
+    SetModalRunner([&shownPage](wxDialog& dialog) {
+        dialog.InitDialog();
+        if (auto* options = dynamic_cast<KWOptions*>(&dialog)) shownPage = options->GetCurrentPageId();
+        return int{wxID_CANCEL};
+    });
+    EXPECT_FALSE(main->ShowOptions(8012));
+    SetModalRunner(nullptr);
+    EXPECT_EQ(shownPage, 8012);
 
     std::vector<int> pages;
     bool confirm = false;

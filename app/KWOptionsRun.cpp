@@ -1,0 +1,47 @@
+#include "app/KWOptionsRun.h"
+
+#include "app/FrameHooks.h"
+#include "app/KWFrame.h"
+#include "app/KWOptions.h"
+#include "app/KWOptionsPairs.h"
+#include "corekit/data/FieldIds.h"
+#include "corekit/services/BResource.h"
+#include "corekit/services/Corekit.h"
+#include "corekit/services/Translate.h"
+#include "corekit/ui/ModalRunner.h"
+#include "corekit/ui/SPanel.h"
+#include "documents/KWDocument.h"
+
+namespace {
+int RunCentred(KWOptions& dialog) {
+    dialog.CenterOnScreen(wxBOTH);
+    return RunModal(dialog);
+}
+}  // namespace
+
+bool RunOptionsDialog(wxWindow* parent, BDb* documentDb, int pageId) {
+    KWOptions dialog(parent, Corekit::Get().m_opts, documentDb, Translate("Options"), pageId);
+    return RunCentred(dialog) == SPanel::kOkId;
+}
+
+void ShowAboutDialog(BDb* documentDb) {
+    KWOptions dialog(nullptr, Corekit::Get().m_opts, documentDb, Translate("About"), KWOptions::kAboutMode);
+    RunCentred(dialog);
+}
+
+void ShowAddOnsDialog(BDb* documentDb, int filterIndex) {
+    wxString title;
+    GetResourceText(KWOptions::kAddOnsMode, Fid::ResMenuName, title);
+    KWOptions dialog(KWFrame::GetMainKWFrame(), Corekit::Get().m_opts, documentDb, title, KWOptions::kAddOnsMode);
+    if (filterIndex >= 0) dialog.GetOpts().SetInt(OptsField::AddOnFilter, filterIndex);
+    RunCentred(dialog);
+}
+
+void InstallOptionsDialogHooks() {
+    GetFrameHooks().showAbout = [](KWDocument& doc) { ShowAboutDialog(&doc.GetDb()); };
+    KWDocument::SetAboutHook([] {
+        KWFrame* main = KWFrame::GetMainKWFrame();
+        KWDocument* doc = main ? main->GetDocument() : nullptr;
+        ShowAboutDialog(doc ? &doc->GetDb() : nullptr);
+    });
+}
