@@ -203,6 +203,7 @@ void KWApp::CreateDocument() {
     AttachRecordPages();
     SetPageServices(&AppPageServices());
     InstallAlarmPlayer();
+    GetShellHooks().onStartup = [](KWDocument& doc) { doc.OnStartup(); };
     document->LoadData();
     libraryLoaded = true;
 }

@@ -55,6 +55,9 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // and exporting, the dialogs' titles and wildcards, the last file folder.
         {7625, S}, {7626, S}, {7627, S}, {7628, S}, {8182, S}, {8183, S}, {8184, S}, {8668, S}, {8692, S},
         {8837, S}, {6729, S}, {8499, S}, {8242, O}, {7362, M}, {7364, M},
+        // Data folder: the first start, the move offer, the change of folder and its failure.
+        {9900, O}, {10027, O}, {8478, S}, {8479, S}, {9895, S, "s"}, {9896, S}, {9897, S}, {9898, S},
+        {9899, S, "s"}, {10028, S, "s"}, {10158, S}, {10161, S}, {10775, S, "ss"},
     };
     return uses;
 }
