@@ -209,6 +209,7 @@ void KWApp::CreateDocument() {
     SetPageServices(&AppPageServices());
     InstallOptionsDialogHooks();
     InstallAlarmPlayer();
+    GetShellHooks().onStartup = [](KWDocument& doc) { doc.OnStartup(); };
     document->LoadData();
     libraryLoaded = true;
 }

@@ -1,6 +1,7 @@
 #include "app/KWFrame.h"
 
 #include <wx/accel.h>
+#include <wx/app.h>
 #include <wx/display.h>
 #include <wx/iconbndl.h>
 #include <wx/splitter.h>
@@ -311,6 +312,7 @@ void KWFrame::OnFirstIdle() {
     KWDocument* doc = GetDocument();
     const ShellHooks& hooks = GetShellHooks();
     if (doc && hooks.onStartup) hooks.onStartup(*doc);
+    if (wxTheApp->IsScheduledForDestruction(this)) return;  // the start-up ended the run (the library moved)
     if (KWDocument::StartupFailed()) {
         Close(false);
         return;

@@ -65,6 +65,9 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         {8599, O}, {7835, O}, {7535, O}, {8600, O}, {7961, O}, {8734, O}, {8733, O}, {7962, O}, {8425, O},
         {7963, O}, {7964, O}, {7553, O}, {7552, O}, {7554, O}, {7533, O}, {7532, O}, {7555, O}, {7556, O},
         {8619, O}, {8618, O},
+        // Data folder: the first start, the move offer, the change of folder and its failure.
+        {9900, O}, {10027, O}, {8478, S}, {8479, S}, {9895, S, "s"}, {9896, S}, {9897, S}, {9898, S},
+        {9899, S, "s"}, {10028, S, "s"}, {10158, S}, {10161, S}, {10775, S, "ss"},
     };
     return uses;
 }

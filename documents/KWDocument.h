@@ -359,6 +359,24 @@ public:
     // Told of the options after passwords may have come in from a previous version, so that the
     // layer that keeps secrets takes them; nothing happens without it.
     static void SetSecretOptionsHook(std::function<void(const BData&)> hook);
+    // Data folder: the start-up checks at the main frame's first idle and the move of the library
+    // to another folder (KWDocumentStartup.cpp, KWDocumentDataFolder.cpp, DataFolderCopy.cpp).
+    // The zip backup offered before a move and the import of the previous version's library on
+    // the first start are reached through these slots (tests replace them); an empty slot offers
+    // no backup, imports nothing.
+    std::function<void(BCommand& cmd)> backupBeforeMove;
+    std::function<void(bool automatic)> importPreviousVersion = [this](bool automatic) {
+        ImportPreviousVersion(automatic);
+    };
+    void OnStartup();
+    // The one offer to move the library into the application data folder.
+    void CheckDataFolderChange();
+    // Command 8477: the user picks another data folder.
+    void ChangeDataDirectory();
+    // Saves what the exit would save, copies source into target (given a trailing '/') and makes
+    // target the data folder of the next start. False, with the failures told and "Directory" as
+    // it was, when anything could not be copied; the program then goes on as it was.
+    bool CopyDataFolder(const wxString& source, wxString& target);
 
 private:
     void CreateDataFolders();

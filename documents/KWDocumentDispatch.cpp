@@ -266,6 +266,11 @@ Outcome Favorites(Call& call) {
     return Outcome::Done;
 }
 
+Outcome ChangeDataDirectory(Call& call) {
+    call.doc.ChangeDataDirectory();
+    return Outcome::Done;
+}
+
 Outcome AutoSave(Call& call) {
     call.doc.AutoSave();
     return Outcome::Done;
@@ -324,7 +329,7 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {8336}, CheckForUpdates);
         Add(t, {8344, 9862, 9863, 9864, 9865, 9866, 9867, 9868, 9869, 9870, 9871}, ShowAddOns);
         Add(t, {8353}, Nothing);
-        Add(t, {8477}, Waiting);  // ChangeDataDirectory
+        Add(t, {8477}, ChangeDataDirectory);
         Add(t, {8597}, PrintForm);
         Add(t, {8773}, Waiting);  // the cloud client's EditShareState
         Add(t, {8774}, Connect);

@@ -11,17 +11,23 @@ wxString WithSeparator(const wxString& path) {
     return path.EndsWith(wxFILE_SEP_PATH) ? path : path + wxFILE_SEP_PATH;
 }
 
-void CopyFileKeepingTimes(const wxString& from, const wxString& to) {
+bool CopyFileKeepingTimes(const wxString& from, const wxString& to) {
     wxDateTime accessed, modified, created;
     wxFileName(from).GetTimes(&accessed, &modified, &created);
-    if (!wxCopyFile(from, to, true) || !wxFileExists(to)) return;
+    if (!wxCopyFile(from, to, true) || !wxFileExists(to)) return false;
     wxFileName(to).SetTimes(&accessed, &modified, &created);
+    return true;
 }
-}  // namespace
 
-bool CopyDirectory(const wxString& source, const wxString& target) {
-    if (!wxDirExists(source)) return false;
-    wxLogNull quiet;  // the refusal is told by the result
+// The folder as one absolute text without a trailing separator, for comparing folders.
+wxString FolderKey(const wxString& folder) {
+    wxFileName name = wxFileName::DirName(folder);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    return name.GetPath(wxPATH_GET_VOLUME);
+}
+
+bool CopyTree(const wxString& source, const wxString& target, const wxString& topTarget,
+              std::vector<wxString>* failed) {
     if (!wxDirExists(target) && !wxMkdir(target, 0755)) return false;
     const wxString from = WithSeparator(source);
     const wxString to = WithSeparator(target);
@@ -29,12 +35,21 @@ bool CopyDirectory(const wxString& source, const wxString& target) {
     wxString entry;
     for (bool more = dir.GetFirst(&entry, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
          more = dir.GetNext(&entry)) {
-        if (wxDirExists(from + entry))
-            CopyDirectory(from + entry, to + entry);
-        else
-            CopyFileKeepingTimes(from + entry, to + entry);
+        bool copied = true;
+        if (!wxDirExists(from + entry))
+            copied = CopyFileKeepingTimes(from + entry, to + entry);
+        else if (FolderKey(from + entry) != topTarget)
+            copied = CopyTree(from + entry, to + entry, topTarget, failed);
+        if (!copied && failed) failed->push_back(from + entry);
     }
     return true;
+}
+}  // namespace
+
+bool CopyDirectory(const wxString& source, const wxString& target, std::vector<wxString>* failed) {
+    if (!wxDirExists(source)) return false;
+    wxLogNull quiet;  // the refusal is told by the result
+    return CopyTree(source, target, FolderKey(target), failed);
 }
 
 bool FindFileInDirs(const std::vector<wxString>& dirs, const wxString& name, wxString& pathOut) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <unistd.h>
 #include <wx/datetime.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -14,7 +16,7 @@
 namespace {
 // A fresh folder under the temporary folder, removed with everything in it afterwards.
 class TempFolder : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         m_folder = std::make_unique<testsupport::ScratchFolder>("kwfiles");
         m_root = m_folder->Path();
@@ -65,6 +67,58 @@ TEST_F(CopyDirectoryTest, Refusals) {
     EXPECT_FALSE(CopyDirectory(m_root + "src", m_root + "no/parent"));  // only the last level is made
     EXPECT_TRUE(CopyDirectory(m_root + "src", m_root + "made"));
     EXPECT_TRUE(wxDirExists(m_root + "made"));
+}
+
+// Every file or folder that could not be copied is named, the rest is copied all the same, and
+// the answer stays true, as callers that skip failures rely on.
+TEST_F(CopyDirectoryTest, ListsEveryEntryThatFailed) {
+    struct Case {
+        const char* name;
+        std::function<void(TempFolder&)> spoil;  // makes one entry of src fail
+        const char* failedEntry;
+    };
+    const Case cases[] = {
+        {"unreadable source file", [](TempFolder& t) { ASSERT_EQ(symlink("nowhere", (t.m_root + "src/gone.kwmx").utf8_str()), 0); },
+         "src/gone.kwmx"},
+        {"a folder holds the file's name in the target", [](TempFolder&t) { ASSERT_TRUE(wxMkdir(t.m_root + "dst/a.txt")); },
+         "src/a.txt"},
+        {"a file holds the folder's name in the target", [](TempFolder& t) { t.WriteFile("dst/sub", "file"); },
+         "src/sub"},
+        {"a file deep down", [](TempFolder& t) {
+             ASSERT_TRUE(wxMkdir(t.m_root + "dst/sub"));
+             ASSERT_TRUE(wxMkdir(t.m_root + "dst/sub/b.txt"));
+         },
+         "src/sub/b.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_TRUE(wxMkdir(m_root + "src"));
+        ASSERT_TRUE(wxMkdir(m_root + "src/sub"));
+        ASSERT_TRUE(wxMkdir(m_root + "dst"));
+        WriteFile("src/a.txt", "A");
+        WriteFile("src/z.txt", "Z");
+        WriteFile("src/sub/b.txt", "B");
+        c.spoil(*this);
+
+        std::vector<wxString> failed;
+        EXPECT_TRUE(CopyDirectory(m_root + "src", m_root + "dst", &failed));
+        EXPECT_EQ(failed, std::vector<wxString>{m_root + c.failedEntry});
+        EXPECT_EQ(ReadFile("dst/z.txt"), "Z") << "the other files are still copied";
+        EXPECT_TRUE(CopyDirectory(m_root + "src", m_root + "dst")) << "without a list, as before";
+        TearDown();
+    }
+}
+
+// Copying a folder into a folder of its own copies everything once and ends.
+TEST_F(CopyDirectoryTest, TargetInsideTheSourceIsLeftOut) {
+    ASSERT_TRUE(wxMkdir(m_root + "lib"));
+    WriteFile("lib/Recipe.kwmx", "R");
+    std::vector<wxString> failed;
+    EXPECT_TRUE(CopyDirectory(m_root + "lib", m_root + "lib/./moved", &failed));
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(ReadFile("lib/moved/Recipe.kwmx"), "R");
+    EXPECT_FALSE(wxDirExists(m_root + "lib/moved/moved"));
 }
 
 TEST_F(FindFileInDirsTest, FirstFolderHoldingTheName) {
