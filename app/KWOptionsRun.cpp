@@ -44,4 +44,9 @@ void InstallOptionsDialogHooks() {
         KWDocument* doc = main ? main->GetDocument() : nullptr;
         ShowAboutDialog(doc ? &doc->GetDb() : nullptr);
     });
+    KWDocument::SetAddOnsHook([](int filterIndex) {
+        KWFrame* main = KWFrame::GetMainKWFrame();
+        KWDocument* doc = main ? main->GetDocument() : nullptr;
+        ShowAddOnsDialog(doc ? &doc->GetDb() : nullptr, filterIndex);
+    });
 }

@@ -6,6 +6,7 @@
 #include "app/FolderPrompt.h"
 #include "app/KWOptionsPairs.h"
 #include "app/OptionsPages.h"
+#include "documents/AddOnFiles.h"
 #include "documents/DocumentSchemas.h"
 #include "brewing/DeclaredTemplates.h"
 #include "brewing/EquipmentSchema.h"
@@ -62,7 +63,7 @@ void FillChoiceLists() {
     l.colorSchemes = StringTexts({8652, 8014, 8015, 8705, 8013});
     l.viewModes = StringTexts({8017, 8016, 8018});
     l.pluginFilter.clear();
-    for (int id : PluginFilterIds())
+    for (int id : kAddOnCategories)
         l.pluginFilter.push_back(id == kRecipeTypeId ? ResourceText(kRecipesFilterText, Fid::ResValue)
                                                      : ResourceText(id, Fid::ResShortName));
     l.styleGuides = {ResourceText(kAllGuidesText, Fid::ResValue)};
@@ -290,16 +291,7 @@ void FillStyleGuideList(BDb* documentDb) {
     Lists().styleGuides = std::move(guides);
 }
 
-const std::vector<int>& PluginFilterIds() {
-    static const std::vector<int> ids = {9860, 7372, 7403, 7406, 7426, 7421, 7423, 7428, 7430, 7434, 7478, 7482};
-    return ids;
-}
-
-int GetPluginFilterIndex(int typeId) {
-    const auto& ids = PluginFilterIds();
-    const auto it = std::find(ids.begin(), ids.end(), typeId);
-    return it == ids.end() ? -1 : static_cast<int>(it - ids.begin());
-}
+int GetPluginFilterIndex(int typeId) { return AddOnCategoryIndex(typeId); }
 
 double CalcRefractometerFactor(BData& record) {
     double plato = PlatoFromSG(record.GetDouble(OptsField::RefractGravity));

@@ -17,7 +17,6 @@ void FillStyleGuideList(BDb* documentDb);
 const std::vector<wxString>& StyleGuideList();
 
 // The record-type filter of the add-on lists: its ids in order, and an id's place (-1 for none).
-const std::vector<int>& PluginFilterIds();
 int GetPluginFilterIndex(int typeId);
 
 // Callbacks of the record types.

@@ -2,6 +2,7 @@
 // with a row of standard buttons under it. The pages' layouts come with the pages themselves.
 #include <wx/sizer.h>
 
+#include "app/InformationPages.h"
 #include "app/KWOptions.h"
 #include "corekit/services/BOpts.h"
 #include "corekit/ui/SPanel.h"
@@ -31,4 +32,7 @@ void KWOptions::InitAboutPage() { InitSinglePage(kOkButton); }
 
 void KWOptions::InitCloudLoginPage() { InitSinglePage(kOkButton | kCancelButton); }
 
-void KWOptions::InitAddOnsPage() { InitSinglePage(kHelpButton | kCloseButton); }
+void KWOptions::InitAddOnsPage() {
+    InitSinglePage(kHelpButton | kCloseButton);
+    PrepareAddOnsPage(m_currentPage);
+}

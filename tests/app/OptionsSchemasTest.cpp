@@ -224,7 +224,7 @@ TEST_F(OptionsSchemas, AddOnsShowTheirRecordTypesNameAndIcon) {
     addOn.Delete();
     EXPECT_EQ(GetPluginFilterIndex(9860), 0);
     EXPECT_EQ(GetPluginFilterIndex(7482), 11);
-    EXPECT_EQ(GetPluginFilterIndex(8324), -1);
+    EXPECT_EQ(GetPluginFilterIndex(8324), 0) << "not a category: all of them";
 }
 
 // A style without a guide adds no empty entry.
