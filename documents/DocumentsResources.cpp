@@ -55,6 +55,10 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // and exporting, the dialogs' titles and wildcards, the last file folder.
         {7625, S}, {7626, S}, {7627, S}, {7628, S}, {8182, S}, {8183, S}, {8184, S}, {8668, S}, {8692, S},
         {8837, S}, {6729, S}, {8499, S}, {8242, O}, {7362, M}, {7364, M},
+        // Zip backup and restore (8188, 8692, 8242 and 7362 are above): the failure with its reason,
+        // the file filter, the notices, the backup offer's buttons and the default file name.
+        {10029, S, "s"}, {10035, S}, {10036, S}, {10037, S}, {10038, S}, {10039, S}, {10041, S}, {10045, S},
+        {10049, S}, {10159, S},
     };
     return uses;
 }

@@ -319,8 +319,14 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {9574}, Waiting);  // the cloud client's RateRecipe
         Add(t, {9591}, MoveToChosenFolder);
         Add(t, {9903}, Waiting);   // ImportPreviousVersion
-        Add(t, {10033}, Waiting);  // BackupDialog
-        Add(t, {10034}, Waiting);  // RestoreDialog
+        Add(t, {10033}, [](Call& c) {
+            c.doc.BackupDialog(&c.cmd, false);
+            return Outcome::Done;
+        });
+        Add(t, {10034}, [](Call& c) {
+            c.doc.RestoreDialog(&c.cmd);
+            return Outcome::Done;
+        });
         Add(t, {10194}, SendExchangeRecord);
         Add(t, {10196}, ExchangeDataDialog);
         return t;

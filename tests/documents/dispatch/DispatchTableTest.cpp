@@ -107,7 +107,7 @@ const Row kRows[] = {
     {{7898}, From::RecipeList, Then::Executed},
     {{8289, 8290, 8291, 8333, 9941, 9942}, From::Frame, Then::Browser},
     {{8336, 8344, 9862, 9863, 9864, 9865, 9866, 9867, 9868, 9869, 9870, 9871, 8477, 8773, 8813, 8960, 8962,
-      9408, 9574, 9903, 10033, 10034},
+      9408, 9574, 9903},
      From::HopsList, Then::False},
     {{10194, 10196}, From::HopsList, Then::True},  // no cloud layer: nothing to exchange with
     {{8774}, From::HopsList, Then::True},
