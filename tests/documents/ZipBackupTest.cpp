@@ -138,7 +138,7 @@ TEST_F(ZipBackupTest, RestoreReplacesTheOptionsFileOnlyWhenTheZipHoldsOne) {
 // plain files, damaged data. Each is refused whole, said why, and no file changes anywhere.
 TEST_F(ZipBackupTest, HostileOrDamagedZipsAreRefusedAndChangeNothing) {
     const wxString outside = "/tmp/kettlewise-zip-escape";
-    wxRemoveFile(outside);
+    if (wxFileExists(outside)) wxRemoveFile(outside);
     const wxString parentFile = wxFileName(DataFolder() + "..").GetFullPath() + "/x";
     struct Case {
         const char* what;
