@@ -32,6 +32,7 @@
 #include "corekit/ui/Questions.h"
 #include "corekit/ui/STheme.h"
 #include "documents/KWDocument.h"
+#include "documents/RestoreSwitch.h"
 
 namespace {
 enum : int {
@@ -120,6 +121,7 @@ bool KWApp::Start() {
         CreateLockFile();
     }
 
+    FinishLibrarySwitch(dataFolder);  // a restore cut short by a kill, before anything is read
     if (Corekit::Get().m_opts) {
         Corekit::Get().m_opts->LoadAll();
         optionsLoaded = true;
@@ -216,7 +218,8 @@ void KWApp::CreateDocument() {
 
 int KWApp::OnExit() {
     try {
-        if (saveFlag) {
+        // A restore clears the document's flag: the files on disk are then newer than memory.
+        if (saveFlag && (!document || document->SaveFlag())) {
             if (optionsLoaded) Corekit::SaveOptions();
             if (document && libraryLoaded) document->SaveAll();
         }

@@ -68,6 +68,10 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // Data folder: the first start, the move offer, the change of folder and its failure.
         {9900, O}, {10027, O}, {8478, S}, {8479, S}, {9895, S, "s"}, {9896, S}, {9897, S}, {9898, S},
         {9899, S, "s"}, {10028, S, "s"}, {10158, S}, {10161, S}, {10775, S, "ss"},
+        // Zip backup and restore (8188, 8692, 8242 and 7362 are above): the failure with its reason,
+        // the file filter, the notices, the backup offer's buttons and the default file name.
+        {10029, S, "s"}, {10035, S}, {10036, S}, {10037, S}, {10038, S}, {10039, S}, {10041, S}, {10045, S},
+        {10049, S}, {10159, S},
     };
     return uses;
 }

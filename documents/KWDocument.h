@@ -25,6 +25,8 @@ class wxProgressDialog;
 class wxObject;
 class wxSizer;
 class wxSplashScreen;
+class wxZipInputStream;
+class wxZipOutputStream;
 class wxWindow;
 
 constexpr int kColumnSetCount = 29;
@@ -364,7 +366,7 @@ public:
     // The zip backup offered before a move and the import of the previous version's library on
     // the first start are reached through these slots (tests replace them); an empty slot offers
     // no backup, imports nothing.
-    std::function<void(BCommand& cmd)> backupBeforeMove;
+    std::function<void(BCommand& cmd)> backupBeforeMove = [this](BCommand& cmd) { BackupDialog(&cmd, false); };
     std::function<void(bool automatic)> importPreviousVersion = [this](bool automatic) {
         ImportPreviousVersion(automatic);
     };
@@ -377,6 +379,28 @@ public:
     // target the data folder of the next start. False, with the failures told and "Directory" as
     // it was, when anything could not be copied; the program then goes on as it was.
     bool CopyDataFolder(const wxString& source, wxString& target);
+    // Zip backup and restore (KWDocumentZipBackup.cpp, KWDocumentZipRestore.cpp, RestoreSwitch.h).
+    // The backup packs the library's files as the exit would save them; a restore checks the
+    // whole zip, unpacks it beside the library and switches to it only when every entry came out
+    // whole, then ends the program without saving. The dialogs answer false when cancelled or
+    // failed; BackupDialog does not take the command.
+    bool BackupDialog(BCommand* cmd, bool beforeRestore);
+    bool RestoreDialog(BCommand* cmd);
+    bool WriteBackup(const wxString& zipPath);
+    // The bytes written; 0 and no entry for a missing or unreadable file, -1 when the zip failed.
+    wxFileOffset WriteZipEntry(wxZipOutputStream& zip, const wxString& name, wxProgressDialog* progress);
+    // False, after telling why, when nothing was restored.
+    bool RestoreBackup(const wxString& zipPath, const wxString& folder);
+    // The bytes written, -1 when the file could not be written or the entry was damaged.
+    wxFileOffset ExtractZipEntry(wxZipInputStream& zip, const wxString& path, wxProgressDialog* progress,
+                                 wxFileOffset size);
+    // The data folder's files a backup holds, in order: the root tables', opts.xml, DefRecipe.kwopt.
+    std::vector<wxString> BackupFileNames();
+    // Saves the options and the library as the exit does; nothing once the save flag is cleared.
+    void SaveAsAtExit();
+    // Cleared by a restore: from then on neither autosave nor the exit writes anything.
+    bool SaveFlag() const { return m_saveFlag; }
+    void ClearSaveFlag() { m_saveFlag = false; }
 
 private:
     void CreateDataFolders();
@@ -416,4 +440,8 @@ private:
     wxSplashScreen* m_splash = nullptr;
     DocumentCloud* m_cloud = nullptr;
     int m_libraryReplaceDepth = 0;
+    bool m_saveFlag = true;
+    // Steps of the zip restore.
+    bool CloseEveryView();
+    wxString UnpackToStaging(const wxString& zipPath, const wxString& folder, const std::vector<wxString>& names);
 };

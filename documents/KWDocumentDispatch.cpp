@@ -353,8 +353,14 @@ const std::unordered_map<int, Handler>& Table() {
             c.doc.ImportPreviousVersion(false);
             return Outcome::Done;
         });
-        Add(t, {10033}, Waiting);  // BackupDialog
-        Add(t, {10034}, Waiting);  // RestoreDialog
+        Add(t, {10033}, [](Call& c) {
+            c.doc.BackupDialog(&c.cmd, false);
+            return Outcome::Done;
+        });
+        Add(t, {10034}, [](Call& c) {
+            c.doc.RestoreDialog(&c.cmd);
+            return Outcome::Done;
+        });
         Add(t, {10194}, SendExchangeRecord);
         Add(t, {10196}, ExchangeDataDialog);
         return t;

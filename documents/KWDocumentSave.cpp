@@ -106,7 +106,7 @@ void KWDocument::TellAboutUnsavedCopies() {
 // so no tick writes the whole library. Failures are silent: the exit save reports them.
 void KWDocument::AutoSave() {
     wxLogNull quiet;  // autosave failures are silent
-    if (IsReplacingLibrary()) return;
+    if (IsReplacingLibrary() || !SaveFlag()) return;
     BData& options = Corekit::GetOptions();
     if (options.GetInt(kAutoSaveOption) == 0 || options.GetInt(kAutoSaveMinutesOption) <= 0) return;
     const wxString backups = BackupFolder();

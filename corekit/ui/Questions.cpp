@@ -56,7 +56,7 @@ void InstallMessageBoxWindows() {
 }
 
 FileChoice AskFileChoice(QuestionKind kind, const wxString& title, const wxString& wildcard, const wxString& folder,
-                         wxWindow* parent, const wxString& name) {
+                         wxWindow* parent, const wxString& name, const wxString& fileName) {
     FileChoice choice;
     if (auto reply = HookedReply({kind, title, {}, kOkCancel, folder, wildcard, parent})) {
         choice.ok = reply->answer == MessageBoxStyle::Ok;
@@ -66,7 +66,7 @@ FileChoice AskFileChoice(QuestionKind kind, const wxString& title, const wxStrin
         return choice;
     }
     const long style = kind == QuestionKind::SaveFile ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    wxFileDialog dialog(parent, title, folder, wxString(), wildcard.empty() ? "*" : wildcard, style,
+    wxFileDialog dialog(parent, title, folder, fileName, wildcard.empty() ? "*" : wildcard, style,
                         wxDefaultPosition, wxDefaultSize, name);
     choice.ok = RunModal(dialog) == wxID_OK;
     if (choice.ok) choice.path = dialog.GetPath();

@@ -56,9 +56,9 @@ struct FileChoice {
 };
 // An open-file or save-file dialog (kind) starting in the folder with no file name; the hook's
 // reply gives the path and its filterIndex, and the folder of the path (the start folder after
-// Cancel). name is the dialog window's name.
+// Cancel). name is the dialog window's name; fileName, when given, is proposed in the dialog.
 FileChoice AskFileChoice(QuestionKind kind, const wxString& title, const wxString& wildcard, const wxString& folder,
-                         wxWindow* parent, const wxString& name);
+                         wxWindow* parent, const wxString& name, const wxString& fileName = {});
 // The toolkit's folder picker, starting at `start`; nothing when cancelled.
 std::optional<wxString> AskFolder(const wxString& message, const wxString& start, wxWindow* parent);
 // The print dialog; true to print, with the user's settings in `data`.

@@ -107,7 +107,7 @@ const Row kRows[] = {
     {{7898}, From::RecipeList, Then::Executed},
     {{8289, 8290, 8291, 8333, 9941, 9942}, From::Frame, Then::Browser},
     {{8336, 8344, 9862, 9863, 9864, 9865, 9866, 9867, 9868, 9869, 9870, 9871, 8773, 8813, 8960, 8962,
-      9574, 10033, 10034},
+      9574},
      From::HopsList, Then::False},
     {{8477}, From::Frame, Then::True},  // the folder prompt, which this frame cancels
     {{10194, 10196}, From::HopsList, Then::True},  // no cloud layer: nothing to exchange with
