@@ -55,6 +55,9 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // and exporting, the dialogs' titles and wildcards, the last file folder.
         {7625, S}, {7626, S}, {7627, S}, {7628, S}, {8182, S}, {8183, S}, {8184, S}, {8668, S}, {8692, S},
         {8837, S}, {6729, S}, {8499, S}, {8242, O}, {7362, M}, {7364, M},
+        // Cloud recipes: the failed transfer, the delete question, the archive location, the full
+        // account; the account and the proxy of the edit lock.
+        {8754, S}, {8793, S, "s"}, {9072, S}, {10190, S}, {8733, O}, {8734, O}, {8841, O}, {8968, O}, {8965, O},
     };
     return uses;
 }

@@ -228,11 +228,6 @@ Outcome PrintForm(Call& call) {
     return Outcome::Done;
 }
 
-Outcome Connect(Call& call) {
-    // Connecting from the cloud list waits for the cloud client.
-    return call.cmd.cloudFlag ? Outcome::NotMine : Outcome::Done;
-}
-
 Outcome Replace(Call& call) {
     call.BuildSelection();
     return call.Submit();
@@ -303,10 +298,10 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {8353}, Nothing);
         Add(t, {8477}, Waiting);  // ChangeDataDirectory
         Add(t, {8597}, PrintForm);
-        Add(t, {8773}, Waiting);  // the cloud client's EditShareState
-        Add(t, {8774}, Connect);
+        Add(t, {8773}, ShareCloudRecipes);
+        Add(t, {8774}, ConnectCloud);
         Add(t, {8785}, Replace);
-        Add(t, {8813}, Waiting);  // the cloud client's quota and upload
+        Add(t, {8813}, UploadToCloud);
         Add(t, {8836}, [](Call& c) { return Took(c.doc.ExportList(&c.cmd)); });
         Add(t, {8863, 8864}, Favorites);
         Add(t, {8955, 9589}, CopyToChosenFolder);
@@ -316,7 +311,7 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {7392, 7404, 7407, 7422, 7424, 7427, 7429, 7431, 7435, 7442, 7449, 7456, 7480, 7485}, NewRecord);
         Add(t, {9103}, AutoSave);
         Add(t, {9408}, Waiting);  // RecoverDialog
-        Add(t, {9574}, Waiting);  // the cloud client's RateRecipe
+        Add(t, {9574}, RateCloudRecipe);
         Add(t, {9591}, MoveToChosenFolder);
         Add(t, {9903}, Waiting);   // ImportPreviousVersion
         Add(t, {10033}, Waiting);  // BackupDialog
