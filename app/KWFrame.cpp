@@ -5,6 +5,7 @@
 #include <wx/display.h>
 #include <wx/iconbndl.h>
 #include <wx/splitter.h>
+#include <wx/statusbr.h>
 #include <wx/timer.h>
 
 #include "app/FolderPrompt.h"
@@ -260,12 +261,25 @@ void KWFrame::RestoreSashPositions() {
     }
 }
 
-// The cloud list's busy animation and quota text follow the cloud client; without one there is
-// nothing to show.
-void KWFrame::UpdateStatusText() {}
+DocumentCloud* KWFrame::Cloud() const {
+    KWDocument* doc = GetDocument();
+    return doc ? doc->GetCloud() : nullptr;
+}
+
+// The cloud client's state and quota; without a client or a status bar there is nothing to show.
+void KWFrame::UpdateStatusText() {
+    DocumentCloud* cloud = Cloud();
+    wxStatusBar* bar = GetStatusBar();
+    if (!cloud || !bar) return;
+    wxString text = cloud->GetStatusText();
+    const wxString quota = cloud->GetQuotaText();
+    if (!quota.empty()) text += (text.empty() ? "" : "  ") + quota;
+    if (bar->GetStatusText() != text) SetStatusText(text);
+}
 
 bool KWFrame::CheckCloudQuota(int count) {
-    if (m_cloud && m_cloud->HasQuotaRoom(count)) return true;
+    DocumentCloud* cloud = Cloud();
+    if (cloud && cloud->HasQuotaRoom(count)) return true;
     ShowHtmlDialog(GetResourceString(Corekit::GetResource(), kTextCloudFull),
                    GetResourceString(Corekit::GetResource(), kTextCloudCaption), this);
     return false;

@@ -68,6 +68,8 @@ public:
     bool CloseDetachedFrames(bool force);
     void ApplyThemeColours();
     void RestoreSashPositions();
+    // The cloud layer the document was given; null without one.
+    DocumentCloud* Cloud() const;
     void UpdateStatusText();
     wxTimer* GetAutoSaveTimer() const { return m_autoSaveTimer.get(); }
     // The size the main frame opens with; the size handler keeps it current.
@@ -113,7 +115,6 @@ private:
     void OnAutoSaveTimer(wxTimerEvent& event);
 
     SView* m_detachedView = nullptr;
-    DocumentCloud* m_cloud = nullptr;  // the cloud client; none in this build
     std::unique_ptr<wxTimer> m_autoSaveTimer;  // main frame only
     bool m_autoSaving = false;
     bool m_sashesRestored = false;

@@ -347,7 +347,7 @@ void KWFrame::OnClose(wxCloseEvent& event) {
         if (event.CanVeto()) event.Veto();
         return;
     }
-    if (m_cloud) m_cloud->ShutdownTransfers();
+    if (DocumentCloud* cloud = Cloud()) cloud->ShutdownTransfers();
     if (GetAutoSaveTimer()) GetAutoSaveTimer()->Stop();
     SetOption(kOptionMaximised, IsMaximized() ? 1 : 0);
     const wxPoint position = IsIconized() ? wxPoint(0, 0) : GetPosition();
@@ -372,6 +372,7 @@ void KWFrame::OnSashChanged(wxSplitterEvent& event) {
 
 void KWFrame::OnIdle(wxIdleEvent& event) {
     if (m_outerSplitter && !SashesRestored()) RestoreSashPositions();
-    if (!IsDetached() && m_cloud && m_cloud->Poll()) event.RequestMore();
+    DocumentCloud* cloud = Cloud();
+    if (!IsDetached() && cloud && cloud->Poll()) event.RequestMore();
     UpdateStatusText();
 }

@@ -51,6 +51,15 @@ Outcome SetPrice(Call& call);
 Outcome CopyToChosenFolder(Call& call);
 Outcome MoveToChosenFolder(Call& call);
 Outcome CopyToOptionFolder(Call& call);
+// The cloud list's commands (KWDocumentDispatchCloud.cpp).
+Outcome ShareCloudRecipes(Call& call);
+Outcome ConnectCloud(Call& call);
+Outcome UploadToCloud(Call& call);
+Outcome RateCloudRecipe(Call& call);
+// The selection of the cloud list turned into local copies: a folder a recipe folder, an entry
+// its recipe.
+void ReplaceWithLocalCopies(Call& call);
+bool IsSingleRecordView(const SView* view);
 
 // Shows a pop-up menu of the items (0 a separator) titled with the text; tests replace it, as
 // the toolkit's menu holds the event loop until the user picks.

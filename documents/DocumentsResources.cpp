@@ -72,6 +72,9 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // the file filter, the notices, the backup offer's buttons and the default file name.
         {10029, S, "s"}, {10035, S}, {10036, S}, {10037, S}, {10038, S}, {10039, S}, {10041, S}, {10045, S},
         {10049, S}, {10159, S},
+        // Cloud recipes: the failed transfer, the delete question, the archive location, the full
+        // account; the account and the proxy of the edit lock.
+        {8754, S}, {8793, S, "s"}, {9072, S}, {10190, S}, {8733, O}, {8734, O}, {8841, O}, {8968, O}, {8965, O},
     };
     return uses;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "corekit/ui/SDocument.h"
 #include "corekit/ui/SCalendarEntry.h"
 #include "documents/CalendarDays.h"
+#include "documents/DocumentCloud.h"
 #include "documents/DocumentBuilders.h"
 #include "exchange/BeerXmlReader.h"
 #include "exchange/BeerXmlWriter.h"
@@ -401,6 +403,37 @@ public:
     // Cleared by a restore: from then on neither autosave nor the exit writes anything.
     bool SaveFlag() const { return m_saveFlag; }
     void ClearSaveFlag() { m_saveFlag = false; }
+    // ---- cloud recipes: the document's side of the cloud list, reaching the cloud layer only
+    // through DocumentCloud (KWDocumentCloudRecipes.cpp, KWDocumentCloudLock.cpp,
+    // KWDocumentCloudFolders.cpp, KWDocumentCloudCommands.cpp).
+    DocumentCloud* GetCloud() const { return m_cloud; }
+    // A new Cloud entry in no table for the recipe: its summary, uploaded 1, the folder id and a
+    // full copy of the recipe in its link; 0 when none could be made.
+    int AddCloudEntry(BDb* db, int recipe, int cloudFolder);
+    // Queue the upload of a new or a changed recipe, or the deletion of an entry or folder.
+    bool UploadRecipe(BDb* db, int entry);
+    bool UpdateCloudRecipe(BDb* db, int entry);
+    bool EditCloudRecipe(BDb* db, int entry) { return UpdateCloudRecipe(db, entry); }
+    bool DeleteCloudRecipe(BDb* db, int handle);
+    // Empties the target, then adds the linked recipe of each selected entry and a new local copy
+    // of each selected cloud folder.
+    bool CollectCloudRecipes(BData& selection, BData& target);
+    // The form fields of a recipe upload and the file holding the entry's recipe.
+    bool PrepareRecipeUpload(DocumentCloud::Request& request, const BData& entry);
+    // The edit lock of a cloud recipe, asked and released at once; each waits at most the
+    // lock's time-out.
+    bool StartCloudEdit(const BData& entry);
+    bool CancelCloudEdit(const BData& entry);
+    void CancelCommand(BCommand* cmd) override;
+    static std::chrono::milliseconds CloudLockTimeout();
+    static void SetCloudLockTimeout(std::chrono::milliseconds timeout);
+    // The folders of the cloud list.
+    bool ContainsCloudFolder(BDb* db, const BData& list, int cloudFolderId) const;
+    // A new local recipe folder of the cloud folder's name holding copies of its recipes, its
+    // subfolders copied the same way.
+    int CopyCloudFolder(BDb* db, const BData& folder);
+    int FindCloudFolderRecord(BDb* db, int cloudFolderId) const;
+    void ResetCloudFolderView(BDb* db, int cloudFolderId);
 
 private:
     void CreateDataFolders();
@@ -423,6 +456,13 @@ private:
     bool AddItems(BCommand& cmd);
     bool RenameItem(BCommand& cmd);
     bool MoveOrCopy(BCommand& cmd);
+    // The cloud variants of the steps above (KWDocumentCloudCommands.cpp).
+    bool AddToCloud(BCommand& cmd);
+    bool DeleteFromCloud(BCommand& cmd);
+    bool CommitCloudEdit(BCommand& cmd);
+    bool RenameCloudEntry(BCommand& cmd);
+    bool MoveOrCopyCloud(BCommand& cmd, BData& selection, BData& source, BData& destination);
+    bool PostCloudLock(const wxString& path, const BData& entry, bool withTime);
     bool IsArchiveList(BCommand& cmd) const;
     // Archives a recipe when the option is on, with the reason text of that id.
     void ArchiveOnOption(const BData& record, int option, int reasonText, const wxString& location);

@@ -20,10 +20,17 @@ bool KWDocument::CopySelectionToClipboard(BCommand& cmd) {
         CopyArchivedToClipboard(&cmd);
         return false;
     }
-    // Copying from the cloud list is the cloud layer's.
-    if (cmd.cloudFlag) return false;
     // A clipboard that could not be written keeps nothing: a cut then deletes nothing either.
-    return CopyToClipboardFile(selection);
+    if (!cmd.cloudFlag) return CopyToClipboardFile(selection);
+    if (!GetCloud()) return false;
+    // Cloud entries go to the clipboard as their recipes, cloud folders as local copies.
+    BData recipes(cmd.db, cmd.db->NewTable(123, RecipeField::TypeId, L"Recipes", false, 16));
+    CollectCloudRecipes(selection, recipes);
+    const bool written = CopyToClipboardFile(recipes);
+    for (int handle : recipes.TableItems())
+        if (BData(cmd.db, handle).IsTable()) BData(cmd.db, handle).Delete();
+    recipes.Delete();
+    return written;
 }
 
 bool KWDocument::CopyToClipboardFile(BData& table) {

@@ -203,10 +203,6 @@ Outcome DownloadInstaller(Call& call) {
     return Outcome::Done;
 }
 
-// Handlers of other parts of the document, reached here once they land (named beside each id
-// in the table).
-Outcome Waiting(Call&) { return Outcome::NotMine; }
-
 Outcome ShoppingListChange(Call& call) {
     BCommand& cmd = call.cmd;
     const bool remove = cmd.commandId == 7507;
@@ -249,11 +245,6 @@ Outcome PrintForm(Call& call) {
     if (!call.cmd.db || !call.OpenView()) return Outcome::NotMine;
     call.cmd.view->Print();
     return Outcome::Done;
-}
-
-Outcome Connect(Call& call) {
-    // Connecting from the cloud list waits for the cloud client.
-    return call.cmd.cloudFlag ? Outcome::NotMine : Outcome::Done;
 }
 
 Outcome Replace(Call& call) {
@@ -331,10 +322,10 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {8353}, Nothing);
         Add(t, {8477}, ChangeDataDirectory);
         Add(t, {8597}, PrintForm);
-        Add(t, {8773}, Waiting);  // the cloud client's EditShareState
-        Add(t, {8774}, Connect);
+        Add(t, {8773}, ShareCloudRecipes);
+        Add(t, {8774}, ConnectCloud);
         Add(t, {8785}, Replace);
-        Add(t, {8813}, Waiting);  // the cloud client's quota and upload
+        Add(t, {8813}, UploadToCloud);
         Add(t, {8836}, [](Call& c) { return Took(c.doc.ExportList(&c.cmd)); });
         Add(t, {8863, 8864}, Favorites);
         Add(t, {8955, 9589}, CopyToChosenFolder);
@@ -347,7 +338,7 @@ const std::unordered_map<int, Handler>& Table() {
             c.doc.RecoverDialog(c.cmd);
             return Outcome::Done;
         });
-        Add(t, {9574}, Waiting);  // the cloud client's RateRecipe
+        Add(t, {9574}, RateCloudRecipe);
         Add(t, {9591}, MoveToChosenFolder);
         Add(t, {9903}, [](Call& c) {
             c.doc.ImportPreviousVersion(false);

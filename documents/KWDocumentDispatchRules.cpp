@@ -51,12 +51,13 @@ bool IsPricedList(int type) {
     return false;
 }
 
+}  // namespace
+
 bool IsSingleRecordView(const SView* view) {
     return view && (view->GetViewType() == OpenViewId::RecordView ||
                     view->GetViewType() == OpenViewId::SharedRecipeView ||
                     view->GetViewType() == OpenViewId::ArchivedRecipeView);
 }
-}  // namespace
 
 SView* Call::OpenView() const { return cmd.view && doc.IsWindowOpen(cmd.view) ? cmd.view : nullptr; }
 
@@ -266,10 +267,21 @@ Outcome CopyToChosenFolder(Call& call) {
         cmd.currentItem = BData(db, view->GetPreviewRecord()).Duplicate();
         return call.Submit();
     }
-    // Downloads from the cloud lists are the cloud layer's.
-    if (!call.IsListView() || view->GetViewType() == OpenViewId::CloudSearch ||
-        view->GetViewType() == OpenViewId::CloudList || cmd.selectionCount < 1)
+    if (!call.IsListView() || cmd.selectionCount < 1) return Outcome::Done;
+    if (view->GetViewType() == OpenViewId::CloudSearch) {
+        // Shared recipes come from the service into the folder.
+        DocumentCloud* cloud = call.doc.GetCloud();
+        if (!cloud) return Outcome::NotMine;
+        call.BuildSelection();
+        cloud->GetSharedRecipes(&cmd, cmd.selectionTable);
         return Outcome::Done;
+    }
+    if (view->GetViewType() == OpenViewId::CloudList) {
+        cmd.cloudFlag = false;
+        cmd.opKind = OpKind::Add;
+        ReplaceWithLocalCopies(call);
+        return call.Submit();
+    }
     DuplicateSelection(call, db);
     cmd.opKind = OpKind::Add;
     cmd.targetDb = &call.doc.GetDb();

@@ -6,6 +6,7 @@
 #include "corekit/ui/SFrame.h"
 #include "corekit/ui/SView.h"
 #include "documents/CommandForms.h"
+#include "documents/DocumentCloud.h"
 #include "documents/DocumentFrame.h"
 #include "documents/KWDocument.h"
 #include "documents/RecipeArchive.h"
@@ -29,9 +30,14 @@ bool KWDocument::ExecuteCommand(BCommand* cmd) {
         return MoveShoppingToInventory(*cmd);
     case 8230:
         return SetPrice(*cmd);
-    // Sharing and replacing cloud recipes belong to the cloud layer.
+    // Sharing is kept for undo, which sends it again; a replaced recipe cannot come back.
     case 8773:
+        if (!m_cloud) return false;
+        if (cmd->cloudFlag && cmd->selectionCount > 0) m_cloud->SetShare(cmd);
+        return true;
     case 8785:
+        if (m_cloud && cmd->cloudFlag && cmd->selectionCount == 1 && !BData(cmd->db, cmd->currentItem).IsTable())
+            m_cloud->ReplaceRecipe(cmd);
         return false;
     default:
         break;

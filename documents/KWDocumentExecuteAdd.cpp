@@ -28,8 +28,7 @@ bool KWDocument::AddItems(BCommand& cmd) {
     if (cmd.commandId == CommandId::CloudDelete) cmd.cloudFlag = false;
     BData folder(cmd.db, cmd.itemTable);
     if (!folder.IsTable()) return RefuseCommand(kFile, __LINE__);
-    // Adding to the cloud list is the cloud layer's.
-    if (IsCloudFolder(folder)) return false;
+    if (IsCloudFolder(folder)) return AddToCloud(cmd);
     const int reason = AddReasonText(cmd.commandId);
     const wxString location = GetFolderPath(cmd.view, folder.GetId());
 

@@ -2,6 +2,7 @@
 // stays alive in the command, which then reads as the add that puts it back.
 #include "corekit/data/BData.h"
 #include "corekit/ui/SView.h"
+#include "documents/CloudFields.h"
 #include "documents/CommandForms.h"
 #include "documents/KWDocument.h"
 
@@ -11,6 +12,14 @@ constexpr int kArchiveOnDeleteOption = 9093;
 constexpr int kDeleteReasonText = 9065;
 constexpr unsigned kListOfTable = 0x04;
 constexpr unsigned kEditorOfRecord = 0x08;
+
+// The record is leaving the library: what its editor holds is dropped, not stored.
+bool CloseView(SView* view) {
+    if (!view) return false;
+    view->discard = true;
+    view->Close();
+    return true;
+}
 }  // namespace
 
 bool KWDocument::DeleteItems(BCommand& cmd) {
@@ -23,8 +32,7 @@ bool KWDocument::DeleteItems(BCommand& cmd) {
     }
     BData folder(cmd.db, cmd.itemTable);
     if (!folder.IsTable() || !cmd.currentItem) return RefuseCommand(kFile, __LINE__);
-    // Deleting from the cloud list is the cloud layer's.
-    if (cmd.cloudFlag || IsCloudFolder(folder)) return false;
+    if (cmd.cloudFlag || IsCloudFolder(folder)) return DeleteFromCloud(cmd);
     if (cmd.selectionCount > 1 && !BData(cmd.db, cmd.selectionTable).IsTable()) return RefuseCommand(kFile, __LINE__);
     const std::vector<int> items = CommandItems(cmd);
     // An item outside the folder would come back into it on undo: nothing is deleted then.
@@ -47,15 +55,19 @@ bool KWDocument::DeleteItems(BCommand& cmd) {
 bool KWDocument::CloseViewsOf(BDb* db, int record, bool cloud) {
     BData item(db, record);
     if (!item.IsValid()) return false;
-    // Views of cloud entries and cloud folders are the cloud layer's.
-    if (cloud || item.GetSchemaId() == kCloudTable) return false;
+    if (cloud && item.IsTable()) {
+        // A cloud folder has no view of its own: the cloud list leaves it when it was shown.
+        ResetCloudFolderView(db, item.GetInt(Fid::TExtra));
+        return true;
+    }
+    if (item.GetSchemaId() == kCloudTable) {
+        // An entry never uploaded has no editor; one that was is edited on its linked recipe.
+        if (!item.GetInt(CloudField::Uploaded)) return false;
+        return CloseView(FindView(kCloudTable, item.GetInt(CloudField::Recipe), kEditorOfRecord));
+    }
     SView* view = item.IsTable() ? FindView(item.GetInt(Fid::TableType), record, kListOfTable)
                                  : FindView(item.GetSchemaId(), record, kEditorOfRecord);
-    if (view) {
-        // The record is leaving the library: what its editor holds is dropped, not stored.
-        view->discard = true;
-        view->Close();
-    }
+    CloseView(view);
     if (item.IsTable())
         for (int child : item.TableItems()) CloseViewsOf(db, child, cloud);
     return view != nullptr;

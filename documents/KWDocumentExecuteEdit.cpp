@@ -12,11 +12,10 @@ constexpr int kEditReasonText = 9064;
 
 bool KWDocument::CommitEdit(BCommand& cmd) {
     if (cmd.currentItem <= 0) return RefuseCommand(kFile, __LINE__);
+    if (cmd.cloudFlag) return CommitCloudEdit(cmd);
     BData stored(cmd.db, cmd.currentItem);
     BData content(cmd.db, cmd.value);
     if (!stored.IsValid() || content.GetSchemaId() != stored.GetSchemaId()) return RefuseCommand(kFile, __LINE__);
-    // Edits of cloud entries are the cloud layer's.
-    if (cmd.cloudFlag) return false;
     // A command that names no folder (or one of another type) stores into the root table of
     // the record's type; without one nothing is stored and nothing is kept.
     BData folder(cmd.db, cmd.itemTable);
@@ -39,8 +38,12 @@ bool KWDocument::CommitEdit(BCommand& cmd) {
 bool KWDocument::RenameItem(BCommand& cmd) {
     BData item(cmd.db, cmd.currentItem);
     if (!item.IsValid()) return RefuseCommand(kFile, __LINE__);
-    // Cloud entries and cloud folders are renamed by the cloud layer.
-    if (cmd.cloudFlag || item.GetSchemaId() == kCloudTable || IsCloudFolder(item)) return false;
+    if (!item.IsTable() && item.GetSchemaId() == kCloudTable) return RenameCloudEntry(cmd);
+    if (IsCloudFolder(item)) {
+        // The service renames its folder; the local rename follows.
+        if (!m_cloud) return false;
+        m_cloud->RenameFolder(&cmd, cmd.newName, item.GetId());
+    }
     BData folder(cmd.db, cmd.itemTable);
     const bool logged = folder.IsTable() && folder.TLogRename(item.GetId(), cmd.newName, 0);
     const wxString oldName = item.GetName();

@@ -27,8 +27,7 @@ bool KWDocument::MoveOrCopy(BCommand& cmd) {
     if (!selection.IsTable()) return RefuseCommand(kFile, __LINE__);
     BData source(cmd.db, cmd.itemTable);
     BData destination(cmd.targetDb, cmd.targetTable);
-    // Uploads to and downloads from the cloud list are the cloud layer's.
-    if (IsCloudFolder(source) || IsCloudFolder(destination)) return false;
+    if (IsCloudFolder(source) || IsCloudFolder(destination)) return MoveOrCopyCloud(cmd, selection, source, destination);
     // Nothing moves between databases.
     if (cmd.db != cmd.targetDb || !destination.IsTable()) return false;
     if (source.GetId() == destination.GetId()) return false;

@@ -9,6 +9,7 @@
 #include "corekit/services/Failure.h"
 #include "corekit/ui/Questions.h"
 #include "corekit/ui/SFrame.h"
+#include "documents/CloudFields.h"
 #include "documents/CommandForms.h"
 #include "documents/DocumentCloud.h"
 #include "documents/OpenViewIds.h"
@@ -74,16 +75,34 @@ bool KWDocument::OpenRecord(BCommand* cmd) {
     if (cmd->currentItem < 1) return false;
     BData record(cmd->db, cmd->currentItem);
     if (cmd->cloudFlag) {
-        // Cloud folders show in the cloud list; cloud records wait for the edit lock of the
-        // cloud layer.
-        if (!record.IsTable() || !m_cloud) return false;
-        m_cloud->ShowCloudFolder(cmd->view, &record, record.GetInt(Fid::TExtra));
-        delete cmd;
-        return true;
+        if (!m_cloud) return false;
+        if (record.IsTable()) {
+            m_cloud->ShowCloudFolder(cmd->view, &record, record.GetInt(Fid::TExtra));
+            delete cmd;
+            return true;
+        }
+        // A cloud recipe opens only with the service's edit lock; the editor works on the local
+        // recipe behind the entry, and the command keeps the entry for the commit.
+        if (!StartCloudEdit(record)) {
+            delete cmd;
+            return true;
+        }
+        const int linked = record.GetInt(CloudField::Recipe);
+        if (!linked) return RefuseCommand(kFile, __LINE__);
+        record = BData(cmd->db, linked);
     }
     if (!record.IsValid()) return RefuseCommand(kFile, 130);
     const int type = record.IsTable() ? record.GetInt(Fid::TableType) : record.GetSchemaId();
-    if (!record.IsTable() && type == OpenViewId::CloudList) return false;  // a shared recipe: the cloud layer's
+    if (!record.IsTable() && type == OpenViewId::CloudList) {
+        // A shared recipe: its report view opens when the service's copy arrives.
+        if (!m_cloud) return false;
+        std::unique_ptr<BCommand> fetch = cmd->Clone();
+        fetch->commandId = OpenViewId::SharedRecipeView;
+        fetch->value = 0;
+        m_cloud->GetSharedRecipe(std::move(fetch), record.GetId());
+        delete cmd;
+        return true;
+    }
     if (!record.IsTable() && type == OpenViewId::Archive) {
         OpenArchivedRecipe(cmd, record.GetId());
         delete cmd;

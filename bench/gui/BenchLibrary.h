@@ -36,6 +36,17 @@ inline void FillTable(BDb& db, int tableId, int count) {
     table.SetDirty(true);
 }
 
+// The first recipe is filled up to 40 ingredients from the library, the four kinds in turn.
+inline void FillFirstRecipe(BDb& db) {
+    BData recipe(&db, BData(&db, db.GetTable(RecipeField::TypeId)).TableGetAt(0));
+    BData ingredients(&db, recipe.GetLink(RecipeField::Ingredients));
+    const int kinds[] = {HopsField::TypeId, GrainField::TypeId, YeastField::TypeId, MiscField::Type};
+    for (int n = ingredients.TableSize(); n < 40; ++n) {
+        BData library(&db, db.GetTable(kinds[n % 4]));
+        ingredients.TableAppend(BData(&db, library.TableGetAt(n)).Duplicate());
+    }
+}
+
 // Builds and saves the library; more is called on the loaded document before the save.
 inline bool BuildLibrary(const wxString& dataFolder, const std::function<void(BDb&)>& more = {}) {
     wxString appData;

@@ -23,17 +23,6 @@ const wxString& DataFolder() {
     return folder;
 }
 
-// The first recipe is filled up to 40 ingredients from the library, the four kinds in turn.
-void FillRecipe(BDb& db) {
-    BData recipe(&db, BData(&db, db.GetTable(RecipeField::TypeId)).TableGetAt(0));
-    BData ingredients(&db, recipe.GetLink(RecipeField::Ingredients));
-    const int kinds[] = {HopsField::TypeId, GrainField::TypeId, YeastField::TypeId, MiscField::Type};
-    for (int n = ingredients.TableSize(); n < 40; ++n) {
-        BData library(&db, db.GetTable(kinds[n % 4]));
-        ingredients.TableAppend(BData(&db, library.TableGetAt(n)).Duplicate());
-    }
-}
-
 std::unique_ptr<KWDocument> LoadedDocument() {
     auto doc = std::make_unique<KWDocument>(DocumentBuilders{}, DataFolder());
     doc->LoadData();
@@ -106,7 +95,7 @@ int main(int argc, char** argv) {
     const int result = RunGuiBenchmarks(argc, argv, [] {
         wxInitAllImageHandlers();
         InitShippedResources();
-        return bench::BuildLibrary(DataFolder(), FillRecipe);
+        return bench::BuildLibrary(DataFolder(), bench::FillFirstRecipe);
     });
     wxFileName::Rmdir(DataFolder(), wxPATH_RMDIR_RECURSIVE);
     return result;
