@@ -47,14 +47,17 @@ public:
     // The field a control edits when it is one a user types into or picks from and the field is
     // copied with an option in a way that a value typed here comes back as typed: texts, check
     // boxes, choices, and numbers shown without units.
-    static bool IsTypeable(wxWindow* control, const BSchema& opts) {
+    // allowUnits: also a number shown in a unit (a page with no plain field, such as the
+    // refractometer's, has only those).
+    static bool IsTypeable(wxWindow* control, const BSchema& opts, bool allowUnits = false) {
         const OptionPair* pair = FindOptionPair(control->GetId());
         const BField* field = opts.FieldById(control->GetId());
         if (!pair || !field || !control->IsEnabled() || pair->kind == TransferKind::A) return false;
         if (dynamic_cast<wxCheckBox*>(control) || dynamic_cast<wxChoice*>(control)) return true;
         auto* text = dynamic_cast<wxTextCtrl*>(control);
         if (!text || !text->IsEditable() || (text->GetWindowStyle() & wxTE_PASSWORD)) return false;
-        return pair->kind == TransferKind::S || (field->unit == 0 && field->unitOption == 0 && field->unitsFromId == 0);
+        return pair->kind == TransferKind::S || allowUnits ||
+               (field->unit == 0 && field->unitOption == 0 && field->unitsFromId == 0);
     }
     // What a user does to the control: another text, number, box state or entry. Answers what the
     // control shows then.
@@ -85,12 +88,13 @@ public:
     }
     // The first control of the page, in the order the layout made them, that a user can type a
     // value into and whose field is not among those already used.
-    static wxWindow* FirstTypeable(wxWindow* parent, const BSchema& opts, const std::set<int>& used) {
+    static wxWindow* FirstTypeable(wxWindow* parent, const BSchema& opts, const std::set<int>& used,
+                                   bool allowUnits = false) {
         for (wxWindow* child : parent->GetChildren()) {
-            if (!used.count(child->GetId()) && IsTypeable(child, opts)) return child;
-            if (wxWindow* found = FirstTypeable(child, opts, used)) return found;
+            if (!used.count(child->GetId()) && IsTypeable(child, opts, allowUnits)) return child;
+            if (wxWindow* found = FirstTypeable(child, opts, used, allowUnits)) return found;
         }
-        return nullptr;
+        return allowUnits ? nullptr : FirstTypeable(parent, opts, used, true);
     }
     // Equal texts, or numbers equal however many decimals each shows.
     static bool SameValue(wxString a, wxString b) {

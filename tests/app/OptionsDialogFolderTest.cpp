@@ -173,6 +173,7 @@ TEST_F(OptionsDialogEntryTest, TheAddOnPageTakesTheFilterOnlyWhenOneIsGiven) {
     const int shipped = OptionsDialogTest::Open(7876)->GetOpts().GetInt(OptsField::AddOnFilter);
     Watch(SPanel::kCloseId);
     for (const auto& [given, expected] : {std::pair{3, 3}, std::pair{0, 0}, std::pair{-1, shipped}}) {
+        Answers().Press(wxOK);  // no cloud layer: the add-on list cannot be fetched
         ShowAddOnsDialog(DocDb(), given);
         EXPECT_EQ(seen.mode, KWOptions::kAddOnsMode);
         EXPECT_EQ(seen.filter, expected) << given;

@@ -133,6 +133,8 @@ TEST_F(OptionsDialogTest, TheClosingButtonsOfTheSinglePagesStoreTheOptions) {
     int round = 0;
     for (const auto& c : cases) {
         const wxString name = wxString::Format("Brewer %d", ++round);
+        // Without a cloud layer the add-on list cannot be fetched, which the page says.
+        if (c.mode == KWOptions::kAddOnsMode) testsupport::Answers().Press(wxOK);
         auto dialog = Open(c.mode);
         ASSERT_NE(dialog->GetCurrentPage(), nullptr);
         EXPECT_EQ(dialog->GetCurrentPageId(), c.mode);

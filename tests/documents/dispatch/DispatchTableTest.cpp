@@ -106,9 +106,10 @@ const Row kRows[] = {
     {{7875, 8411, 9878}, From::Frame, Then::Options},
     {{7898}, From::RecipeList, Then::Executed},
     {{8289, 8290, 8291, 8333, 9941, 9942}, From::Frame, Then::Browser},
-    {{8336, 8344, 9862, 9863, 9864, 9865, 9866, 9867, 9868, 9869, 9870, 9871, 8773, 8813, 8960, 8962,
-      9574},
-     From::HopsList, Then::False},
+    {{8344, 9862, 9863, 9864, 9865, 9866, 9867, 9868, 9869, 9870, 9871, 8773, 8813, 9574}, From::HopsList,
+     Then::False},
+    // Without a cloud layer the version check sends nothing; a fetch's answer is still handled.
+    {{8336, 8960, 8962}, From::HopsList, Then::True},
     {{8477}, From::Frame, Then::True},  // the folder prompt, which this frame cancels
     {{10194, 10196}, From::HopsList, Then::True},  // no cloud layer: nothing to exchange with
     {{8774}, From::HopsList, Then::True},
@@ -225,6 +226,7 @@ TEST_F(DispatchTableTest, EveryIdReachesWhatItNamesAndOwnsTheCommandOnlyWhenItAn
             if (id == 7508 || id == 7498) Answers().Press(8);
             if (row.then == Then::Printed) Answers().Cancel(QuestionKind::Print);
             if (id == 7362) Answers().Cancel(QuestionKind::OpenFile);
+            if (id == 8962) Answers().Queue(QuestionKind::Html, wxOK);  // the download failed
             if (id == 7364 || id == 7369 || id == 8836) Answers().Cancel(QuestionKind::SaveFile);
             const bool answer = Process(cmd);
             const bool shouldAnswer = row.then != Then::False && row.then != Then::FalseAsserted &&
