@@ -54,14 +54,14 @@ double MonotonicMs() {
 KWApp& App() { return *GetKWApp(); }
 
 // OnInit, then idle time until the main frame's first idle has shown it; false when the start
-// failed or the recipe list is not filled.
-bool StartToUsableWindow() {
+// failed or the recipe list holds fewer than that many recipes.
+bool StartToUsableWindow(int recipes = kRecipes) {
     KWApp& app = App();
     if (!app.OnInit()) return false;
     KWFrame* main = app.frames.front();
     while (!main->IsShown()) app.ProcessIdle();
-    SView* recipes = main->GetActiveView();
-    return recipes && recipes->GetListCtrl() && recipes->GetListCtrl()->GetItemCount() >= kRecipes;
+    SView* list = main->GetActiveView();
+    return list && list->GetListCtrl() && list->GetListCtrl()->GetItemCount() >= recipes;
 }
 
 // The events due after the first idle, until the recipe list's preview has its web view.
@@ -162,7 +162,7 @@ bool PrepareDataFolder(const wxString& folder) {
     setenv("KW_DOCUMENTS_DIR", (folder + "Documents").utf8_str(), 1);
     setenv("KW_TEMP_DIR", (folder + "tmp").utf8_str(), 1);
     ResetFolders();
-    if (!StartToUsableWindow()) return false;
+    if (!StartToUsableWindow(0)) return false;  // the library is grown after this first start
     CloseWithoutSaving(true);
     return bench::BuildLibrary(folder);
 }
