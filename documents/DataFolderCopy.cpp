@@ -53,8 +53,7 @@ bool KWDocument::CopyDataFolder(const wxString& source, wxString& target) {
     AddTrailingSeparator(target);
     // The new folder gets what only this run holds (the tables that are not logged, the default
     // recipe, the column sets, the options), as the exit would have written it.
-    Corekit::SaveOptions();
-    SaveAllTables();
+    SaveAsAtExit();
 
     wxLogNull quiet;  // failures are collected and told below
     for (const char* name : kSubFolders)
