@@ -6,6 +6,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include "bench/gui/GuiBenchmarkMain.h"
 #include "brewing/GrainSchema.h"
 #include "brewing/HopsSchema.h"
 #include "brewing/MiscSchema.h"
@@ -62,5 +63,17 @@ inline bool BuildLibrary(const wxString& dataFolder, const std::function<void(BD
     doc.SaveAll();
     SetProgressDialogsShown(true);
     return true;
+}
+// The main of a benchmark over the grown library: the toolkit and the shipped resources
+// started, the library built in the folder (more adds to it), the folder removed at the end.
+inline int RunLibraryBenchmarks(int argc, char** argv, const wxString& dataFolder,
+                                const std::function<void(BDb&)>& more = {}) {
+    const int result = RunGuiBenchmarks(argc, argv, [&] {
+        wxInitAllImageHandlers();
+        InitShippedResources();
+        return BuildLibrary(dataFolder, more);
+    });
+    wxFileName::Rmdir(dataFolder, wxPATH_RMDIR_RECURSIVE);
+    return result;
 }
 }  // namespace bench

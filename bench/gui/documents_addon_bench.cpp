@@ -63,11 +63,5 @@ BENCHMARK(BM_RemoveAddOn)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int result = RunGuiBenchmarks(argc, argv, [] {
-        wxInitAllImageHandlers();
-        InitShippedResources();
-        return bench::BuildLibrary(DataFolder());
-    });
-    wxFileName::Rmdir(DataFolder(), wxPATH_RMDIR_RECURSIVE);
-    return result;
+    return bench::RunLibraryBenchmarks(argc, argv, DataFolder());
 }

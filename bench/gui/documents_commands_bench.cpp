@@ -92,11 +92,6 @@ BENCHMARK(BM_DeleteTwoHundredAndUndo)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int result = RunGuiBenchmarks(argc, argv, [] {
-        wxInitAllImageHandlers();
-        InitShippedResources();
-        return bench::BuildLibrary(DataFolder(), bench::FillFirstRecipe);
-    });
-    wxFileName::Rmdir(DataFolder(), wxPATH_RMDIR_RECURSIVE);
-    return result;
+    return bench::RunLibraryBenchmarks(argc, argv, DataFolder(),
+                                       bench::FillFirstRecipe);
 }

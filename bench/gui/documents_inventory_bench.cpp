@@ -77,11 +77,5 @@ BENCHMARK(BM_TakeRecipeFromInventoryAndUndo)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int result = RunGuiBenchmarks(argc, argv, [] {
-        wxInitAllImageHandlers();
-        InitShippedResources();
-        return bench::BuildLibrary(DataFolder(), StockAndFillRecipe);
-    });
-    wxFileName::Rmdir(DataFolder(), wxPATH_RMDIR_RECURSIVE);
-    return result;
+    return bench::RunLibraryBenchmarks(argc, argv, DataFolder(), StockAndFillRecipe);
 }

@@ -112,11 +112,6 @@ BENCHMARK(BM_OpenRecipeInDefaultLayout)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int result = RunGuiBenchmarks(argc, argv, [] {
-        wxInitAllImageHandlers();
-        InitShippedResources();
-        return bench::BuildLibrary(DataFolder(), [](BDb& db) { bench::FillTable(db, HopsField::TypeId, 2000); });
-    });
-    wxFileName::Rmdir(DataFolder(), wxPATH_RMDIR_RECURSIVE);
-    return result;
+    return bench::RunLibraryBenchmarks(argc, argv, DataFolder(),
+                                       [](BDb& db) { bench::FillTable(db, HopsField::TypeId, 2000); });
 }
