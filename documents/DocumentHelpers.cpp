@@ -12,6 +12,11 @@ bool& ProgressShown() {
     static bool shown = true;
     return shown;
 }
+
+std::function<void(wxProgressDialog&, int)>& ProgressWatcher() {
+    static std::function<void(wxProgressDialog&, int)> watcher;
+    return watcher;
+}
 }  // namespace
 
 bool IsTableDirty(const BData& record) { return record.IsTable() && record.GetInt(Fid::Dirty) != 0; }
@@ -29,8 +34,16 @@ BStream::ProgressReporter DialogProgress(wxProgressDialog* dialog) {
     return [dialog](int percent) { dialog->Update(percent * kProgressRange / 100); };
 }
 
+void UpdateProgressDialog(wxProgressDialog* dialog, int value, const wxString& message) {
+    if (!dialog) return;
+    dialog->Update(value, message);
+    if (ProgressWatcher()) ProgressWatcher()(*dialog, value);
+}
+
+void SetProgressWatcher(std::function<void(wxProgressDialog&, int)> watcher) { ProgressWatcher() = std::move(watcher); }
+
 void CloseProgressDialog(wxProgressDialog* dialog) {
     if (!dialog) return;
-    dialog->Update(kProgressRange, wxString());
+    UpdateProgressDialog(dialog, kProgressRange);
     delete dialog;  // destroys the window at once
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <wx/string.h>
 
 #include "corekit/data/BStream.h"
@@ -15,5 +16,10 @@ wxProgressDialog* OpenProgressDialog(const wxString& title, const wxString& mess
 void SetProgressDialogsShown(bool shown);
 // Moves the dialog on with a stream's percentage; an empty reporter for null.
 BStream::ProgressReporter DialogProgress(wxProgressDialog* dialog);
+// Sets the dialog's value, and its message when one is given; null does nothing.
+void UpdateProgressDialog(wxProgressDialog* dialog, int value, const wxString& message = {});
+// Told of every value UpdateProgressDialog sets, after the dialog has it: tests follow a long
+// operation's steps with it. None by default.
+void SetProgressWatcher(std::function<void(wxProgressDialog& dialog, int value)> watcher);
 // Brings the dialog to its end value with an empty message and destroys it; null does nothing.
 void CloseProgressDialog(wxProgressDialog* dialog);

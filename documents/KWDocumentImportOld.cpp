@@ -61,7 +61,7 @@ void KWDocument::ImportPreviousVersion(bool automatic) {
     ReadOldOptions(folder);
     LetEventsRun();
     for (size_t i = 0; i < kOldTables.size(); ++i) {
-        if (progress) progress->Update(static_cast<int>(i) * kProgressEnd / 15, wxString());
+        UpdateProgressDialog(progress, static_cast<int>(i) * kProgressEnd / 15);
         MergeOldTable(folder, m_db, kOldTables[i]);
     }
     if (wxDirExists(folder + "Updates")) CopyDirectory(folder + "Updates", m_dataFolder + "Updates");

@@ -1,5 +1,7 @@
 #include "corekit/services/FileUtils.h"
 
+#include <filesystem>
+#include <system_error>
 #include <wx/datetime.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -19,6 +21,26 @@ bool CopyFileKeepingTimes(const wxString& from, const wxString& to) {
     return true;
 }
 
+std::filesystem::path FsPath(const wxString& path) { return std::filesystem::path(path.fn_str().data()); }
+
+bool IsLink(const wxString& path) {
+    std::error_code error;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(FsPath(path), error));
+}
+
+// A link is copied as the link itself, pointing where it pointed: followed, a loop of links would
+// never end and a link to a folder elsewhere would copy that folder whole. A file or link of the
+// same name in the target is replaced, as a copied file replaces it.
+bool CopyLink(const wxString& from, const wxString& to) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path target = FsPath(to);
+    const fs::file_status present = fs::symlink_status(target, error);
+    if (fs::is_symlink(present) || fs::is_regular_file(present)) fs::remove(target, error);
+    fs::copy_symlink(FsPath(from), target, error);
+    return !error;
+}
+
 // The folder as one absolute text without a trailing separator, for comparing folders.
 wxString FolderKey(const wxString& folder) {
     wxFileName name = wxFileName::DirName(folder);
@@ -36,7 +58,9 @@ bool CopyTree(const wxString& source, const wxString& target, const wxString& to
     for (bool more = dir.GetFirst(&entry, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
          more = dir.GetNext(&entry)) {
         bool copied = true;
-        if (!wxDirExists(from + entry))
+        if (IsLink(from + entry))
+            copied = CopyLink(from + entry, to + entry);
+        else if (!wxDirExists(from + entry))
             copied = CopyFileKeepingTimes(from + entry, to + entry);
         else if (FolderKey(from + entry) != topTarget)
             copied = CopyTree(from + entry, to + entry, topTarget, failed);

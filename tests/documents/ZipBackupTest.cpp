@@ -6,6 +6,7 @@
 #include "corekit/services/Corekit.h"
 #include "documents/DocumentHelpers.h"
 #include "documents/RestoreSwitch.h"
+#include "recipe/RecipeSchema.h"
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/LibraryFixture.h"
 #include "tests/documents/ZipBackupFixture.h"
@@ -69,6 +70,28 @@ TEST_F(ZipBackupTest, BackupHoldsTheLibraryFilesInRootTableOrderWithTheirBytes) 
     EXPECT_EQ(doc->BackupFileNames().size(), 19u) << "CloudFolder.kwmx is named even without its file";
     for (const auto& [name, bytes] : entries) EXPECT_TRUE(bytes == testsupport::ReadBytes(DataFile(name))) << name;
     EXPECT_FALSE(wxFileExists(ZipPath() + ".tmp"));
+}
+
+// A new data folder has no DefRecipe.kwopt yet: the program runs on the shipped default recipe.
+// The backup saves first as the exit does, so the zip holds that default recipe as the save wrote
+// it, and every other entry is the file of the folder, in the same order as ever.
+TEST_F(ZipBackupTest, BackupOfANewFolderHoldsTheDefaultRecipeTheSaveWroteFirst) {
+    auto doc = LoadedDocument();
+    ASSERT_FALSE(wxFileExists(DataFile("DefRecipe.kwopt")));
+    BSchema* recipeType = doc->GetDb().FindSchema(RecipeField::TypeId);
+    const wxString defaultName = BData(&doc->GetDb(), recipeType->GetDefaultRecord()).GetStringValue(RecipeField::Name);
+    ASSERT_FALSE(defaultName.empty());
+    ASSERT_TRUE(doc->WriteBackup(ZipPath()));
+
+    std::vector<wxString> present;
+    for (const wxString& name : doc->BackupFileNames())
+        if (wxFileExists(DataFile(name))) present.push_back(name);
+    const auto entries = ziptest::ZipEntries(ZipPath());
+    EXPECT_EQ(Names(entries), present);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().first, "DefRecipe.kwopt");
+    EXPECT_NE(entries.back().second.find(defaultName.ToStdString()), std::string::npos);
+    for (const auto& [name, bytes] : entries) EXPECT_TRUE(bytes == testsupport::ReadBytes(DataFile(name))) << name;
 }
 
 // The notes are not logged: what was typed into them this run is only in memory until saved.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -78,8 +79,11 @@ TEST_F(CopyDirectoryTest, ListsEveryEntryThatFailed) {
         const char* failedEntry;
     };
     const Case cases[] = {
-        {"unreadable source file", [](TempFolder& t) { ASSERT_EQ(symlink("nowhere", (t.m_root + "src/gone.kwmx").utf8_str()), 0); },
-         "src/gone.kwmx"},
+        {"a folder holds a link's name in the target", [](TempFolder& t) {
+             ASSERT_EQ(symlink("a.txt", (t.m_root + "src/link.kwmx").utf8_str()), 0);
+             ASSERT_TRUE(wxMkdir(t.m_root + "dst/link.kwmx"));
+         },
+         "src/link.kwmx"},
         {"a folder holds the file's name in the target", [](TempFolder&t) { ASSERT_TRUE(wxMkdir(t.m_root + "dst/a.txt")); },
          "src/a.txt"},
         {"a file holds the folder's name in the target", [](TempFolder& t) { t.WriteFile("dst/sub", "file"); },
@@ -119,6 +123,49 @@ TEST_F(CopyDirectoryTest, TargetInsideTheSourceIsLeftOut) {
     EXPECT_TRUE(failed.empty());
     EXPECT_EQ(ReadFile("lib/moved/Recipe.kwmx"), "R");
     EXPECT_FALSE(wxDirExists(m_root + "lib/moved/moved"));
+}
+
+// Links are copied as links to the same place and never followed: a loop would never end, and a
+// link to a folder elsewhere would bring that whole folder along. A second copy over the first
+// replaces the links as it replaces files.
+TEST_F(CopyDirectoryTest, LinksAreCopiedAsLinksNeverFollowed) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(wxMkdir(m_root + "src"));
+    ASSERT_TRUE(wxMkdir(m_root + "src/sub"));
+    ASSERT_TRUE(wxMkdir(m_root + "elsewhere"));
+    WriteFile("src/a.txt", "A");
+    WriteFile("elsewhere/big.bin", "big");
+    struct Link {
+        const char* name;
+        wxString pointsTo;
+    };
+    const Link links[] = {
+        {"src/sub/loop", ".."},                         // back to src: a loop
+        {"src/self", m_root + "src"},                   // the same loop, absolute
+        {"src/outside", m_root + "elsewhere"},          // a folder outside the tree
+        {"src/a-link.txt", "a.txt"},                    // a file beside it
+        {"src/dangling", "nowhere"},                    // nothing at all
+    };
+    for (const Link& link : links) ASSERT_EQ(symlink(link.pointsTo.utf8_str(), (m_root + link.name).utf8_str()), 0);
+
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        std::vector<wxString> failed;
+        EXPECT_TRUE(CopyDirectory(m_root + "src", m_root + "dst", &failed));
+        EXPECT_TRUE(failed.empty());
+        for (const Link& link : links) {
+            const fs::path copied = fs::path(m_root.utf8_string()) / ("dst" + std::string(link.name).substr(3));
+            SCOPED_TRACE(copied.string());
+            ASSERT_TRUE(fs::is_symlink(fs::symlink_status(copied)));
+            EXPECT_EQ(fs::read_symlink(copied).string(), link.pointsTo.utf8_string());
+        }
+        EXPECT_EQ(ReadFile("dst/a.txt"), "A");
+        EXPECT_EQ(ReadFile("dst/a-link.txt"), "A") << "read through the copied link";
+    }
+    std::vector<std::string> copiedFiles;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(m_root.utf8_string()) / "dst"))
+        if (entry.is_regular_file() && !entry.is_symlink()) copiedFiles.push_back(entry.path().filename().string());
+    EXPECT_EQ(copiedFiles, std::vector<std::string>{"a.txt"}) << "nothing was copied through a link";
 }
 
 TEST_F(FindFileInDirsTest, FirstFolderHoldingTheName) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/progdlg.h>
 #include <wx/utils.h>
 
 #include "corekit/services/Folders.h"
+#include "documents/DocumentHelpers.h"
+#include "documents/RootTables.h"
 #include "corekit/ui/SView.h"
 #include "recipe/RecipeSchema.h"
 #include "tests/documents/ImportOldFixture.h"
@@ -62,8 +65,11 @@ private:
 };
 
 TEST_F(ImportOldDialogsTest, WithoutAnOldFolderTheFirstStartIsSilentAndTheCommandAsksForOne) {
-    doc->ImportPreviousVersion(true);
+    SetOption(9900, 0);
+    SetOption(10027, 1);  // the move offer is not what this test is about
+    doc->OnStartup();
     EXPECT_TRUE(testsupport::Answers().Asked().empty());
+    EXPECT_EQ(Corekit::GetOptions().GetInt(9900), 1);
 
     testsupport::Answers().Cancel(QuestionKind::Folder);
     EXPECT_TRUE(Process(FrameCommand(9903)));
@@ -139,5 +145,58 @@ TEST_F(ImportOldDialogsTest, TheNewerRecipeSurvivesAndAnEditorThatStaysOpenKeeps
     EXPECT_EQ(testsupport::ReadBytes(DataFolder() + "Updates/addon.txt"), "add-on");
     BSchema* recipeType = Db().FindSchema(RecipeField::TypeId);
     EXPECT_EQ(BData(&Db(), recipeType->GetDefaultRecord()).GetStringValue(RecipeField::Name), "Old default");
+}
+
+// The progress goes by 1000 / 15 per table, integer-divided, under text 9906, and ends at 1000.
+// Autosave, ticking from the progress steps and from the events the import lets run, writes
+// nothing while the tables are replaced; after the import it saves as usual.
+TEST_F(ImportOldDialogsTest, ProgressStepsThroughTheTablesAndAutosaveWaitsForTheEnd) {
+    wxFileName::Mkdir(OldFolder(), 0755, wxPATH_MKDIR_FULL);
+    WriteOldTableOf(*doc, OldFolder(), RecipeField::TypeId);
+    WriteOldTableOf(*doc, OldFolder(), HopsField::TypeId);
+    SetOption(8215, 1);
+    SetOption(8216, 5);
+    // A table the import leaves alone: whatever an autosave writes of it shows.
+    const wxString cloudFile = DataFolder() + Record(Db().GetTable(kCloudTable)).TableFileName() + ".kwmx";
+    wxRemoveFile(cloudFile);
+    for (int id : Db().GetRegisteredTables()) Record(id).SetDirty(true);
+    auto savedAnything = [&] {
+        if (wxFileExists(cloudFile)) return true;
+        for (int id : Db().GetRegisteredTables())
+            if (Record(id).IsTable() && Record(id).GetInt(Fid::Dirty) == 0) return true;
+        return false;
+    };
+
+    std::vector<int> values;
+    wxString title, message;
+    bool savedDuring = false;
+    SetProgressWatcher([&](wxProgressDialog& dialog, int value) {
+        if (values.empty()) title = dialog.GetTitle(), message = dialog.GetMessage();
+        values.push_back(value);
+        doc->AutoSave();
+        savedDuring = savedDuring || savedAnything();
+    });
+    bool tickedDuring = false;
+    frame->CallAfter([&] {  // a timer tick waiting when the import starts
+        tickedDuring = doc->IsReplacingLibrary();
+        doc->AutoSave();
+        doc->AutoSave();
+        savedDuring = savedDuring || savedAnything();
+    });
+    testsupport::Answers().Choose(QuestionKind::Folder, OldFolder());
+    doc->ImportPreviousVersion(false);
+    SetProgressWatcher({});
+
+    EXPECT_EQ(title, Text(8246));
+    EXPECT_EQ(message, Text(9906));
+    const std::vector<int> expected = {0,   66,  133, 200, 266, 333, 400, 466, 533,
+                                       600, 666, 733, 800, 866, 933, 1000, 1000};
+    EXPECT_EQ(values, expected) << "a step per table, then the end";
+    EXPECT_TRUE(tickedDuring) << "the import let the waiting tick run";
+    EXPECT_FALSE(savedDuring);
+    EXPECT_FALSE(doc->IsReplacingLibrary());
+    doc->AutoSave();
+    doc->AutoSave();
+    EXPECT_TRUE(wxFileExists(cloudFile)) << "autosave works again after the import";
 }
 }  // namespace

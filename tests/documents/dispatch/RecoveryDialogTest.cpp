@@ -54,6 +54,18 @@ protected:
         list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
         pane.UpdateControls(RecoverField::Files);
     }
+    static std::vector<wxString> ColumnTitles(SPanel& pane) {
+        std::vector<wxString> titles;
+        auto* list = dynamic_cast<wxListCtrl*>(SPanel::FindControl(&pane, RecoverField::Files));
+        if (!list) return titles;
+        for (int column = 0; column < list->GetColumnCount(); ++column) {
+            wxListItem item;
+            item.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(column, item);
+            titles.push_back(item.GetText());
+        }
+        return titles;
+    }
     static void Press(SPanel& pane, int id) {
         wxWindow* button = SPanel::FindControl(&pane, id);
         ASSERT_NE(button, nullptr) << id;
@@ -67,9 +79,18 @@ private:
     bool m_closeAsked = false;
 };
 
+// The list of copies is headed by their file name and date; with nothing selected neither button
+// works; a cancelled question restores and saves nothing but still updates the views.
 TEST_F(RecoveryDialogTest, ButtonsWaitForASelectionAndACancelledQuestionRestoresNothing) {
     WriteHops(*doc, BackupFolder() + "Hops1.kwmx", {"A", "B", "C"});
     const std::vector<wxString> before = HopNames(*doc);
+    SView* list = OpenList(HopsField::TypeId);
+    ASSERT_NE(list, nullptr);
+    int updates = 0;
+    list->updateCallback = [&updates, previous = list->updateCallback](BDb* db) {
+        ++updates;
+        if (previous) previous(db);
+    };
     const auto files = TableFiles();
     RunDialog([&](wxDialog& dialog, SPanel& pane) {
         EXPECT_FALSE(Enabled(pane, 9432));
@@ -79,10 +100,13 @@ TEST_F(RecoveryDialogTest, ButtonsWaitForASelectionAndACancelledQuestionRestores
         SelectRow(pane, 0);
         EXPECT_TRUE(Enabled(pane, 9432));
         EXPECT_TRUE(Enabled(pane, 9433));
+        EXPECT_EQ(ColumnTitles(pane), (std::vector<wxString>{"File", "Date"}));
         dialog.Show();
         EXPECT_TRUE(testsupport::SaveScreenshot(&dialog, wxGetCwd() + "/screenshots/recover-dialog.png"));
         testsupport::Answers().Press(16);
+        const int updatesBefore = updates;
         Press(pane, 9433);
+        EXPECT_GT(updates, updatesBefore) << "the views are updated also when nothing was restored";
         ASSERT_EQ(testsupport::Answers().Asked().size(), 1u);
         EXPECT_EQ(testsupport::Answers().Asked()[0].caption, "Recover");
         EXPECT_TRUE(testsupport::Answers().Asked()[0].message.Contains("Hops1.kwmx"));
