@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <unistd.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -168,8 +167,9 @@ TEST_F(DataFolderMove, BackupOfferAndAFolderThatCannotBeMade) {
 
 // A copy that misses a file leaves "Directory" as it was, says which file, and the program goes on.
 TEST_F(DataFolderMove, FailedCopyKeepsTheFolderAndTellsWhy) {
-    ASSERT_EQ(symlink("no-such-file", DataFile("Broken.kwmx").utf8_str()), 0);  // unreadable, even by root
+    testsupport::WriteBytes(DataFile("Broken.kwmx"), "a table");
     ScratchFolder target("kwpartial");
+    ASSERT_TRUE(wxMkdir(target / "Broken.kwmx"));  // a folder of its name: no copy, even by root
     Script({kNoBackup, kConfirmCopy, {QuestionKind::Message, 4}});
     ChangeTo(target.Path());
 

@@ -6,9 +6,9 @@
 #include <wx/progdlg.h>
 #include <wx/utils.h>
 
+#include "brewing/StyleSchema.h"
 #include "corekit/services/Folders.h"
 #include "documents/DocumentHelpers.h"
-#include "documents/RootTables.h"
 #include "corekit/ui/SView.h"
 #include "recipe/RecipeSchema.h"
 #include "tests/documents/ImportOldFixture.h"
@@ -156,12 +156,13 @@ TEST_F(ImportOldDialogsTest, ProgressStepsThroughTheTablesAndAutosaveWaitsForThe
     WriteOldTableOf(*doc, OldFolder(), HopsField::TypeId);
     SetOption(8215, 1);
     SetOption(8216, 5);
-    // A table the import leaves alone: whatever an autosave writes of it shows.
-    const wxString cloudFile = DataFolder() + Record(Db().GetTable(kCloudTable)).TableFileName() + ".kwmx";
-    wxRemoveFile(cloudFile);
+    // The old folder has no styles, so the import leaves that table and its file alone: whatever
+    // an autosave writes of it shows.
+    const wxString styleFile = DataFolder() + Record(Db().GetTable(StyleField::TypeId)).TableFileName() + ".kwmx";
+    ASSERT_TRUE(wxRemoveFile(styleFile));
     for (int id : Db().GetRegisteredTables()) Record(id).SetDirty(true);
     auto savedAnything = [&] {
-        if (wxFileExists(cloudFile)) return true;
+        if (wxFileExists(styleFile)) return true;
         for (int id : Db().GetRegisteredTables())
             if (Record(id).IsTable() && Record(id).GetInt(Fid::Dirty) == 0) return true;
         return false;
@@ -176,16 +177,18 @@ TEST_F(ImportOldDialogsTest, ProgressStepsThroughTheTablesAndAutosaveWaitsForThe
         doc->AutoSave();
         savedDuring = savedDuring || savedAnything();
     });
-    bool tickedDuring = false;
+    bool returned = false, tickedDuring = false;
     frame->CallAfter([&] {  // a timer tick waiting when the import starts
-        tickedDuring = doc->IsReplacingLibrary();
+        tickedDuring = !returned;
         doc->AutoSave();
         doc->AutoSave();
         savedDuring = savedDuring || savedAnything();
     });
     testsupport::Answers().Choose(QuestionKind::Folder, OldFolder());
     doc->ImportPreviousVersion(false);
+    returned = true;
     SetProgressWatcher({});
+    RunPending();
 
     EXPECT_EQ(title, Text(8246));
     EXPECT_EQ(message, Text(9906));
@@ -197,6 +200,6 @@ TEST_F(ImportOldDialogsTest, ProgressStepsThroughTheTablesAndAutosaveWaitsForThe
     EXPECT_FALSE(doc->IsReplacingLibrary());
     doc->AutoSave();
     doc->AutoSave();
-    EXPECT_TRUE(wxFileExists(cloudFile)) << "autosave works again after the import";
+    EXPECT_TRUE(wxFileExists(styleFile)) << "autosave works again after the import";
 }
 }  // namespace
