@@ -48,7 +48,7 @@ TEST_F(AppTest, ExceptionReportsSayWhatHappenedAndWhetherToGoOn) {
         }
         ASSERT_EQ(Answers().Asked().size(), 1u);
         EXPECT_EQ(Answers().Asked()[0].caption, "Exception");
-        EXPECT_EQ(Answers().Asked()[0].message, c.shown ? wxString(c.shown) : Text(8667));
+        EXPECT_EQ(Answers().Asked()[0].message, c.shown ? wxString(c.shown) : ResourceText(8667));
     }
 }
 

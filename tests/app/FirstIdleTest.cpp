@@ -62,7 +62,7 @@ TEST_F(FirstIdleTest, RunsTheStartUpStepsOnceInTheirOrder) {
         EXPECT_TRUE(frame->IsShown());
         EXPECT_EQ(steps, c.want);
         if (c.notice) {
-            EXPECT_EQ(Answers().Asked().at(0).message, Text(9945));
+            EXPECT_EQ(Answers().Asked().at(0).message, ResourceText(9945));
         }
         Idle();
         EXPECT_EQ(steps, c.want) << "once only";

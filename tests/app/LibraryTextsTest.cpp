@@ -19,7 +19,7 @@ TEST_F(AppTest, LibraryTextsTakeTheResourceTexts) {
         {"There was a problem printing.\nPerhaps your current printer is not set correctly?", 8699},
         {"Addon", 10221},
     };
-    for (const auto& [english, rid] : samples) EXPECT_EQ(Translate(english), Text(rid)) << english;
+    for (const auto& [english, rid] : samples) EXPECT_EQ(Translate(english), ResourceText(rid)) << english;
 }
 
 }  // namespace
