@@ -10,7 +10,6 @@
 
 namespace {
 using apptest::AppTest;
-using apptest::Text;
 using testsupport::Answers;
 
 SException Raised(int level) { return SException(level, "Disk gone", "write failed", "Store.cpp", 42, "Dec 14 2026"); }

@@ -18,7 +18,6 @@ namespace {
 using apptest::AppTest;
 using apptest::Option;
 using apptest::SetOption;
-using apptest::Text;
 using testsupport::Answers;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;

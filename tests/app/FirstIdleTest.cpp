@@ -8,7 +8,6 @@ namespace {
 using apptest::FrameTest;
 using apptest::SetOption;
 using apptest::TestFrame;
-using apptest::Text;
 using testsupport::Answers;
 
 class FirstIdleTest : public FrameTest {

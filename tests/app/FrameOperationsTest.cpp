@@ -15,7 +15,6 @@ using apptest::FrameTest;
 using apptest::Option;
 using apptest::SetOption;
 using apptest::TestFrame;
-using apptest::Text;
 using testsupport::Answers;
 
 TEST_F(FrameTest, AutoSaveTimerRunsOnlyWhileSwitchedOnWithAPeriod) {

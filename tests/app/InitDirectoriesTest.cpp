@@ -11,7 +11,6 @@
 
 namespace {
 using apptest::AppTest;
-using apptest::Text;
 using testsupport::Answers;
 
 // Where the data folder is, as the settings say.

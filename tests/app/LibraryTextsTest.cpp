@@ -6,7 +6,6 @@
 
 namespace {
 using apptest::AppTest;
-using apptest::Text;
 
 // The class library's own dialogs show the resource texts once the start registered them.
 TEST_F(AppTest, LibraryTextsTakeTheResourceTexts) {

@@ -16,7 +16,6 @@
 namespace {
 using datafolder::DataFolderTest;
 using datafolder::DirectorySetting;
-using datafolder::Text;
 using testsupport::Answers;
 using testsupport::ScratchFolder;
 
