@@ -12,7 +12,6 @@
 #include "corekit/data/BField.h"
 #include "corekit/data/BFilter.h"
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "corekit/services/MessageBox.h"
 #include "corekit/ui/CommandButtons.h"
 #include "corekit/ui/HtmlDialog.h"
@@ -30,14 +29,12 @@ constexpr int kDownloadFailedText = 8397, kInstalledText = 8398, kNotAppliedText
 constexpr int kStyleTable = 7428;
 constexpr int kGap = 2;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
-void Tell(int rid) { MessageBox(Text(rid), "Message", MessageBoxStyle::Ok); }
+void Tell(int rid) { MessageBox(ResourceText(rid), "Message", MessageBoxStyle::Ok); }
 
 // A heading without items over one list field.
 wxSizer* ListColumn(SPanel* page, BData* working, int headingRid, int fieldId) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    const wxString heading = Text(headingRid);
+    const wxString heading = ResourceText(headingRid);
     SGroup title(0, heading.wc_str(), wxVERTICAL, kGap, 0);
     column->Add(title.CreateSizer(page, working, 0), 0, wxEXPAND);
     SGroup list(0, nullptr, wxVERTICAL, kGap, 0);
@@ -79,7 +76,7 @@ void MoveAddOn(BData& from, BData& to, int handle) {
 
 void TellInstalled(const BData& addOn) {
     const bool style = addOn.GetInt(PluginField::TableType) == kStyleTable;
-    wxString text = Text(style ? kStyleInstalledText : kInstalledText);
+    wxString text = ResourceText(style ? kStyleInstalledText : kInstalledText);
     text.Replace("%s", addOn.GetStringValue(PluginField::Name), false);
     if (style)
         ShowHtmlDialog(text, "Kettlewise", nullptr);

@@ -5,7 +5,6 @@
 
 #include "app/KWApp.h"
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "corekit/services/Folders.h"
 #include "corekit/services/Settings.h"
 #include "corekit/ui/FolderChooser.h"
@@ -30,17 +29,15 @@ enum : int {
 constexpr const char* kProbe = "test.txt";
 constexpr const char* kCaption = "Kettlewise";
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 bool Usable(const wxString& folder) { return wxDirExists(folder) && IsDirWritable(folder, kProbe); }
 
 // The question with that OK label and Cancel; true on OK.
 bool Ask(const wxString& html, int okLabel) {
-    const wxString ok = Text(okLabel), cancel = Text(kTextCancel);
+    const wxString ok = ResourceText(okLabel), cancel = ResourceText(kTextCancel);
     return HtmlMessageBox(html, ok.wc_str(), cancel.wc_str()) != 16;
 }
 
-wxString WithPath(int rid, const wxString& path) { return wxString::Format(Text(rid), path); }
+wxString WithPath(int rid, const wxString& path) { return wxString::Format(ResourceText(rid), path); }
 }  // namespace
 
 bool KWApp::InitDirectories(BData&) {
@@ -55,7 +52,7 @@ bool KWApp::InitDirectories(BData&) {
     const bool dataFilesPresent = !installed || HasLibraryFiles(data);
 
     if (!appDataUsable && !dataUsable) {
-        ShowHtmlDialog(Text(kTextNoFolder), kCaption, nullptr);
+        ShowHtmlDialog(ResourceText(kTextNoFolder), kCaption, nullptr);
         return false;
     }
     if (!appDataUsable) {
@@ -67,10 +64,10 @@ bool KWApp::InitDirectories(BData&) {
         }
     } else if (!dataFilesPresent) {
         if (!wxFileExists(data + "Recipe.kwmx") && wxFileExists(appData + "Recipe1.kwmx")) {
-            ShowHtmlDialog(Text(kTextRecipeBackupOnly), kCaption, nullptr);
+            ShowHtmlDialog(ResourceText(kTextRecipeBackupOnly), kCaption, nullptr);
         } else {
             if (!Ask(WithPath(kTextDataFolderMissing, data), kTextFindLibrary) || !ChooseDataFolder(data)) return false;
-            if (!HasLibraryFiles(data) && !Ask(Text(kTextNoDataFiles), kTextUseAnyway)) return false;
+            if (!HasLibraryFiles(data) && !Ask(ResourceText(kTextNoDataFiles), kTextUseAnyway)) return false;
         }
     }
     SetDataDir(data);
@@ -85,13 +82,13 @@ bool KWApp::HasLibraryFiles(const wxString& folder) {
 
 bool KWApp::ChooseDataFolder(wxString& path) {
     wxString chosen = path;
-    if (!ChooseFolderDialog(nullptr, Text(kTextChooseFolder), Text(kTextChooseTitle), Text(kTextChooseButton), chosen))
+    if (!ChooseFolderDialog(nullptr, ResourceText(kTextChooseFolder), ResourceText(kTextChooseTitle), ResourceText(kTextChooseButton), chosen))
         return false;
     path = chosen;
     AddTrailingSeparator(path);
     if (!wxDirExists(path)) wxFileName::Mkdir(path, 0755, wxPATH_MKDIR_FULL);
     if (!IsDirWritable(path, kProbe)) {
-        ShowHtmlDialog(Text(kTextChosenNotWritable), kCaption, nullptr);
+        ShowHtmlDialog(ResourceText(kTextChosenNotWritable), kCaption, nullptr);
         return false;
     }
     return true;

@@ -51,8 +51,6 @@ enum : int {
     kOptionCurrencyDecimals = 9316,
 };
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 wxString ExceptionReport(const SException& e, const char* ending) {
     return wxString::Format("%s -%s\n[%s:%d compiled %s]\n\n%s", e.message, e.detail, e.file, e.line, e.compileDate,
                             ending);
@@ -115,8 +113,8 @@ bool KWApp::Start() {
 
     lockFilePath = dataFolder + kLockFileName;
     if (wxFileExists(lockFilePath)) {
-        const wxString goOn = Text(kTextLockGoOn), cancel = Text(kTextCancel);
-        if (HtmlMessageBox(Text(kTextLockQuestion), goOn.wc_str(), cancel.wc_str()) == 16) return false;
+        const wxString goOn = ResourceText(kTextLockGoOn), cancel = ResourceText(kTextCancel);
+        if (HtmlMessageBox(ResourceText(kTextLockQuestion), goOn.wc_str(), cancel.wc_str()) == 16) return false;
     } else {
         CreateLockFile();
     }
@@ -267,7 +265,7 @@ void KWApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxE
 }
 
 bool KWApp::ShowException(const SException* exception) {
-    if (!exception) return AskGoOn(Text(kTextUnknownException));
+    if (!exception) return AskGoOn(ResourceText(kTextUnknownException));
     if (exception->IsFatal()) {
         CorekitError(ExceptionReport(*exception, "This is a fatal error - shutting down Kettlewise").wc_str(), nullptr);
         return false;

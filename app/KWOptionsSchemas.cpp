@@ -29,12 +29,6 @@ constexpr int kRecipeTypeId = 7372;
 constexpr int kRecipesFilterText = 9851;
 constexpr int kEditEquipmentButton = 7462;
 
-wxString ResourceText(int rid, int fieldId) {
-    wxString text;
-    GetResourceText(rid, fieldId, text);
-    return text;
-}
-
 std::vector<wxString> StringTexts(std::initializer_list<int> rids) {
     std::vector<wxString> texts;
     for (int rid : rids) texts.push_back(ResourceText(rid, Fid::ResValue));

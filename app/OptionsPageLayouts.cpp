@@ -40,7 +40,6 @@ std::unique_ptr<SGroup> Grid(const wxString& heading) { return Group(heading, SG
 std::unique_ptr<SGroup> Plain(const wxString& heading, int orientation = wxVERTICAL) {
     return Group(heading, 0, orientation);
 }
-wxString MenuName(int rid) { return ResourceField(rid, Fid::ResMenuName); }
 
 void Fields(SGroup& group, std::initializer_list<int> ids, int parameter = 0) {
     for (int id : ids) group.AddItem(id, L"", 0, SGroup::DataField, parameter, nullptr, 0, 0);
@@ -71,7 +70,7 @@ wxString StringText(int rid) { return ResourceField(rid, Fid::ResValue); }
 
 wxSizer* LayoutGeneralPage(SPanel* pane, BData* record, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
-    auto brewer = Grid(MenuName(kGeneralPage));
+    auto brewer = Grid(ResourceMenuName(kGeneralPage));
     Fields(*brewer, {7955, 7956});
     Fields(*brewer, {7958}, kButtonWithArrow);
     Place(box, *brewer, pane, record);
@@ -90,7 +89,7 @@ wxSizer* LayoutGeneralPage(SPanel* pane, BData* record, int) {
 
 wxSizer* LayoutBitternessPage(SPanel* pane, BData* record, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
-    auto formula = Grid(MenuName(kBitternessPage));
+    auto formula = Grid(ResourceMenuName(kBitternessPage));
     Fields(*formula, {7880, 7881, 7882});
     Place(box, *formula, pane, record);
     PlaceGrid(box, pane, record, 7887, {7883, 7885, 7886, 7884});
@@ -109,7 +108,7 @@ wxSizer* LayoutBrewingPage(SPanel* pane, BData* record, int) {
 
 wxSizer* LayoutUnitsPage(SPanel* pane, BData* record, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
-    auto units = std::make_unique<SGroup>(13, 4, MenuName(kUnitsPage).wc_str(), 0);
+    auto units = std::make_unique<SGroup>(13, 4, ResourceMenuName(kUnitsPage).wc_str(), 0);
     units->itemBorder = kBorder;
     Spacer(*units, 1);
     for (int heading : {7940, 7941, 8615}) Label(*units, heading, kCentred);
@@ -214,7 +213,7 @@ wxSizer* LayoutReportsPage(SPanel* pane, BData* record, int) {
 
 wxSizer* LayoutCloudPage(SPanel* pane, BData* record, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
-    auto account = Plain(MenuName(kCloudPage));
+    auto account = Plain(ResourceMenuName(kCloudPage));
     Label(*account, 8656);
     Fields(*account, {8654});
     Fields(*account, {8655}, kPassword);
@@ -230,7 +229,7 @@ wxSizer* LayoutCloudPage(SPanel* pane, BData* record, int) {
 
 wxSizer* LayoutReportFormat(SPanel* pane, BData* record, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
-    auto format = Grid(MenuName(kReportsPage));
+    auto format = Grid(ResourceMenuName(kReportsPage));
     Fields(*format, {8315, 8317});
     Fields(*format, {8318}, kReadOnly);
     Place(box, *format, pane, record);

@@ -31,6 +31,6 @@ void AppendShellResourceUses(std::vector<ResourceUse>& uses) {
     for (int id : menus) uses.push_back({id, BResource::kMenus});
     texts.insert(6563);  // the report caption over the recipe list's preview
     for (int id : texts) uses.push_back({id, BResource::kStrings});
-    for (int id : {7565, 8215, 8216, 8295, 8464, 8473, 8628, 8636, 8951, 9853})
+    for (int id : {8215, 8216, 8295, 8464, 8473, 8636})
         uses.push_back({id, BResource::kOptions});
 }

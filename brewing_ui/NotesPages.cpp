@@ -46,12 +46,6 @@ void EnableDates(SPanel* pane, BData* note, int) {
     pages::Enable(pane, note, EndDate, kind != 0);
 }
 
-wxString ResourceText(int rid, int fieldId) {
-    wxString text;
-    GetResourceText(rid, fieldId, text);
-    return text;
-}
-
 // The recipe folders and, when the note carries a copy of the cloud folders, a bold branch of
 // them. The tree's selection is the chooser's answer; until the user picks, the recipe root.
 wxSizer* ChooserLayout(SPanel* pane, BData* note, int) {

@@ -2,7 +2,6 @@
 // for good after a question, and opened as a report of the archived copy.
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "corekit/services/MessageBox.h"
 #include "documents/CommandForms.h"
 #include "documents/KWDocument.h"
@@ -12,8 +11,6 @@
 namespace {
 constexpr int kDeleteQuestionText = 9078;
 constexpr int kUnreadableCopyText = 9063;
-
-wxString ResourceString(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 }  // namespace
 
 void KWDocument::CopyArchivedToClipboard(BCommand* cmd) {
@@ -28,7 +25,7 @@ void KWDocument::CopyArchivedToClipboard(BCommand* cmd) {
 }
 
 void KWDocument::DeleteArchiveEntries(BCommand* cmd) {
-    if (MessageBox(ResourceString(kDeleteQuestionText), "Kettlewise", MessageBoxStyle::Yes | MessageBoxStyle::No) !=
+    if (MessageBox(ResourceText(kDeleteQuestionText), "Kettlewise", MessageBoxStyle::Yes | MessageBoxStyle::No) !=
         MessageBoxStyle::Yes)
         return;
     for (int handle : CommandItems(*cmd)) {
@@ -45,7 +42,7 @@ void KWDocument::OpenArchivedRecipe(BCommand* cmd, int entry) {
     report->value = 0;
     report->currentItem = LoadArchivedRecipe(BData(&m_db, entry));
     if (!report->currentItem) {
-        MessageBox(ResourceString(kUnreadableCopyText), "Message", MessageBoxStyle::Ok);
+        MessageBox(ResourceText(kUnreadableCopyText), "Message", MessageBoxStyle::Ok);
         return;
     }
     if (ProcessCommand(report.get())) {

@@ -34,8 +34,6 @@ const wxColour kDryHopBackground(0, 102, 0);
 
 using std::chrono::days;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 wxColour OptionColour(int option) {
     const int rgb = Corekit::GetOptions().GetInt(option);
     return wxColour((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -116,9 +114,9 @@ void KWDocument::AddNoteEntries(SCalendarEntryList& entries, const BData& note, 
     for (CalendarDay day = from; day <= to; day += days(1)) {
         wxString text = name;
         if (day == last)
-            text = Text(kEndDay) + name;
+            text = ResourceText(kEndDay) + name;
         else if (day == first)
-            text = Text(kFirstDay) + name;
+            text = ResourceText(kFirstDay) + name;
         auto entry = NewEntry(day, text, note);
         entry->background = background;
         entry->textColour = textColour;
@@ -166,7 +164,7 @@ void KWDocument::AddRecipeEntries(SCalendarEntryList& entries, BData& recipe, co
     const CalendarDay end = DayOf(recipe, EndDate);
     const wxString name = recipe.GetName();
     const int stages = recipe.GetInt(FermentationStages);
-    auto band = [&](int text) { return CalendarBand{Text(text) + name, kRecipeBackground, *wxWHITE, 0, {}}; };
+    auto band = [&](int text) { return CalendarBand{ResourceText(text) + name, kRecipeBackground, *wxWHITE, 0, {}}; };
     const days one(1);
 
     AddEntryRange(entries, recipe, brew, brew, band(kBrewDay), shown);

@@ -3,7 +3,6 @@
 // queues what the service must do; like every command it leaves itself in its inverse form.
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "corekit/services/MessageBox.h"
 #include "corekit/ui/HtmlDialog.h"
 #include "corekit/ui/SView.h"
@@ -31,8 +30,6 @@ constexpr int kMoveReasonText = 9076;
 constexpr int kServerFields[] = {CloudField::ServerId, CloudField::ServerTime, CloudField::Private, CloudField::Folder,
                                  CloudField::Unlisted, CloudField::Uploaded, CloudField::ServerValue};
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 bool IsEntry(const BData& item) { return !item.IsTable() && item.GetSchemaId() == CloudField::TypeId; }
 
 int LinkedRecipe(const BData& entry) { return entry.GetInt(CloudField::Recipe); }
@@ -42,7 +39,7 @@ bool ConfirmCloudDelete(const BData& entry, int commandId) {
     if (commandId == CommandId::CloudDelete || !IsEntry(entry) || entry.GetInt(CloudField::AskBeforeDelete) <= 0)
         return true;
     const wxString name = entry.GetStringValue(CloudField::Name);
-    return MessageBox(wxString::Format(Text(kDeleteQuestionText), name), name,
+    return MessageBox(wxString::Format(ResourceText(kDeleteQuestionText), name), name,
                       MessageBoxStyle::Yes | MessageBoxStyle::No) == MessageBoxStyle::Yes;
 }
 
@@ -56,7 +53,7 @@ void TurnIntoDelete(BCommand& cmd) {
 // Refused for want of room, a command changes nothing and is not kept.
 bool HasRoom(DocumentCloud* cloud, int count) {
     if (cloud && cloud->HasQuotaRoom(count)) return true;
-    ShowHtmlDialog(Text(kNoRoomText), Text(kCaptionText), nullptr);
+    ShowHtmlDialog(ResourceText(kNoRoomText), ResourceText(kCaptionText), nullptr);
     return false;
 }
 }  // namespace
@@ -64,7 +61,7 @@ bool HasRoom(DocumentCloud* cloud, int count) {
 bool KWDocument::AddToCloud(BCommand& cmd) {
     if (!m_cloud) return false;
     cmd.cloudFlag = true;
-    const wxString location = Text(kCloudLocationText);
+    const wxString location = ResourceText(kCloudLocationText);
     if (cmd.selectionCount <= 1) {
         BData item(cmd.db, cmd.currentItem);
         if (!item.IsValid()) return RefuseCommand(kFile, __LINE__);
@@ -129,7 +126,7 @@ bool KWDocument::DeleteFromCloud(BCommand& cmd) {
         if (!BData(db, handle).IsValid()) return RefuseCommand(kFile, __LINE__);
     BData root(db, db->GetTable(CloudField::TypeId));
     BData folder(db, cmd.itemTable);
-    const wxString location = Text(kCloudLocationText);
+    const wxString location = ResourceText(kCloudLocationText);
     std::vector<int> kept;
     for (int handle : items) {
         BData item(db, handle);
@@ -177,7 +174,7 @@ bool KWDocument::CommitCloudEdit(BCommand& cmd) {
     // The first commit brings the edited recipe: it becomes a new summary that keeps the
     // service's values of the entry it replaces.
     if (content.GetSchemaId() == RecipeField::TypeId) {
-        ArchiveOnOption(content, kArchiveOnEditOption, kEditReasonText, Text(kCloudLocationText));
+        ArchiveOnOption(content, kArchiveOnEditOption, kEditReasonText, ResourceText(kCloudLocationText));
         const int entry = AddCloudEntry(db, content.GetId(), cmd.cloudFolder);
         if (!entry) return false;
         BData summary(db, entry);

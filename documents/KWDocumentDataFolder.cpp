@@ -5,7 +5,6 @@
 #include <wx/log.h>
 
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "corekit/services/MessageBox.h"
 #include "corekit/ui/HtmlDialog.h"
 #include "corekit/ui/SFrame.h"
@@ -29,8 +28,6 @@ constexpr int kCancelText = 8259;
 constexpr int kKettlewiseText = 8246;
 constexpr int kBackupCommand = 10033;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 wxString WithoutOneTrailingSeparator(wxString path) {
     if (path.EndsWith("/") || path.EndsWith("\\")) path.RemoveLast();
     return path;
@@ -45,12 +42,12 @@ wxString Normalised(const wxString& folder) {
 }  // namespace
 
 int AskHtmlWithLabels(const wxString& html, int okText, int cancelText) {
-    const wxString ok = Text(okText), cancel = Text(cancelText);
+    const wxString ok = ResourceText(okText), cancel = ResourceText(cancelText);
     return HtmlMessageBox(html, ok.wc_str(), cancel.wc_str());
 }
 
 void OfferBackupBeforeMove(KWDocument& doc) {
-    if (AskHtmlWithLabels(Text(kBackupOfferText), kOkText, kCancelText) != 4 || !doc.backupBeforeMove) return;
+    if (AskHtmlWithLabels(ResourceText(kBackupOfferText), kOkText, kCancelText) != 4 || !doc.backupBeforeMove) return;
     BCommand cmd;
     cmd.commandId = kBackupCommand;
     cmd.frame = doc.frame;
@@ -60,7 +57,7 @@ void OfferBackupBeforeMove(KWDocument& doc) {
 }
 
 void EndRunForNewDataFolder(KWDocument& doc) {
-    MessageBox(Text(kNextStartText), Text(kKettlewiseText), wxOK, doc.frame);
+    MessageBox(ResourceText(kNextStartText), ResourceText(kKettlewiseText), wxOK, doc.frame);
     if (doc.frame) doc.frame->Close(true);
 }
 
@@ -68,7 +65,7 @@ void KWDocument::ChangeDataDirectory() {
     const wxString current = m_dataFolder;
     wxString chosen = current;
     DocumentFrame* host = GetDocumentFrame();
-    if (!host || !host->AskForFolder(Text(kPromptText), Text(kPromptCaptionText), chosen)) return;
+    if (!host || !host->AskForFolder(ResourceText(kPromptText), ResourceText(kPromptCaptionText), chosen)) return;
     if (chosen.empty() || chosen == current) return;
     OfferBackupBeforeMove(*this);
 
@@ -79,11 +76,11 @@ void KWDocument::ChangeDataDirectory() {
         wxFileName::Mkdir(target, 0755, wxPATH_MKDIR_FULL);
     }
     if (!wxDirExists(target)) {
-        MessageBox(Text(kNotCreatedText), "Message", wxOK, frame);
+        MessageBox(ResourceText(kNotCreatedText), "Message", wxOK, frame);
         return;
     }
     if (wxFileExists(target + "Recipe.kwmx") &&
-        AskHtmlWithLabels(wxString::Format(Text(kLibraryThereText), EscapeHtml(target)), kUseLibraryThereText, kCopyOverText) == 4) {
+        AskHtmlWithLabels(wxString::Format(ResourceText(kLibraryThereText), EscapeHtml(target)), kUseLibraryThereText, kCopyOverText) == 4) {
         if (!SwitchDataFolder(target)) {
             TellDataFolderNotMoved(target, {SettingsFilePath()}, frame);
             return;
@@ -91,7 +88,7 @@ void KWDocument::ChangeDataDirectory() {
         EndRunForNewDataFolder(*this);
         return;
     }
-    if (ShowHtmlDialog(wxString::Format(Text(kConfirmCopyText), EscapeHtml(target)), "Kettlewise", frame) != 4) return;
+    if (ShowHtmlDialog(wxString::Format(ResourceText(kConfirmCopyText), EscapeHtml(target)), "Kettlewise", frame) != 4) return;
     wxString copyTarget = target;
     if (CopyDataFolder(current, copyTarget)) EndRunForNewDataFolder(*this);
 }

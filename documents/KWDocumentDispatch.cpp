@@ -23,6 +23,7 @@
 #include "documents/DocumentFrame.h"
 #include "documents/KWDocument.h"
 #include "documents/OpenViewIds.h"
+#include "documents/RootTables.h"
 
 namespace dispatch {
 namespace {
@@ -304,9 +305,7 @@ const std::unordered_map<int, Handler>& Table() {
         Add(t, {7503, 7504, 7505, 7506, 9219}, AddToShoppingList);
         Add(t, {7507, 7508}, ShoppingListChange);
         Add(t, {7510, 7511, 7512, 7513, 7514}, ShiftCalendar);
-        Add(t, {7377, 7381, 7389, 7390, 7408, 7409, 7410, 7411, 7412, 7414, 7415, 7416, 7417, 7418, 7419, 7420, 7701,
-                7738, 7760, 7820, 8866, 9243, 9593, 9654, 9840},
-            OpenTool);
+        for (int tool : ToolTypeIds()) t[tool] = OpenTool;
         Add(t, {7859}, PageSetup);
         Add(t, {7861}, PrintList);
         Add(t, {7867}, ChooseColumns);

@@ -2,7 +2,6 @@
 // reaches the service only through the cloud layer; without it none is the document's.
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "corekit/ui/HtmlDialog.h"
 #include "corekit/ui/SView.h"
 #include "documents/CloudFields.h"
@@ -15,8 +14,6 @@ namespace dispatch {
 namespace {
 constexpr int kNoRoomText = 10190;
 constexpr int kCaptionText = 8246;
-
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 }  // namespace
 
 Outcome ShareCloudRecipes(Call& call) {
@@ -40,7 +37,7 @@ Outcome UploadToCloud(Call& call) {
     DocumentCloud* cloud = call.doc.GetCloud();
     if (cmd.selectionCount < 1 || !cloud) return Outcome::NotMine;
     if (cloud->GetQuotaRoom(cmd.selectionCount) == 0) {
-        ShowHtmlDialog(Text(kNoRoomText), Text(kCaptionText), nullptr);
+        ShowHtmlDialog(ResourceText(kNoRoomText), ResourceText(kCaptionText), nullptr);
         return Outcome::Done;
     }
     call.BuildSelection();

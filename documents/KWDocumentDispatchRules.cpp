@@ -43,8 +43,6 @@ constexpr int kDefaultRecipeOkText = 8690;
 constexpr int kDefaultRecipeCancelText = 8259;
 constexpr int kRecipeHelpTopic = 7442;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 bool IsPricedList(int type) {
     for (int priced : {7403, 7406, 7421, 7426, 7448, 7488})
         if (type == priced) return true;
@@ -101,7 +99,7 @@ Outcome Call::Submit() { return doc.Submit(&cmd) ? Outcome::Kept : Outcome::Done
 Outcome Delete(Call& call) {
     BCommand& cmd = call.cmd;
     if (Corekit::GetOptions().GetInt(kDeleteQuestionOption) != 0 &&
-        MessageBox(Text(kDeleteQuestionText), Text(kCaptionText), MessageBoxStyle::Yes | MessageBoxStyle::No,
+        MessageBox(ResourceText(kDeleteQuestionText), ResourceText(kCaptionText), MessageBoxStyle::Yes | MessageBoxStyle::No,
                    call.doc.frame) != MessageBoxStyle::Yes)
         return Outcome::Done;
     if (cmd.selectionCount < 1) return Outcome::NotMine;
@@ -172,7 +170,7 @@ Outcome Rename(Call& call) {
     BCommand& cmd = call.cmd;
     BData record(cmd.db, cmd.currentItem);
     if (cmd.selectionCount != 1 || !record.IsValid()) return Outcome::NotMine;
-    const std::optional<wxString> name = AskText(Text(kRenamePromptText), Text(kCaptionText), record.GetName(), nullptr);
+    const std::optional<wxString> name = AskText(ResourceText(kRenamePromptText), ResourceText(kCaptionText), record.GetName(), nullptr);
     if (!name || name->empty()) return Outcome::Done;
     cmd.commandId = CommandId::Rename;
     cmd.newName = *name;
@@ -213,9 +211,9 @@ Outcome MakeDefaultRecipe(Call& call) {
     SPanel* form = call.RecipeEditorForm();
     if (!form) return Outcome::Done;
     form->TransferData(true);
-    const wxString ok = Text(kDefaultRecipeOkText);
-    const wxString cancel = Text(kDefaultRecipeCancelText);
-    if (HtmlMessageBox(Text(kDefaultRecipeText), ok.wc_str(), cancel.wc_str()) != MessageBoxStyle::Ok)
+    const wxString ok = ResourceText(kDefaultRecipeOkText);
+    const wxString cancel = ResourceText(kDefaultRecipeCancelText);
+    if (HtmlMessageBox(ResourceText(kDefaultRecipeText), ok.wc_str(), cancel.wc_str()) != MessageBoxStyle::Ok)
         return Outcome::Done;
     BData& recipe = form->GetWorkingCopy();
     recipe.GetSchema()->SetDefaultRecord(recipe.Duplicate());
@@ -232,7 +230,7 @@ Outcome SetPrice(Call& call) {
     FormatNumber(proposed, GetCurrencyDecimals(), 0, item.HasField(kPriceField) ? item.GetDisplayValue(kPriceField) : 1.0);
     wxString prompt;
     GetResourceText(kPriceCommand, Fid::ResShortName, prompt);
-    const std::optional<wxString> price = AskText(prompt, Text(kPriceCaptionText), proposed, nullptr);
+    const std::optional<wxString> price = AskText(prompt, ResourceText(kPriceCaptionText), proposed, nullptr);
     if (!price || price->empty()) return Outcome::Done;
     cmd.numberValue = ParseNumber(*price, 0).value;
     call.BuildSelection();

@@ -5,12 +5,9 @@
 #include <array>
 
 #include "documents/KWDocument.h"
+#include "documents/RootTables.h"
 
 namespace {
-// A calculator's command id is its record type.
-constexpr std::array kCalculators = {7377, 7381, 7389, 7390, 7408, 7409, 7410, 7411, 7412,
-                                     7414, 7415, 7416, 7417, 7418, 7419, 7420, 7701, 7738,
-                                     7760, 7820, 8866, 9243, 9593, 9654, 9840};
 // The cloud lists, the cloud client's commands and the exchange of library data.
 constexpr std::array kCloudCommands = {3570, 8717, 8753, 8773, 8774, 8785, 8813, 8903, 9574, 10194, 10196};
 // The version check and the add-on lists, fetched from the maker's server by the cloud layer.
@@ -23,7 +20,7 @@ bool Lists(const List& list, int id) {
 }  // namespace
 
 bool KWDocument::IsCommandOfThisBuild(int id) const {
-    if (Lists(kCalculators, id)) return m_db.HasSchema(id);
+    if (Lists(ToolTypeIds(), id)) return m_db.HasSchema(id);
     if (Lists(kCloudCommands, id) || Lists(kServerCommands, id)) return m_cloud != nullptr;
     return true;
 }

@@ -18,17 +18,11 @@ constexpr int kOpenWildcard = 6729;
 constexpr int kExportWildcard = 8499;
 constexpr int kExportTitle = 8692;
 constexpr const char* kDialogName = "filedlg";
-
-wxString MenuName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResMenuName, text);
-    return text;
-}
 }  // namespace
 
 bool KWDocument::OpenFileDialog(BCommand* cmd) {
     std::unique_ptr<BCommand> command(cmd);
-    const FileChoice choice = AskFileChoice(QuestionKind::OpenFile, MenuName(kOpenFileCommand),
+    const FileChoice choice = AskFileChoice(QuestionKind::OpenFile, ResourceMenuName(kOpenFileCommand),
                                             ExchangeMessage(kOpenWildcard), GetLastFileFolder(), cmd->frame,
                                             kDialogName);
     SetLastFileFolder(choice.folder);

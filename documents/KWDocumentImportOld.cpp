@@ -8,7 +8,6 @@
 
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "corekit/services/FileUtils.h"
 #include "corekit/services/Folders.h"
 #include "corekit/services/MessageBox.h"
@@ -31,8 +30,6 @@ constexpr int kProgressEnd = 1000;
 constexpr std::array<int, 16> kOldTables = {7482, 7478, 7430, 7406, 7403, 7434, 7421, 7391,
                                             8344, 7372, 7448, 7428, 7380, 7423, 7426, 8031};
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 void LetEventsRun() {
     if (wxTheApp) wxTheApp->ProcessPendingEvents();
 }
@@ -43,13 +40,13 @@ void KWDocument::ImportPreviousVersion(bool automatic) {
     GetOldDocumentsDir(folder);
     DocumentFrame* documentFrame = GetDocumentFrame();
     auto askFolder = [&](int promptText) {
-        return documentFrame && documentFrame->AskForFolder(Text(promptText), Text(kFolderCaptionText), folder);
+        return documentFrame && documentFrame->AskForFolder(ResourceText(promptText), ResourceText(kFolderCaptionText), folder);
     };
     if (!wxDirExists(folder) && (automatic || !askFolder(kAskOldFolderText))) return;
     if (folder.empty()) return;
     AddTrailingSeparator(folder);
     if (!wxFileExists(folder + "Recipe.kwmx")) {
-        if (!automatic) MessageBox(Text(kNoOldLibraryText), Text(kCaptionText), MessageBoxStyle::Ok);
+        if (!automatic) MessageBox(ResourceText(kNoOldLibraryText), ResourceText(kCaptionText), MessageBoxStyle::Ok);
         return;
     }
     // The user confirms or corrects the folder; a corrected one is taken as it is.
@@ -57,7 +54,7 @@ void KWDocument::ImportPreviousVersion(bool automatic) {
     AddTrailingSeparator(folder);
 
     LibraryReplaceScope replacing(*this);
-    wxProgressDialog* progress = OpenProgressDialog(Text(kCaptionText), Text(kImportingText));
+    wxProgressDialog* progress = OpenProgressDialog(ResourceText(kCaptionText), ResourceText(kImportingText));
     ReadOldOptions(folder);
     LetEventsRun();
     for (size_t i = 0; i < kOldTables.size(); ++i) {

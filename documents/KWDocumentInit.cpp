@@ -34,8 +34,6 @@ bool& StartupFailedFlag() {
     return failed;
 }
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 bool MakeFolder(const wxString& folder) {
     wxLogNull quiet;  // a failure has its own message
     return wxDirExists(folder) || wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL);
@@ -56,8 +54,8 @@ void KWDocument::Init() {
     SView::SetColumnSchemaHint(kColumnChooserCommand);
     LoadColorBitmaps();
     Setup();
-    SView::SetCloseQuestion(Text(kCloseQuestionText), Corekit::GetOptions().GetInt(kAskCloseQuestionOption) != 0);
-    SPanel::SetPickerTexts(Text(kPickerTitleText), kPickerListId, Text(kPickerHintText), Text(kPickerNoMatchText));
+    SView::SetCloseQuestion(ResourceText(kCloseQuestionText), Corekit::GetOptions().GetInt(kAskCloseQuestionOption) != 0);
+    SPanel::SetPickerTexts(ResourceText(kPickerTitleText), kPickerListId, ResourceText(kPickerHintText), ResourceText(kPickerNoMatchText));
     CreateDataFolders();
 }
 

@@ -8,7 +8,6 @@
 #include "brewing/ShopSchema.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Clock.h"
-#include "corekit/services/Corekit.h"
 #include "corekit/services/MessageBox.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/ui/SView.h"
@@ -29,8 +28,6 @@ constexpr int kNotInLibraryQuestion = 6817;
 constexpr int kBoughtCountText = 8527;
 // Under 30 days since the ingredients were last taken: the brewer is asked again.
 constexpr int64_t kRecentMinutes = 43199;
-
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 
 std::vector<int> IngredientLines(const BData& recipe) {
     return BData(recipe.GetDb(), recipe.GetLink(RecipeField::Ingredients)).TableItems();
@@ -152,7 +149,7 @@ bool KWDocument::SubtractRecipeFromInventory(BCommand& cmd) {
     const std::vector<int> lines = IngredientLines(recipe);
     if (lines.empty()) return true;
     if (TakenRecently(recipe) &&
-        MessageBox(Text(kTakenRecentlyQuestion), Text(kInventoryCaption), MessageBoxStyle::Ok | MessageBoxStyle::Cancel,
+        MessageBox(ResourceText(kTakenRecentlyQuestion), ResourceText(kInventoryCaption), MessageBoxStyle::Ok | MessageBoxStyle::Cancel,
                    cmd.frame) != MessageBoxStyle::Ok)
         return false;
 
@@ -171,8 +168,8 @@ bool KWDocument::SubtractRecipeFromInventory(BCommand& cmd) {
         missing << line.GetStringValue(GenericId::Name) << "\n";
     }
     if (!missing.empty()) {
-        const wxString question = Text(kShortageQuestion) + "\n" + missing + Text(kShortageQuestionEnd);
-        if (MessageBox(question, Text(kInventoryCaption), MessageBoxStyle::Yes | MessageBoxStyle::No, cmd.frame) !=
+        const wxString question = ResourceText(kShortageQuestion) + "\n" + missing + ResourceText(kShortageQuestionEnd);
+        if (MessageBox(question, ResourceText(kInventoryCaption), MessageBoxStyle::Yes | MessageBoxStyle::No, cmd.frame) !=
             MessageBoxStyle::Yes) {
             // Nothing was taken: the date stays, and undo has nothing to give back.
             cmd.savedValues.emplace();
@@ -283,7 +280,7 @@ bool KWDocument::MoveShoppingToInventory(BCommand& cmd) {
     if (!IsShopList(*this, cmd)) return false;
     if (!cmd.selectionTable) cmd.GetSelections();
     const std::vector<int> items = SelectedItems(cmd);
-    wxString message = Text(kNotInLibraryText) + "\n";
+    wxString message = ResourceText(kNotInLibraryText) + "\n";
     bool anyMissing = false;
     for (int handle : items) {
         const BData item(cmd.db, handle);
@@ -292,9 +289,9 @@ bool KWDocument::MoveShoppingToInventory(BCommand& cmd) {
         anyMissing = true;
     }
     if (anyMissing) {
-        message << "\n" << Text(kNotInLibraryQuestion);
+        message << "\n" << ResourceText(kNotInLibraryQuestion);
         // No: nothing is bought, and the command is not kept for an undo.
-        if (MessageBox(message, Text(kNotInLibraryCaption), MessageBoxStyle::Yes | MessageBoxStyle::No, cmd.frame) !=
+        if (MessageBox(message, ResourceText(kNotInLibraryCaption), MessageBoxStyle::Yes | MessageBoxStyle::No, cmd.frame) !=
             MessageBoxStyle::Yes)
             return false;
     }
@@ -313,7 +310,7 @@ bool KWDocument::MoveShoppingToInventory(BCommand& cmd) {
         ++bought;
     }
     cmd.savedValues = std::move(saved);
-    if (bought > 0) MessageBox(wxString::Format(Text(kBoughtCountText), bought), "Kettlewise", MessageBoxStyle::Ok, cmd.frame);
+    if (bought > 0) MessageBox(wxString::Format(ResourceText(kBoughtCountText), bought), "Kettlewise", MessageBoxStyle::Ok, cmd.frame);
     RefreshViews(&cmd);
     return true;
 }

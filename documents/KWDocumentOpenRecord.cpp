@@ -48,12 +48,6 @@ int InventoryTemplate(int type) {
     return 0;
 }
 
-wxString ResourceText(int rid, int field) {
-    wxString text;
-    GetResourceText(rid, field, text);
-    return text;
-}
-
 int OptionOf(int type) {
     return type == OpenViewId::Recipe ? OpenViewId::RecipeEditorOption : OpenViewId::LibraryEditorOption;
 }

@@ -44,8 +44,6 @@ CommitToolResultHook& ToolResultHook() {
 // Set while the report view of a recipe is being opened: that command does not run again inside.
 bool g_showingReport = false;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 // Each tool on the working duplicate: true hands the duplicate back.
 struct ToolDialog {
     BData& duplicate;
@@ -94,7 +92,7 @@ bool ScaleTool(const ToolDialog& dialog) {
         resized.GetDouble(EquipmentField::Recalc);
         const bool onlySizes = resized.IsEqual(equipment);
         resized.Delete();
-        if (onlySizes && MessageBox(Text(kOnlySizeChangedQuestion), "Kettlewise",
+        if (onlySizes && MessageBox(ResourceText(kOnlySizeChangedQuestion), "Kettlewise",
                                     MessageBoxStyle::Yes | MessageBoxStyle::No, dialog.parent) != MessageBoxStyle::Yes) {
             snapshot.Delete();
             return false;
@@ -158,7 +156,7 @@ bool AdjustColorTool(const ToolDialog& dialog) {
     double low = current, high = current;
     GetColorAdjustRange(recipe, low, high);
     if (target < low || target > high) {
-        MessageBox(Text(kColorOutOfReachText), "Kettlewise", MessageBoxStyle::Ok, dialog.parent);
+        MessageBox(ResourceText(kColorOutOfReachText), "Kettlewise", MessageBoxStyle::Ok, dialog.parent);
         return false;
     }
     AdjustRecipeColor(recipe, target);

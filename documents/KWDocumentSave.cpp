@@ -42,8 +42,6 @@ bool Contains(const int (&ids)[N], int id) {
     return std::ranges::find(ids, id) != std::end(ids);
 }
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 wxString BackupFolder() {
     wxString folder;
     GetAppDataDir(folder, false);
@@ -53,7 +51,7 @@ wxString BackupFolder() {
 
 void KWDocument::SaveAllTables() {
     wxLogNull quiet;  // failures are reported by their own messages below
-    wxProgressDialog* progress = OpenProgressDialog("Saving", Text(kSavingText));
+    wxProgressDialog* progress = OpenProgressDialog("Saving", ResourceText(kSavingText));
     SaveListColumns();
     SaveDefaultRecipe();
     m_unsavedCopies.clear();
@@ -73,7 +71,7 @@ void KWDocument::SaveAllTables() {
             reporter = [progress](int percent) { progress->Update(percent * kProgressRange / 100); };
         }
         if (!table.SaveTableFile(m_dataFolder, BackupFolder(), ".kwmx", backups, reporter))
-            CorekitError(Text(kSaveFailedText).wc_str(), name.wc_str());
+            CorekitError(ResourceText(kSaveFailedText).wc_str(), name.wc_str());
     }
     CloseProgressDialog(progress);
     TellAboutUnsavedCopies();
@@ -92,14 +90,14 @@ void KWDocument::KeepUnsavedCopy(BData& table) {
     if (written)
         m_unsavedCopies.push_back(path);
     else
-        CorekitError(Text(kSaveFailedText).wc_str(), table.TGetName().wc_str());
+        CorekitError(ResourceText(kSaveFailedText).wc_str(), table.TGetName().wc_str());
 }
 
 void KWDocument::TellAboutUnsavedCopies() {
     if (m_unsavedCopies.empty()) return;
     wxString files;
     for (const wxString& path : m_unsavedCopies) files << "\n" << path;
-    MessageBox(wxString::Format(Text(kUnsavedCopiesText), files), "Message", wxOK | wxICON_WARNING, nullptr);
+    MessageBox(wxString::Format(ResourceText(kUnsavedCopiesText), files), "Message", wxOK | wxICON_WARNING, nullptr);
 }
 
 // The recipes and the other tables take turns; an unchanged table is written only by chance,
@@ -138,7 +136,7 @@ void KWDocument::ResetAutoSave() {
 bool KWDocument::ShowStartupNotice() {
     BData& options = Corekit::GetOptions();
     if (options.GetInt(kNoticeOption) == 0) return false;
-    ShowHtmlDialog(Text(kNoticeText), Text(kNoticeTitleText), nullptr);
+    ShowHtmlDialog(ResourceText(kNoticeText), ResourceText(kNoticeTitleText), nullptr);
     options.SetInt(kNoticeOption, 0);
     return true;
 }

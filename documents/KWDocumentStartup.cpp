@@ -14,8 +14,6 @@ constexpr int kMoveOfferedOption = 10027;
 constexpr int kMoveOfferText = 10028;
 constexpr int kOkText = 8690;
 constexpr int kCancelText = 8259;
-
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 }  // namespace
 
 void KWDocument::OnStartup() {
@@ -35,7 +33,7 @@ void KWDocument::CheckDataFolderChange() {
     wxString appData;
     GetAppDataDir(appData, false);
     if (appData == m_dataFolder) return;
-    if (AskHtmlWithLabels(wxString::Format(Text(kMoveOfferText), EscapeHtml(appData)), kOkText, kCancelText) != 4) return;
+    if (AskHtmlWithLabels(wxString::Format(ResourceText(kMoveOfferText), EscapeHtml(appData)), kOkText, kCancelText) != 4) return;
     OfferBackupBeforeMove(*this);
     if (CopyDataFolder(m_dataFolder, appData)) EndRunForNewDataFolder(*this);
 }

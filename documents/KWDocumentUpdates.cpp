@@ -27,8 +27,6 @@ constexpr int kLastNewsOption = 9912;
 constexpr long kSmallestInstaller = 10'000;
 constexpr size_t kNewsBytes = 10'000;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 // The whole file, empty when it cannot be read.
 std::string ReadBytes(const wxString& path, size_t limit = std::string::npos) {
     wxFile file;
@@ -66,23 +64,23 @@ bool KWDocument::CompareVersion(BCommand* cmd) {
     const bool asked = cmd->userAsked != 0;
     if (cmd->transferResult != 0) {
         // A check nobody asked for fails quietly.
-        if (asked) ShowHtmlDialog(Text(kTransferFailedText), "Kettlewise", nullptr);
+        if (asked) ShowHtmlDialog(ResourceText(kTransferFailedText), "Kettlewise", nullptr);
         return false;
     }
     const std::string bytes = ReadBytes(cmd->argument);
     const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
     if (!text.empty() && IsNewerVersion(text, kProgramVersionText)) {
-        ShowHtmlDialog(VersionAnnouncement(text), Text(kTitleText), nullptr);
+        ShowHtmlDialog(VersionAnnouncement(text), ResourceText(kTitleText), nullptr);
         return true;
     }
-    if (asked) MessageBox(Text(kNoNewerVersionText), "Kettlewise", MessageBoxStyle::Ok);
+    if (asked) MessageBox(ResourceText(kNoNewerVersionText), "Kettlewise", MessageBoxStyle::Ok);
     return false;
 }
 
 bool KWDocument::DownloadInstaller(BCommand* cmd) {
     const wxString& downloaded = cmd->argument;
     if (cmd->transferResult != 0 || !wxFileExists(downloaded) || wxFileName::GetSize(downloaded) < kSmallestInstaller) {
-        ShowHtmlDialog(Text(kTransferFailedText), "Kettlewise", nullptr);
+        ShowHtmlDialog(ResourceText(kTransferFailedText), "Kettlewise", nullptr);
         return true;
     }
     // The version comes from the server: it names the file only when it cannot change the folder.
@@ -98,7 +96,7 @@ bool KWDocument::DownloadInstaller(BCommand* cmd) {
 // Nothing downloaded is ever started by the program: the user runs the installer, knowing
 // where it came from.
 void KWDocument::ConfirmInstall(const wxString& installerPath) {
-    wxString text = Text(kInstallerKeptText);
+    wxString text = ResourceText(kInstallerKeptText);
     text.Replace("%s", installerPath, false);
     MessageBox(text, "Kettlewise", MessageBoxStyle::Ok);
 }
@@ -121,6 +119,6 @@ bool KWDocument::CheckNews(int n) {
     options.SetInt(kLastNewsOption, static_cast<int>(serial));
     const std::string news = end == std::string::npos ? std::string() : bytes.substr(end + 1, kNewsBytes);
     wxRemoveFile(path);
-    if (!news.empty()) ShowHtmlDialog(wxString(news.c_str(), wxConvLibc), Text(kTitleText), nullptr);
+    if (!news.empty()) ShowHtmlDialog(wxString(news.c_str(), wxConvLibc), ResourceText(kTitleText), nullptr);
     return true;
 }

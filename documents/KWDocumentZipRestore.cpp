@@ -38,12 +38,6 @@ constexpr int kRestoredText = 10041;
 constexpr int kRestoringText = 10045;
 constexpr int kSecondButton = 16;
 
-wxString MenuName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResMenuName, text);
-    return text;
-}
-
 wxString Listed(const std::vector<wxString>& lines) {
     wxString text;
     for (const wxString& line : lines) text << "\n" << line;
@@ -67,7 +61,7 @@ bool KWDocument::RestoreDialog(BCommand* cmd) {
     // Whichever button: the restore goes on, the first makes a backup before.
     if (HtmlMessageBox(ZipText(kOfferBackupText), backup.wc_str(), skip.wc_str()) != kSecondButton)
         BackupDialog(cmd, true);
-    const FileChoice choice = AskFileChoice(QuestionKind::OpenFile, MenuName(kOpenFileCommand),
+    const FileChoice choice = AskFileChoice(QuestionKind::OpenFile, ResourceMenuName(kOpenFileCommand),
                                             ZipText(kZipWildcardText), GetLastFileFolder(), parent, "filedlg");
     SetLastFileFolder(choice.folder);
     if (!choice.ok) return true;

@@ -13,7 +13,7 @@ struct RootTableRow {
 std::span<const RootTableRow> RootTableRows();
 
 // The 25 calculator record types, in registration order; the Tools table (7380) holds one
-// record of each.
+// record of each, and a calculator's command id is its record type.
 std::span<const int> ToolTypeIds();
 
 constexpr int kToolsTable = 7380;

@@ -10,25 +10,15 @@
 
 #include "corekit/data/BData.h"
 #include "corekit/data/BStream.h"
-#include "corekit/services/Corekit.h"
-#include "corekit/services/Failure.h"
 #include "exchange/KWImporter.h"
-#include "tests/recipe/RegisterRecipeTypes.h"
+#include "fuzz/ShippedLibrary.h"
 
 namespace {
 struct Fixture {
     BDb db;
     KWImporter importer;  // the map is read once; reading never changes it
     Fixture() {
-        // The types take their field names from the shipped resources; settings go to a
-        // scratch folder, never the real home.
-        setenv("KW_RESOURCES_DIR", KW_SOURCE_RESOURCES, 1);
-        const wxString scratch = wxFileName::CreateTempFileName("kwfuzz");
-        wxRemoveFile(scratch);
-        setenv("KW_APPDATA_DIR", scratch.utf8_str(), 1);
-        SetFailureSink([](const FailureReport&) {});
-        Corekit::Init("Kettlewise3");
-        RegisterRecipeTypes(db);
+        StartShippedLibrary(db);
         importer.LoadImportMap();
     }
 };

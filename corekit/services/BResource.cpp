@@ -183,3 +183,13 @@ wxString GetResourceString(BResource* resources, int rid) {
     if (resources) resources->GetText(rid, Fid::ResValue, text);
     return text;
 }
+
+wxString ResourceText(int rid, int fieldId) {
+    wxString text;
+    GetResourceText(rid, fieldId, text);
+    return text;
+}
+
+wxString ResourceText(int rid) { return ResourceText(rid, Fid::ResValue); }
+
+wxString ResourceMenuName(int rid) { return ResourceText(rid, Fid::ResMenuName); }

@@ -52,3 +52,7 @@ private:
 // The library's resource database lookups (false or empty before it exists).
 bool GetResourceText(int rid, int fieldId, wxString& out);
 wxString GetResourceString(BResource* resources, int rid);
+// One field of a resource as text, its Value and its menu name ("&Recipes"); empty when missing.
+wxString ResourceText(int rid, int fieldId);
+wxString ResourceText(int rid);
+wxString ResourceMenuName(int rid);

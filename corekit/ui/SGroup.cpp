@@ -31,12 +31,6 @@
 namespace {
 constexpr int CV = wxALIGN_CENTER_VERTICAL;
 
-wxString ResourceText(int rid, int field) {
-    wxString text;
-    GetResourceText(rid, field, text);
-    return text;
-}
-
 wxBitmap IconAt(int rid, int size) {
     wxBitmap bitmap;
     ResourceIcons().GetIconBitmap(rid, size, bitmap);

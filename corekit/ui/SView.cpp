@@ -29,12 +29,6 @@ constexpr int kFormStyle = 4;
 constexpr int kMinPane = 80;
 constexpr int kModifierNone = 0;
 
-wxString ResourceText(int rid, int fieldId) {
-    wxString text;
-    GetResourceText(rid, fieldId, text);
-    return text;
-}
-
 wxString ResourceTip(int rid) {
     wxString tip;
     if (BResource* resources = Corekit::GetResource()) resources->GetMenuTip(rid, tip);

@@ -29,12 +29,6 @@ constexpr int kMinPaneSize = 100;
 // A splitter smaller than this is still being laid out: its sash says nothing about the user's choice.
 constexpr int kMinTrackedSize = 12;
 
-wxString MenuName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResMenuName, text);
-    return text;
-}
-
 // Options by id; an id of 0 is a view without a stored split.
 int Option(int id) { return id ? Corekit::GetOptions().GetInt(id) : 0; }
 void StoreOption(int id, int value) {
@@ -60,7 +54,7 @@ wxString SView::BuildFolderPath() {
     for (int handle : folderPath) {
         const BData level(db, handle);
         if (!level.IsTable()) continue;
-        m_pathNames.push_back(m_pathNames.empty() ? MenuName(kRecipes) : level.TGetName());
+        m_pathNames.push_back(m_pathNames.empty() ? ResourceMenuName(kRecipes) : level.TGetName());
         title << (m_pathNames.size() > 1 ? " > " : "") << m_pathNames.back();
     }
     return title;
@@ -77,7 +71,7 @@ void SView::CreateList(BDb* listDb, int itemType, int folderHandle, SListColumns
     if (!filePath.empty())
         title = wxFileName(filePath).GetFullName();
     else if (itemType != kRecipes || folderHandle == db->GetTable(kRecipes))
-        title = MenuName(itemType);
+        title = ResourceMenuName(itemType);
     else
         title = BuildFolderPath();
     SetTitlePath(title, false);

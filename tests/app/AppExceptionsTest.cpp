@@ -10,7 +10,6 @@
 
 namespace {
 using apptest::AppTest;
-using apptest::Text;
 using testsupport::Answers;
 
 SException Raised(int level) { return SException(level, "Disk gone", "write failed", "Store.cpp", 42, "Dec 14 2026"); }
@@ -48,7 +47,7 @@ TEST_F(AppTest, ExceptionReportsSayWhatHappenedAndWhetherToGoOn) {
         }
         ASSERT_EQ(Answers().Asked().size(), 1u);
         EXPECT_EQ(Answers().Asked()[0].caption, "Exception");
-        EXPECT_EQ(Answers().Asked()[0].message, c.shown ? wxString(c.shown) : Text(8667));
+        EXPECT_EQ(Answers().Asked()[0].message, c.shown ? wxString(c.shown) : ResourceText(8667));
     }
 }
 

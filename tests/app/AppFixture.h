@@ -61,7 +61,6 @@ inline void FreshShippedOptions() {
 
 inline int Option(int id) { return Corekit::GetOptions().GetInt(id); }
 inline void SetOption(int id, int value) { Corekit::GetOptions().SetInt(id, value); }
-inline wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 
 class AppTest : public ::testing::Test {
 protected:

@@ -18,7 +18,6 @@ namespace {
 using apptest::AppTest;
 using apptest::Option;
 using apptest::SetOption;
-using apptest::Text;
 using testsupport::Answers;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
@@ -96,7 +95,7 @@ TEST_F(AppStartTest, FirstStartSettlesTheFolderLocksItAndShowsTheFrameAtItsFirst
     EXPECT_TRUE(main->IsShown());
     testsupport::SaveScreenshot(main, "screenshots/main-frame-first-start.png");
     ASSERT_EQ(Answers().Asked().size(), 1u);
-    EXPECT_EQ(Answers().Asked()[0].message, Text(9945));
+    EXPECT_EQ(Answers().Asked()[0].message, ResourceText(9945));
 
     CloseAndExit();
     EXPECT_FALSE(wxFileExists(Data("InUse.lck")));
@@ -116,7 +115,7 @@ TEST_F(AppStartTest, LockFileLeftBehindIsAskedAbout) {
         Answers().Queue(QuestionKind::Html, answer);
         EXPECT_EQ(Start(), answer == 4);
         ASSERT_EQ(Answers().Asked().size(), 1u);
-        EXPECT_EQ(Answers().Asked()[0].message, Text(9913));
+        EXPECT_EQ(Answers().Asked()[0].message, ResourceText(9913));
         EXPECT_EQ(ReadBytes(Data("InUse.lck")), "left by a crash") << "its content is never touched";
         if (answer == 4) {
             Idle();

@@ -8,7 +8,6 @@ namespace {
 using apptest::FrameTest;
 using apptest::SetOption;
 using apptest::TestFrame;
-using apptest::Text;
 using testsupport::Answers;
 
 class FirstIdleTest : public FrameTest {
@@ -62,7 +61,7 @@ TEST_F(FirstIdleTest, RunsTheStartUpStepsOnceInTheirOrder) {
         EXPECT_TRUE(frame->IsShown());
         EXPECT_EQ(steps, c.want);
         if (c.notice) {
-            EXPECT_EQ(Answers().Asked().at(0).message, Text(9945));
+            EXPECT_EQ(Answers().Asked().at(0).message, ResourceText(9945));
         }
         Idle();
         EXPECT_EQ(steps, c.want) << "once only";

@@ -15,7 +15,6 @@ using apptest::FrameTest;
 using apptest::Option;
 using apptest::SetOption;
 using apptest::TestFrame;
-using apptest::Text;
 using testsupport::Answers;
 
 TEST_F(FrameTest, AutoSaveTimerRunsOnlyWhileSwitchedOnWithAPeriod) {
@@ -195,7 +194,7 @@ TEST_F(FrameTest, CloudQuotaWithoutACloudClientSaysTheAccountIsFull) {
     Answers().Queue(QuestionKind::Html, 4);
     EXPECT_FALSE(main->CheckCloudQuota(1));
     ASSERT_EQ(Answers().Asked().size(), 1u);
-    EXPECT_EQ(Answers().Asked()[0].message, Text(10190));
-    EXPECT_EQ(Answers().Asked()[0].caption, Text(8246));
+    EXPECT_EQ(Answers().Asked()[0].message, ResourceText(10190));
+    EXPECT_EQ(Answers().Asked()[0].caption, ResourceText(8246));
 }
 }  // namespace

@@ -26,7 +26,6 @@
 using testsupport::Answers;
 
 namespace {
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 
 // A small library table file of that type with records of these names, as the program writes one.
 std::string TableFileBytes(BDb& db, int type, std::initializer_list<const char*> names, const wxString& path) {
@@ -241,7 +240,7 @@ TEST_F(InformationPagesTest, FailuresLeaveBothListsAndTheLibraryAsTheyWere) {
         Answers().Press(4);
         EXPECT_TRUE(c.install ? OnInstallAddOn(8350, page, &Working()) : OnRemoveAddOn(8347, page, &Working()));
         ASSERT_EQ(Answers().Asked().size(), 1u);
-        EXPECT_EQ(Answers().Asked()[0].message, Text(c.text));
+        EXPECT_EQ(Answers().Asked()[0].message, ResourceText(c.text));
         EXPECT_EQ(Names(List(page, OptsField::AvailableAddOns)), offered);
         EXPECT_EQ(Names(List(page, OptsField::AddOns)), (std::vector<wxString>{"Lost", "Sly"}));
         EXPECT_EQ(Installed(), (std::vector<wxString>{"Lost", "Sly"}));
@@ -254,7 +253,7 @@ TEST_F(InformationPagesTest, NoAddOnListSaysSoAndKeepsThePageOpen) {
     Answers().Press(4);
     SPanel* page = AddOnsPage();
     ASSERT_EQ(Answers().Asked().size(), 1u);
-    EXPECT_EQ(Answers().Asked()[0].message, Text(8349));
+    EXPECT_EQ(Answers().Asked()[0].message, ResourceText(8349));
     EXPECT_EQ(List(page, OptsField::AvailableAddOns)->GetItemCount(), 0);
 }
 

@@ -11,7 +11,6 @@
 
 namespace {
 using apptest::AppTest;
-using apptest::Text;
 using testsupport::Answers;
 
 // Where the data folder is, as the settings say.
@@ -137,7 +136,7 @@ TEST_P(InitDirectoriesTest, AsksWhatTheSituationNeeds) {
     for (const Question& q : Answers().Asked()) {
         int found = 0;
         for (int id : {9884, 9885, 9886, 9888, 9891, 9892, 10023}) {
-            wxString text = Text(id);
+            wxString text = ResourceText(id);
             if (id == 9885 || id == 9891) text = wxString::Format(text, data);
             if (q.message == text) found = id;
         }

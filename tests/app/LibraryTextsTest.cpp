@@ -6,7 +6,6 @@
 
 namespace {
 using apptest::AppTest;
-using apptest::Text;
 
 // The class library's own dialogs show the resource texts once the start registered them.
 TEST_F(AppTest, LibraryTextsTakeTheResourceTexts) {
@@ -19,7 +18,7 @@ TEST_F(AppTest, LibraryTextsTakeTheResourceTexts) {
         {"There was a problem printing.\nPerhaps your current printer is not set correctly?", 8699},
         {"Addon", 10221},
     };
-    for (const auto& [english, rid] : samples) EXPECT_EQ(Translate(english), Text(rid)) << english;
+    for (const auto& [english, rid] : samples) EXPECT_EQ(Translate(english), ResourceText(rid)) << english;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <wx/sizer.h>
 
 #include "corekit/data/BAttach.h"
-#include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
 #include "corekit/ui/SButton.h"
 #include "corekit/ui/SDialogTemplate.h"
@@ -25,12 +24,6 @@ std::vector<int> PressedButtons(KWOptions& dialog) {
     return pressed;
 }
 
-wxString MenuName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResMenuName, text);
-    return text;
-}
-
 }  // namespace
 
 TEST_F(OptionsDialogTest, OpeningAtAPageBuildsOnlyThatPageAndTheRestOnFirstShowing) {
@@ -38,7 +31,7 @@ TEST_F(OptionsDialogTest, OpeningAtAPageBuildsOnlyThatPageAndTheRestOnFirstShowi
     EXPECT_EQ(dialog->GetCurrentPageId(), 8012);
     for (int id : kPages) EXPECT_EQ(dialog->GetPage(id) != nullptr, id == 8012) << id;
     EXPECT_EQ(PressedButtons(*dialog), std::vector<int>{8012});
-    EXPECT_EQ(dialog->GetTitleBar()->GetTitle(), MenuName(8012));
+    EXPECT_EQ(dialog->GetTitleBar()->GetTitle(), ResourceMenuName(8012));
 
     std::map<int, SPanel*> built;
     for (int id : kPages) {
@@ -49,7 +42,7 @@ TEST_F(OptionsDialogTest, OpeningAtAPageBuildsOnlyThatPageAndTheRestOnFirstShowi
         EXPECT_TRUE(dialog->GetPage(id)->IsShown());
         if (!wasBuilt) built[id] = dialog->GetPage(id);
         EXPECT_EQ(PressedButtons(*dialog), std::vector<int>{id});
-        EXPECT_EQ(dialog->GetTitleBar()->GetTitle(), MenuName(id));
+        EXPECT_EQ(dialog->GetTitleBar()->GetTitle(), ResourceMenuName(id));
         // Every page edits the dialog's working record, never a copy of its own.
         EXPECT_EQ(dialog->GetPage(id)->GetWorkingCopy().GetId(), dialog->GetOpts().GetId());
     }

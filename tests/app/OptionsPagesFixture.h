@@ -21,21 +21,15 @@
 #include "app/OptionsPages.h"
 #include "brewing/StyleSchema.h"
 #include "corekit/services/Folders.h"
-#include "corekit/ui/ModalRunner.h"
 #include "corekit/ui/SPanel.h"
 #include "support/gui/ScriptedAnswers.h"
+#include "support/gui/WindowActions.h"
 #include "tests/app/OptionsFixture.h"
 
 namespace optionspagestest {
 
-// Installs a modal runner for one scope and puts the toolkit's back afterwards.
-class ScriptedRunner {
-public:
-    explicit ScriptedRunner(ModalRunner runner) { SetModalRunner(std::move(runner)); }
-    ~ScriptedRunner() { SetModalRunner(nullptr); }
-    ScriptedRunner(const ScriptedRunner&) = delete;
-    ScriptedRunner& operator=(const ScriptedRunner&) = delete;
-};
+using testsupport::Click;
+using testsupport::ScriptedRunner;
 
 class OptionsPagesTest : public OptionsTest {
 protected:
@@ -50,9 +44,7 @@ protected:
     }
     void TearDown() override {
         // Panes free nothing of the working record they edit, but they must go before it does.
-        const std::vector<wxWindow*> windows(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
-        for (wxWindow* window : windows) window->Destroy();
-        for (int i = 0; i < 3; ++i) wxTheApp->ProcessIdle();
+        testsupport::DestroyTopLevelWindows();
         m_data.reset();
         m_files.push_back(m_dataDir + "Lang.xml");
         for (const wxString& file : m_files)
@@ -108,14 +100,6 @@ protected:
         event.SetInt(on ? 1 : 0);
         event.SetEventObject(box);
         box->GetEventHandler()->ProcessEvent(event);
-    }
-    // The user presses a button of the pane.
-    static void Click(wxWindow* pane, int id) {
-        wxWindow* button = SPanel::FindControl(pane, id);
-        ASSERT_NE(button, nullptr) << id;
-        wxCommandEvent clicked(wxEVT_BUTTON, id);
-        clicked.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(clicked);
     }
 
     // A file with that text (a test file, removed after the test).

@@ -19,11 +19,6 @@ protected:
         CreateCarbonationSchema(&m_db);
         CreateNotesSchema(&m_db);
     }
-    static wxString Text(int rid) {
-        wxString text;
-        GetResourceText(rid, Fid::ResValue, text);
-        return text;
-    }
 };
 
 TEST_F(CarbonationNotesTest, CarbonationFieldsAsDeclared) {
@@ -48,8 +43,8 @@ TEST_F(CarbonationNotesTest, NewCarbonationProfile) {
     EXPECT_EQ(carb.GetDouble(Temperature), 70);
     EXPECT_EQ(carb.GetDouble(Rate), 100);
     EXPECT_EQ(carb.GetInt(Kind), 0);
-    EXPECT_EQ(carb.GetStringValue(Name), Text(6761));
-    EXPECT_EQ(carb.GetStringValue(PrimerName), Text(6762));
+    EXPECT_EQ(carb.GetStringValue(Name), ResourceText(6761));
+    EXPECT_EQ(carb.GetStringValue(PrimerName), ResourceText(6762));
     wxString text;
     carb.ToString(DisplayRate, text, TextWithUnits);
     EXPECT_EQ(text, "100.00 %");
@@ -59,8 +54,8 @@ TEST_F(CarbonationNotesTest, NewCarbonationProfile) {
     carb.SetInt(Kind, 2);
     EXPECT_TRUE(CarbonationUsesPrimer(carb));
     carb.GetTipText(text);
-    EXPECT_EQ(text, Text(6761) + " (" + Text(6765) + ")\n");
-    EXPECT_EQ(carb.GetStringValue(GenericId::LongName), Text(6761));
+    EXPECT_EQ(text, ResourceText(6761) + " (" + ResourceText(6765) + ")\n");
+    EXPECT_EQ(carb.GetStringValue(GenericId::LongName), ResourceText(6761));
 }
 
 TEST_F(CarbonationNotesTest, NotesFieldsAsDeclared) {
@@ -80,12 +75,12 @@ TEST_F(CarbonationNotesTest, NotesFieldsAsDeclared) {
 TEST_F(CarbonationNotesTest, NoteDatesAndMatching) {
     using namespace NotesField;
     BData note = New(Type);
-    EXPECT_EQ(note.GetStringValue(Name), Text(6555));
+    EXPECT_EQ(note.GetStringValue(Name), ResourceText(6555));
     EXPECT_EQ(note.GetInt(Kind), 0);
     EXPECT_EQ(note.GetInt(Priority), 2);
     wxString priority;
     note.ToString(Priority, priority, 0);
-    EXPECT_EQ(priority, Text(6552));
+    EXPECT_EQ(priority, ResourceText(6552));
 
     note.SetInt(Kind, 1);
     note.SetDate(StartDate, int64_t{1700000000000});

@@ -19,11 +19,6 @@ protected:
         RecordTypeTest::SetUp();
         CreateWaterSchema(&m_db);
     }
-    static wxString Text(int rid) {
-        wxString text;
-        GetResourceText(rid, Fid::ResValue, text);
-        return text;
-    }
 };
 
 constexpr int C = FieldComputed;
@@ -115,7 +110,7 @@ TEST_F(WaterTest, SulfateChlorideRatioText) {
         water.SetDouble(Sulfate, c.sulfate);
         water.SetDouble(Chloride, c.chloride);
         EXPECT_NEAR(water.GetDouble(Ratio), c.ratio, 1e-9) << c.sulfate << "/" << c.chloride;
-        EXPECT_EQ(water.GetStringValue(RatioText), Text(c.text)) << c.sulfate << "/" << c.chloride;
+        EXPECT_EQ(water.GetStringValue(RatioText), ResourceText(c.text)) << c.sulfate << "/" << c.chloride;
     }
 }
 
@@ -134,7 +129,7 @@ TEST_F(WaterTest, HasAdditionsFromATenThousandthOfAnOunce) {
 TEST_F(WaterTest, NewProfileAndItsGenericColumns) {
     BData water = New(Type);
     EXPECT_EQ(water.GetInt(GenericId::Phase), 2000);
-    EXPECT_EQ(water.GetStringValue(GenericId::TypeText), Text(6641));
+    EXPECT_EQ(water.GetStringValue(GenericId::TypeText), ResourceText(6641));
     EXPECT_EQ(water.GetStringValue(GenericId::Colour), "-");
     EXPECT_EQ(water.GetDouble(GenericId::Time), 0);
     wxString price;
@@ -161,7 +156,7 @@ TEST_F(WaterTest, BeerXmlProfile) {
                                              {Sodium, 55},   {Magnesium, 45},    {Ph, 8}};
     for (const auto& [id, value] : values) EXPECT_EQ(water.GetDouble(id), value) << id;
     EXPECT_EQ(water.GetStringValue(Notes), "Hard water");
-    EXPECT_EQ(water.GetStringValue(RatioText), Text(9181));  // 29 is off the scale
+    EXPECT_EQ(water.GetStringValue(RatioText), ResourceText(9181));  // 29 is off the scale
     for (int id : {Alkalinity, Hardness, ResidualAlkalinity, Ratio, GenericId::Cost, GenericId::InventoryValue,
                    GenericId::LibraryInventory})
         EXPECT_TRUE(std::isfinite(water.GetDouble(id))) << id;

@@ -29,11 +29,11 @@
 #include "corekit/data/BDb.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/data/SListColumns.h"
-#include "corekit/ui/ModalRunner.h"
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
 #include "support/Screenshot.h"
 #include "support/ShippedOptions.h"
+#include "support/gui/WindowActions.h"
 
 namespace pagetest {
 
@@ -41,14 +41,8 @@ constexpr int kRecipeType = 7372;
 constexpr int kRecipeTypeField = 7193;
 constexpr int kTypes[] = {HopsField::TypeId, GrainField::TypeId, YeastField::TypeId, MiscField::Type, WaterField::Type};
 
-// Installs a modal runner for one scope and puts the toolkit's back afterwards.
-class ScriptedRunner {
-public:
-    explicit ScriptedRunner(ModalRunner runner) { SetModalRunner(std::move(runner)); }
-    ~ScriptedRunner() { SetModalRunner(nullptr); }
-    ScriptedRunner(const ScriptedRunner&) = delete;
-    ScriptedRunner& operator=(const ScriptedRunner&) = delete;
-};
+using testsupport::Click;
+using testsupport::ScriptedRunner;
 
 class PagesTest : public testsupport::ShippedOptionsTest {
 protected:
@@ -85,9 +79,7 @@ protected:
         ClearPickingRecipe();
         for (int type : kTypes) m_db.SetColumns(type, nullptr);
         // Panes free their working copies in the database, so they go before it does.
-        const std::vector<wxWindow*> windows(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
-        for (wxWindow* window : windows) window->Destroy();
-        for (int i = 0; i < 3; ++i) wxTheApp->ProcessIdle();
+        testsupport::DestroyTopLevelWindows();
         ShippedOptionsTest::TearDown();
     }
 
@@ -148,14 +140,6 @@ protected:
         chosen.SetInt(selection);
         chosen.SetEventObject(choice);
         choice->GetEventHandler()->ProcessEvent(chosen);
-    }
-    // The user clicks a button of the pane (a command button or a check box).
-    static void Click(wxWindow* parent, int id) {
-        wxWindow* button = SPanel::FindControl(parent, id);
-        ASSERT_NE(button, nullptr) << id;
-        wxCommandEvent clicked(wxEVT_BUTTON, id);
-        clicked.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(clicked);
     }
     // The user selects a row of the pick list.
     static void SelectPickRow(SPanel* pane, int row) {

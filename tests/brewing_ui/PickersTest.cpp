@@ -27,12 +27,6 @@ constexpr int kCloudRootType = 8717;
 constexpr int kFolderType = 9990;  // the item type of the fixture's folders; any type does
 constexpr int kMirroredId = 41, kUnmirroredId = 42;
 
-wxString ResourceText(int rid, int field) {
-    wxString text;
-    Corekit::GetResource()->GetText(rid, field, text);
-    return text;
-}
-
 // The cloud side as the cloud subsystem will lend it: a copy of two cloud folders, of which
 // only "Shared" has a local mirror under the Cloud root.
 class FakeCloud : public CloudFolderHook {

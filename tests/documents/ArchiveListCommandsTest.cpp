@@ -4,7 +4,6 @@
 #include <wx/filefn.h>
 
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "documents/RecipeArchive.h"
 #include "support/TestSupport.h"
 #include "support/gui/ScriptedAnswers.h"
@@ -12,8 +11,6 @@
 
 namespace {
 using testsupport::Answers;
-
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 
 class ArchiveListCommands : public CommandTest {
 protected:
@@ -73,7 +70,7 @@ TEST_F(ArchiveListCommands, DeletingEntriesAsksAndIsNeverUndoable) {
     EXPECT_FALSE(doc->Submit(refused.get()));
     EXPECT_EQ(Archive().TableSize(), 3);
     ASSERT_EQ(Answers().Asked().size(), 1u);
-    EXPECT_EQ(Answers().Asked()[0].message, Text(9078));
+    EXPECT_EQ(Answers().Asked()[0].message, ResourceText(9078));
     EXPECT_EQ(Answers().Asked()[0].caption, "Kettlewise");
 
     Answers().Press(2);  // Yes
@@ -103,7 +100,7 @@ TEST_F(ArchiveListCommands, AnEntryNamingAFileOutsideTheArchiveOpensNothingAndDe
         const size_t blocks = Db().BlockCount();
         doc->OpenArchivedRecipe(&open, entry);
         ASSERT_EQ(Answers().Asked().size(), 1u);
-        EXPECT_EQ(Answers().Asked()[0].message, Text(9063));
+        EXPECT_EQ(Answers().Asked()[0].message, ResourceText(9063));
         EXPECT_EQ(Answers().Asked()[0].caption, "Message");
         EXPECT_EQ(Db().BlockCount(), blocks);
         Answers().Reset();

@@ -47,7 +47,6 @@ protected:
         EXPECT_EQ(entry.start, entry.end);
         return entry.start.GetMonth() == wxDateTime::Jun ? entry.start.GetDay() : -entry.start.GetDay();
     }
-    static wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
     // The days of June whose entries carry the text, and the days labelled among them.
     static std::pair<std::vector<int>, std::vector<int>> DaysOf(const SCalendarEntryList& entries,
                                                                 const wxString& text) {
@@ -73,7 +72,7 @@ TEST_F(CalendarEntriesTest, NotesShowOnTheirDaysWithTheShippedTextsAndColours) {
     NewNote("Last year", 1, Day(2024, 6, 3), Day(2024, 6, 5));
     const SCalendarEntryList entries = Entries();
     ASSERT_EQ(entries.size(), 4u);
-    const wxString first = Text(6825), last = Text(6824);
+    const wxString first = ResourceText(6825), last = ResourceText(6824);
     EXPECT_FALSE(first.empty());
     EXPECT_FALSE(last.empty());
     const struct {
@@ -108,7 +107,7 @@ TEST_F(CalendarEntriesTest, RecipePhasesFollowTheirDatesAndStages) {
     DatedRecipe(Recipes(), "One", 1, Day(2025, 6, 1), {14, 0, 0, 0, 14});
     SCalendarEntryList entries = Entries();
     const int secondary = 15;
-    const auto text = [](int rid) { return Text(rid) + "One"; };
+    const auto text = [](int rid) { return ResourceText(rid) + "One"; };
     EXPECT_EQ(DaysOf(entries, text(6818)).first, std::vector<int>{1});
     EXPECT_EQ(DaysOf(entries, text(6819)), std::make_pair(Range(2, secondary - 1), std::vector<int>{2}));
     EXPECT_EQ(DaysOf(entries, text(6822)).first, std::vector<int>{15});
@@ -126,11 +125,11 @@ TEST_F(CalendarEntriesTest, RecipePhasesFollowTheirDatesAndStages) {
     // Four stages: secondary on the 8th, tertiary on the 10th, bulk aging on the 12th, bottled on the 15th.
     DatedRecipe(Recipes(), "Four", 4, Day(2025, 6, 1), {7, 2, 2, 3, 14});
     entries = Entries();
-    EXPECT_EQ(DaysOf(entries, Text(6819) + "Four").first, Range(2, 7));
-    EXPECT_EQ(DaysOf(entries, Text(6820) + "Four").first, Range(8, 9));
-    EXPECT_EQ(DaysOf(entries, Text(6821) + "Four").first, Range(10, 11));
-    EXPECT_EQ(DaysOf(entries, Text(10003) + "Four").first, Range(12, 14)) << "bulk aging starts on its own date";
-    EXPECT_EQ(DaysOf(entries, Text(6822) + "Four").first, std::vector<int>{15});
+    EXPECT_EQ(DaysOf(entries, ResourceText(6819) + "Four").first, Range(2, 7));
+    EXPECT_EQ(DaysOf(entries, ResourceText(6820) + "Four").first, Range(8, 9));
+    EXPECT_EQ(DaysOf(entries, ResourceText(6821) + "Four").first, Range(10, 11));
+    EXPECT_EQ(DaysOf(entries, ResourceText(10003) + "Four").first, Range(12, 14)) << "bulk aging starts on its own date";
+    EXPECT_EQ(DaysOf(entries, ResourceText(6822) + "Four").first, std::vector<int>{15});
 }
 
 TEST_F(CalendarEntriesTest, DryHopsStartByTheirPhaseAndLastTheirRoundedDays) {
@@ -198,7 +197,7 @@ TEST_F(CalendarEntriesTest, OldAndEndlessRangesMakeEntriesOnlyForTheDaysShown) {
     }
     for (const auto& [text, count] : perText) EXPECT_LE(count, 30) << text;
     // Conditioning of 1970 runs to the 19th of June; its label stays on its first day in 1970.
-    const auto conditioning = DaysOf(entries, Text(6823) + "Ancient");
+    const auto conditioning = DaysOf(entries, ResourceText(6823) + "Ancient");
     EXPECT_EQ(conditioning.first, Range(1, 19));
     EXPECT_TRUE(conditioning.second.empty());
     EXPECT_EQ(DaysOf(entries, hop.GetStringValue(GenericId::LongName)).first, Range(1, 30));
@@ -247,7 +246,7 @@ TEST_F(CalendarEntriesTest, OptionsChooseTheFolderTheLevelAndTheBrewer) {
         for (const auto& entry : Entries()) {
             const BData record(&Db(), entry->record);
             if (record.GetSchemaId() == NotesField::Type) ++notes;
-            if (entry->text == Text(6818) + record.GetName()) shown.push_back(record.GetName());
+            if (entry->text == ResourceText(6818) + record.GetName()) shown.push_back(record.GetName());
         }
         EXPECT_EQ(shown, c.recipes);
         EXPECT_EQ(notes, 1) << "notes show whatever the recipe options say";
@@ -260,6 +259,6 @@ TEST_F(CalendarEntriesTest, RecipesOutsideTheShownDaysGiveNothing) {
     EXPECT_TRUE(Entries(DayTime(2025, 5, 1), DayTime(2025, 6, 1)).empty());
     const SCalendarEntryList one = Entries(DayTime(2025, 6, 30), DayTime(2025, 7, 5));
     ASSERT_EQ(one.size(), 1u);
-    EXPECT_EQ(one[0]->text, Text(6824) + "June");
+    EXPECT_EQ(one[0]->text, ResourceText(6824) + "June");
 }
 }  // namespace

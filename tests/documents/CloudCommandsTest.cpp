@@ -13,8 +13,6 @@ namespace {
 using testsupport::Answers;
 using Ms = std::chrono::milliseconds;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 // Sets text options for one test and puts the shipped values back.
 class ScopedOptions {
 public:
@@ -133,8 +131,8 @@ TEST_F(CloudCommandsTest, TheLockSucceedsOnlyOnAReplyStartingWithSuccess) {
         {"success with more lines", {0, "Success\nlocked until 12:00", Ms(0)}, true, ""},
         {"lower case", {0, "success", Ms(0)}, false, "success"},
         {"refused", {0, "Locked by another session", Ms(0)}, false, "Locked by another session"},
-        {"failed transfer", {7, "", Ms(0)}, false, Text(8754)},
-        {"no answer within the limit", {0, "Success", Ms(5000)}, false, Text(8754)},
+        {"failed transfer", {7, "", Ms(0)}, false, ResourceText(8754)},
+        {"no answer within the limit", {0, "Success", Ms(5000)}, false, ResourceText(8754)},
     };
     BData entry = NewCloudEntry("Stout", 12, 0);
     for (const Case& c : cases) {
@@ -319,7 +317,7 @@ TEST_F(CloudCommandsTest, AnAddRefusedForWantOfRoomKeepsNothing) {
         Answers().Queue(QuestionKind::Html, 4);
         EXPECT_FALSE(doc->Submit(cmd.get()));
         ASSERT_EQ(Answers().Asked().size(), 1u);
-        EXPECT_EQ(Answers().Asked()[0].message, Text(10190));
+        EXPECT_EQ(Answers().Asked()[0].message, ResourceText(10190));
         EXPECT_TRUE(doc->GetUndoList().empty());
         EXPECT_TRUE(cloud.requests.empty());
         EXPECT_EQ(SelectionItems(*cmd), c.items);
@@ -362,7 +360,7 @@ TEST_F(CloudCommandsTest, AnEntryAnsweredNoStaysInItsFolderAndLeavesTheCommand) 
         cmd->selectionCount = 1;
         Answers().Press(8);
         EXPECT_FALSE(doc->Submit(cmd.get()));
-        EXPECT_EQ(Answers().Asked().back().message, wxString::Format(Text(8793), "Stout"));
+        EXPECT_EQ(Answers().Asked().back().message, wxString::Format(ResourceText(8793), "Stout"));
         EXPECT_EQ(Answers().Asked().back().caption, "Stout");
         EXPECT_GE(CloudRoot().TableIndexOf(asked.GetId()), 0);
         EXPECT_TRUE(cloud.requests.empty());
@@ -484,7 +482,7 @@ TEST_F(CloudCommandsTest, RefusedMovesAndCopiesChangeNothing) {
         QuestionKind asked;
         wxString shown;
     } cases[] = {
-        {"copy into a full account", 6, Recipes(), 0, mild.GetId(), dark, 0, QuestionKind::Html, Text(10190)},
+        {"copy into a full account", 6, Recipes(), 0, mild.GetId(), dark, 0, QuestionKind::Html, ResourceText(10190)},
         {"folder into its own subfolder", 5, CloudRoot(), 0, dark.GetId(), imperial, 10, QuestionKind::Message,
          "Can't move a folder into itself or one of its subfolders"},
         {"same cloud folder", 5, CloudRoot(), 5, stout.GetId(), dark, 10, QuestionKind::Message, ""},

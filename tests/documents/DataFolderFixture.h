@@ -21,8 +21,6 @@
 
 namespace datafolder {
 
-inline wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 inline wxString DirectorySetting() {
     wxString value;
     GetSetting("Directory", value);

@@ -15,7 +15,6 @@
 namespace {
 using datafolder::DataFolderTest;
 using datafolder::DirectorySetting;
-using datafolder::Text;
 using testsupport::Answers;
 using testsupport::ScratchFolder;
 
@@ -92,7 +91,7 @@ TEST_F(DataFolderMove, ChosenPathsAreComparedAndStoredNormalised) {
         ChangeTo(c.chosen);
         EXPECT_EQ(Answers().Pending(), 0u);
         ASSERT_EQ(frame->prompts.size(), 1u);
-        EXPECT_EQ(frame->prompts[0], Text(8478) + " | " + Text(10161) + " | " + here);
+        EXPECT_EQ(frame->prompts[0], ResourceText(8478) + " | " + ResourceText(10161) + " | " + here);
         EXPECT_EQ(DirectorySetting(), c.movedTo);
         if (c.movedTo.empty()) {
             EXPECT_TRUE(frame->closes.empty());
@@ -133,14 +132,14 @@ TEST_F(DataFolderMove, FolderHoldingALibrary) {
         EXPECT_EQ(Answers().Pending(), 0u);
         const std::vector<Question>& asked = Answers().Asked();
         ASSERT_GE(asked.size(), 2u);
-        EXPECT_EQ(asked[0].message, Text(10158));
-        EXPECT_EQ(asked[1].message, wxString::Format(Text(9895), target.Path()));
+        EXPECT_EQ(asked[0].message, ResourceText(10158));
+        EXPECT_EQ(asked[1].message, wxString::Format(ResourceText(9895), target.Path()));
         EXPECT_EQ(DirectorySetting(), c.switched ? target.Path() : wxString());
         EXPECT_EQ(Bytes(target / "Recipe.kwmx"), c.copied ? Bytes(DataFile("Recipe.kwmx")) : theirs);
         EXPECT_EQ(wxFileExists(target / "mine.txt"), c.copied);
         EXPECT_EQ(frame->closes, c.switched ? std::vector<std::string>{"forced"} : std::vector<std::string>{});
         if (c.switched) {
-            EXPECT_EQ(asked.back().message, Text(9898));
+            EXPECT_EQ(asked.back().message, ResourceText(9898));
         }
     }
 }
@@ -152,7 +151,7 @@ TEST_F(DataFolderMove, BackupOfferAndAFolderThatCannotBeMade) {
     ChangeTo(DataFile("Recipe.kwmx") + "/inside");
     EXPECT_EQ(backups, std::vector<wxWindow*>{frame});
     ASSERT_EQ(Answers().Asked().size(), 2u);
-    EXPECT_EQ(Answers().Asked()[1].message, Text(8479));
+    EXPECT_EQ(Answers().Asked()[1].message, ResourceText(8479));
     EXPECT_EQ(Answers().Asked()[1].caption, "Message");
     EXPECT_EQ(DirectorySetting(), "");
     EXPECT_TRUE(frame->closes.empty());
@@ -175,7 +174,7 @@ TEST_F(DataFolderMove, FailedCopyKeepsTheFolderAndTellsWhy) {
 
     EXPECT_EQ(Answers().Pending(), 0u);
     const Question& told = Answers().Asked().back();
-    EXPECT_TRUE(told.message.StartsWith(wxString::Format(Text(10775), target.Path(), "").BeforeLast(':')))
+    EXPECT_TRUE(told.message.StartsWith(wxString::Format(ResourceText(10775), target.Path(), "").BeforeLast(':')))
         << told.message;
     EXPECT_TRUE(told.message.Contains(DataFile("Broken.kwmx"))) << told.message;
     EXPECT_EQ(DirectorySetting(), "");
@@ -237,6 +236,6 @@ TEST_F(DataFolderMove, CommandAsksForTheFolder) {
     frame->folders.push_back(std::nullopt);
     EXPECT_TRUE(doc->ProcessCommand(cmd.release()));
     ASSERT_EQ(frame->prompts.size(), 1u);
-    EXPECT_TRUE(frame->prompts[0].StartsWith(Text(8478)));
+    EXPECT_TRUE(frame->prompts[0].StartsWith(ResourceText(8478)));
 }
 }  // namespace

@@ -9,7 +9,6 @@
 namespace {
 using datafolder::DataFolderTest;
 using datafolder::DirectorySetting;
-using datafolder::Text;
 using testsupport::Answers;
 using testsupport::ScratchFolder;
 
@@ -88,10 +87,10 @@ TEST_F(DataFolderStartup, AcceptedOfferMovesTheLibraryAndEndsTheRun) {
 
     const std::vector<Question>& asked = Answers().Asked();
     ASSERT_EQ(asked.size(), 3u);
-    EXPECT_EQ(asked[0].message, wxString::Format(Text(10028), appData.Path()));
-    EXPECT_EQ(asked[1].message, Text(10158));
-    EXPECT_EQ(asked[2].message, Text(9898));
-    EXPECT_EQ(asked[2].caption, Text(8246));
+    EXPECT_EQ(asked[0].message, wxString::Format(ResourceText(10028), appData.Path()));
+    EXPECT_EQ(asked[1].message, ResourceText(10158));
+    EXPECT_EQ(asked[2].message, ResourceText(9898));
+    EXPECT_EQ(asked[2].caption, ResourceText(8246));
     EXPECT_EQ(backups, std::vector<wxWindow*>{frame});
     EXPECT_EQ(Bytes(appData / "Recipe.kwmx"), Bytes(DataFile("Recipe.kwmx")));
     EXPECT_EQ(DirectorySetting(), appData.Path());

@@ -14,7 +14,6 @@
 #include "tests/documents/LibraryFixture.h"
 
 namespace {
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 
 int Mode(const wxString& path) {
     struct stat info {};
@@ -39,10 +38,10 @@ TEST_F(DocumentInit, SettingsFoldersAndClipboard) {
     EXPECT_TRUE(FieldTipSwitches().onLists);
     EXPECT_TRUE(UsePreviewFileUrl() == (options.GetInt(9475) != 0));
     EXPECT_EQ(SView::GetColumnSchemaHint(), 7867);
-    EXPECT_EQ(SPanel::GetPickerFirstText(), Text(8044));
+    EXPECT_EQ(SPanel::GetPickerFirstText(), ResourceText(8044));
     EXPECT_EQ(SPanel::GetPickerId(), 8045);
-    EXPECT_EQ(SPanel::GetPickerHint(), Text(8046));
-    EXPECT_EQ(SPanel::GetPickerSecondText(), Text(8047));
+    EXPECT_EQ(SPanel::GetPickerHint(), ResourceText(8046));
+    EXPECT_EQ(SPanel::GetPickerSecondText(), ResourceText(8047));
 
     // The folder and its Reports/ are made with their parents, 0755; the program's Reports/
     // comes first among the report folders.

@@ -24,8 +24,6 @@ namespace {
 using testsupport::Answers;
 using testsupport::Failures;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 // ---------------------------------------------------------------------------------------------
 // Edit commits.
 
@@ -310,7 +308,7 @@ TEST_F(CommandTest, RecipesAreArchivedWithTheReasonOfTheirChangeAndTheFolderThey
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_FALSE(Text(c.reason).empty());
+        ASSERT_FALSE(ResourceText(c.reason).empty());
         for (const bool on : {false, true}) {
             Corekit::GetOptions().SetInt(c.option, on ? 1 : 0);
             const int entries = archive.TableSize();
@@ -319,7 +317,7 @@ TEST_F(CommandTest, RecipesAreArchivedWithTheReasonOfTheirChangeAndTheFolderThey
             ASSERT_EQ(archive.TableSize(), entries + (on ? 1 : 0)) << on;
             if (!on) continue;
             BData entry(&Db(), archive.TableGetAt(entries));
-            EXPECT_EQ(entry.GetStringValue(ArchiveField::Reason), Text(c.reason));
+            EXPECT_EQ(entry.GetStringValue(ArchiveField::Reason), ResourceText(c.reason));
             EXPECT_EQ(entry.GetStringValue(ArchiveField::Location), c.location);
             EXPECT_TRUE(Recipes().GetInt(Fid::Dirty)) << "the recipe table is marked";
         }

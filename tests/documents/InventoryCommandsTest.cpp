@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "tests/documents/InventoryFixture.h"
 
 namespace {
 using testsupport::Answers;
 using testsupport::kTestNowMs;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 constexpr int64_t kMinuteMs = 60000;
 const std::vector<int> kTables = {HopsField::TypeId, GrainField::TypeId, ShopField::Type, RecipeField::TypeId};
 
@@ -36,8 +34,8 @@ TEST_F(InventoryTest, TakingARecipeAsksAgainOnlyWithinThirtyDays) {
         EXPECT_EQ(doc->RecipeToolCommand(cmd.release()), true);
         ASSERT_EQ(Answers().Asked().size(), c.asked ? 1u : 0u);
         if (c.asked) {
-            EXPECT_EQ(Answers().Asked()[0].message, Text(6813));
-            EXPECT_EQ(Answers().Asked()[0].caption, Text(6812));
+            EXPECT_EQ(Answers().Asked()[0].message, ResourceText(6813));
+            EXPECT_EQ(Answers().Asked()[0].caption, ResourceText(6812));
         }
         EXPECT_EQ(doc->GetUndoList().size(), c.asked ? 0u : 1u) << "Cancel keeps nothing";
         Answers().Reset();
@@ -61,7 +59,7 @@ TEST_F(InventoryTest, ShortLinesAreListedAndLeftAloneAndUndoRestoresExactly) {
         auto cmd = RecipeCommand(7498, recipe);
         ASSERT_TRUE(doc->RecipeToolCommand(cmd.release()));
         ASSERT_EQ(Answers().Asked().size(), 1u);
-        EXPECT_EQ(Answers().Asked()[0].message, Text(6810) + "\nScarce Test\nAbsent Test\n" + Text(6811));
+        EXPECT_EQ(Answers().Asked()[0].message, ResourceText(6810) + "\nScarce Test\nAbsent Test\n" + ResourceText(6811));
         if (answer == 8) {
             EXPECT_EQ(Stock(plenty), 99.5);
             EXPECT_EQ(TakenDate(recipe), never) << "nothing was taken, so the date stays";
@@ -134,7 +132,7 @@ TEST_F(InventoryTest, ARecipeAddedTwiceDoublesItsItemsAndTwoUndosRemoveThem) {
     ASSERT_TRUE(hop.IsValid() && malt.IsValid());
     EXPECT_NEAR(StoredOz(hop), 4, 1e-6);
     EXPECT_NEAR(StoredOz(malt), 160, 1e-6);
-    EXPECT_EQ(malt.GetStringValue(ShopField::Notes), Text(6814) + "Twice");
+    EXPECT_EQ(malt.GetStringValue(ShopField::Notes), ResourceText(6814) + "Twice");
     ExpectFilesMatchMemory(kTables);
     ASSERT_TRUE(doc->Undo());
     EXPECT_NEAR(StoredOz(hop), 2, 1e-6);
@@ -211,7 +209,7 @@ TEST_F(BuyingTest, BuyingMovesTheAmountIntoStockWithAWeightedPrice) {
         Answers().Press(4);
         auto cmd = Buy({item.GetId()});
         ASSERT_TRUE(Submit(cmd));
-        EXPECT_EQ(Answers().Asked().back().message, wxString::Format(Text(8527), 1)) << "counted";
+        EXPECT_EQ(Answers().Asked().back().message, wxString::Format(ResourceText(8527), 1)) << "counted";
         EXPECT_NEAR(Stock(malt), c.stockAfter, 1e-9);
         EXPECT_NEAR(malt.GetDouble(GenericId::Price), c.priceAfter, 1e-12);
         ExpectFilesMatchMemory(kTables);
@@ -231,8 +229,8 @@ TEST_F(BuyingTest, ItemsWithoutALibraryRecordAreNamedAndNoKeepsNothing) {
     auto refused = Buy({known.GetId(), unknown.GetId()});
     EXPECT_FALSE(doc->Submit(refused.get()));
     ASSERT_EQ(Answers().Asked().size(), 1u);
-    EXPECT_EQ(Answers().Asked()[0].message, Text(6815) + "\nUnknown Test\n\n" + Text(6817));
-    EXPECT_EQ(Answers().Asked()[0].caption, Text(6816));
+    EXPECT_EQ(Answers().Asked()[0].message, ResourceText(6815) + "\nUnknown Test\n\n" + ResourceText(6817));
+    EXPECT_EQ(Answers().Asked()[0].caption, ResourceText(6816));
     EXPECT_EQ(Stock(malt), 0);
     EXPECT_TRUE(doc->GetUndoList().empty()) << "No keeps nothing for an undo";
     Answers().Reset();

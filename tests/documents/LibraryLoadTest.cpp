@@ -5,14 +5,12 @@
 #include "brewing/HopsSchema.h"
 #include "brewing/NotesSchema.h"
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "documents/DocumentSchemas.h"
 #include "recipe/RecipeSchema.h"
 #include "support/TestSupport.h"
 #include "tests/documents/LibraryFixture.h"
 
 namespace {
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 
 class LibraryLoad : public LibraryTest {};
 
@@ -42,7 +40,7 @@ TEST_F(LibraryLoad, TableWithNoFileNoBackupAndNoShippedCopyGivesOneMessage) {
     const wxString notesName = Root(*doc, NotesField::Type).TGetName();
     int notesErrors = 0;
     for (const wxString& error : errors)
-        notesErrors += error.StartsWith(Text(6559)) && error.EndsWith("\n\n" + notesName);
+        notesErrors += error.StartsWith(ResourceText(6559)) && error.EndsWith("\n\n" + notesName);
     EXPECT_EQ(notesErrors, 1) << testsupport::JoinedLines(errors);
     EXPECT_EQ(Root(*doc, NotesField::Type).TableSize(), 0);
 }

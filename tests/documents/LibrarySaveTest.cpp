@@ -18,8 +18,6 @@ namespace {
 using testsupport::Answers;
 using testsupport::Failures;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 void AddHop(KWDocument& doc, const char* name) {
     BData hop(&doc.GetDb(), doc.GetDb().NewRecordById(HopsField::TypeId));
     hop.SetString(HopsField::Name, wxString(name));
@@ -128,7 +126,7 @@ TEST_F(LibrarySave, ExitSaveReportsAFailedTableAndGoesOn) {
     doc->SaveAll();
     const wxString notesName = BData(&doc->GetDb(), doc->GetDb().GetTable(NotesField::Type)).TGetName();
     ASSERT_EQ(Failures().errors.size(), 1u) << testsupport::JoinedLines(Failures().errors);
-    EXPECT_EQ(Failures().errors[0], Text(6560) + "\n\n" + notesName);
+    EXPECT_EQ(Failures().errors[0], ResourceText(6560) + "\n\n" + notesName);
     EXPECT_NE(testsupport::ReadBytes(DataFile("Hops.kwmx")).find("Citra"), std::string::npos);
     EXPECT_TRUE(wxFileExists(DataFile("DefRecipe.kwopt")));
     // Tables that start empty, or keep their own files, are not written at exit.
@@ -195,8 +193,8 @@ TEST_F(LibrarySave, StartupNoticeShowsOnce) {
     Answers().Queue(QuestionKind::Html, 4);
     EXPECT_TRUE(doc->ShowStartupNotice());
     ASSERT_EQ(Answers().Asked().size(), 1u);
-    EXPECT_EQ(Answers().Asked()[0].message, Text(9945));
-    EXPECT_EQ(Answers().Asked()[0].caption, Text(8246));
+    EXPECT_EQ(Answers().Asked()[0].message, ResourceText(9945));
+    EXPECT_EQ(Answers().Asked()[0].caption, ResourceText(8246));
     EXPECT_EQ(Corekit::GetOptions().GetInt(9944), 0);
     EXPECT_FALSE(MakeDocument()->ShowStartupNotice());
 }

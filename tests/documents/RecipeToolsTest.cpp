@@ -14,8 +14,6 @@
 namespace {
 using testsupport::Answers;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 // Answers each tool dialog: the script sees the dialog's working copy and picks the button.
 class ToolDialogScript {
 public:
@@ -153,7 +151,7 @@ TEST_F(RecipeToolsTest, RefusedTargetsShowTheirMessageAndChangeNothing) {
         ASSERT_TRUE(Run(7472, recipe));
         ASSERT_EQ(Answers().Asked().size(), c.outOfReach ? 1u : 0u) << c.target;
         if (c.outOfReach) {
-            EXPECT_EQ(Answers().Asked()[0].message, Text(8533));
+            EXPECT_EQ(Answers().Asked()[0].message, ResourceText(8533));
         }
         Answers().Reset();
     }
@@ -189,7 +187,7 @@ TEST_F(RecipeToolsTest, ScalingAsksWhenOnlyTheSizesOfTheSameEquipmentChanged) {
         ASSERT_TRUE(Run(7470, recipe));
         ASSERT_EQ(Answers().Asked().size(), c.answer ? 1u : 0u);
         if (c.answer) {
-            EXPECT_EQ(Answers().Asked()[0].message, Text(8524));
+            EXPECT_EQ(Answers().Asked()[0].message, ResourceText(8524));
         }
         EXPECT_EQ(doc->GetUndoList().size(), c.scaled ? 1u : 0u);
         EXPECT_NEAR(recipe.GetDouble(RecipeField::BatchSize), c.scaled ? batch * 2 : batch, 1e-6);

@@ -17,7 +17,6 @@
 using testsupport::Answers;
 
 namespace {
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 
 TEST(VersionCompareTest, FirstLineComparedAsTextWithTheBuiltInVersion) {
     const struct {
@@ -101,11 +100,11 @@ TEST_F(UpdatesTest, VersionAnswerTellsOnlyWhoAskedUnlessThereIsNews) {
         wxString message, caption;
     } cases[] = {
         {"automatic, failed", 7, newer, false, QuestionKind::Text, "", ""},
-        {"asked, failed", 7, newer, true, QuestionKind::Html, Text(9907), "Kettlewise"},
-        {"automatic, newer", 0, newer, false, QuestionKind::Html, "<p>Version 9</p><p>is out</p>", Text(8246)},
-        {"asked, same", 0, same, true, QuestionKind::Message, Text(8335), "Kettlewise"},
+        {"asked, failed", 7, newer, true, QuestionKind::Html, ResourceText(9907), "Kettlewise"},
+        {"automatic, newer", 0, newer, false, QuestionKind::Html, "<p>Version 9</p><p>is out</p>", ResourceText(8246)},
+        {"asked, same", 0, same, true, QuestionKind::Message, ResourceText(8335), "Kettlewise"},
         {"automatic, same", 0, same, false, QuestionKind::Text, "", ""},
-        {"asked, empty file", 0, "", true, QuestionKind::Message, Text(8335), "Kettlewise"},
+        {"asked, empty file", 0, "", true, QuestionKind::Message, ResourceText(8335), "Kettlewise"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +148,7 @@ TEST_F(UpdatesTest, DownloadedInstallerIsKeptAndNeverRun) {
         ASSERT_EQ(Answers().Asked().size(), 1u);
         const Question& told = Answers().Asked()[0];
         if (c.keptAs.empty()) {
-            EXPECT_EQ(told.message, Text(9907));
+            EXPECT_EQ(told.message, ResourceText(9907));
             EXPECT_TRUE(wxFileExists(downloaded));
             continue;
         }
@@ -190,7 +189,7 @@ TEST_F(UpdatesTest, NewsIsShownOnceAndOnlyWhenItsSerialGrows) {
         ASSERT_EQ(Answers().Asked().size(), c.html ? 1u : 0u);
         if (c.html) {
             EXPECT_EQ(Answers().Asked()[0].message, c.html);
-            EXPECT_EQ(Answers().Asked()[0].caption, Text(8246));
+            EXPECT_EQ(Answers().Asked()[0].caption, ResourceText(8246));
         }
         // A news file kept for a serial already shown waits for the next download.
         EXPECT_EQ(wxFileExists(saved), std::string(c.name) == "same serial");

@@ -12,15 +12,11 @@
 #include "corekit/ui/SListCtrl.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
+#include "support/gui/WindowActions.h"
 
 namespace ui {
 namespace {
-// Installs a runner for one test and puts the toolkit's back afterwards.
-class ScriptedRunner {
-public:
-    explicit ScriptedRunner(ModalRunner runner) { SetModalRunner(std::move(runner)); }
-    ~ScriptedRunner() { SetModalRunner(nullptr); }
-};
+using testsupport::ScriptedRunner;
 
 wxString NameOf(const BData& record) {
     wxString text;

@@ -23,8 +23,6 @@ namespace {
 using testsupport::Answers;
 using testsupport::Failures;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 // The option's value, the modifier held and the command: the mode the view opens in.
 struct ModeCase {
     int option;
@@ -265,7 +263,7 @@ TEST_F(OpenViewsTest, ANewFolderIsNamedByTheUserAndAnEmptyNameMakesNone) {
     ASSERT_EQ(Answers().Asked().size(), 1u);
     const Question& asked = Answers().Asked()[0];
     EXPECT_EQ(asked.kind, QuestionKind::Text);
-    EXPECT_EQ(asked.value, Text(6745));
+    EXPECT_EQ(asked.value, ResourceText(6745));
     wxString caption;
     GetResourceText(7456, Fid::ResShortName, caption);
     EXPECT_EQ(asked.caption, caption);
@@ -316,7 +314,7 @@ TEST_F(OpenViewsTest, AnInventoryRowOpensItsInventoryDialogAndAnArchiveEntryItsR
     });
     EXPECT_TRUE(Process(cmd));
     SetModalRunner(previous);
-    EXPECT_EQ(title, Text(6809));
+    EXPECT_EQ(title, ResourceText(6809));
     EXPECT_TRUE(frame->placements.empty());
     EXPECT_TRUE(recording->executed.empty()) << "Cancel changes nothing";
 }
@@ -332,8 +330,8 @@ TEST_F(OpenViewsTest, DeleteAsksOnTheShippedOptionAndNoKeepsEverything) {
     Answers().Press(8);
     EXPECT_TRUE(Process(no));
     ASSERT_EQ(Answers().Asked().size(), 1u);
-    EXPECT_EQ(Answers().Asked()[0].message, Text(8245));
-    EXPECT_EQ(Answers().Asked()[0].caption, Text(8246));
+    EXPECT_EQ(Answers().Asked()[0].message, ResourceText(8245));
+    EXPECT_EQ(Answers().Asked()[0].caption, ResourceText(8246));
     EXPECT_EQ(Hops().TableSize(), before);
     EXPECT_TRUE(recording->executed.empty());
 
@@ -369,8 +367,8 @@ TEST_F(OpenViewsTest, RenameAsksForTheNameAndAnEmptyAnswerChangesNothing) {
         EXPECT_TRUE(Process(cmd));
         EXPECT_EQ(hop.GetName(), c.after ? wxString(c.after) : name);
         const Question& asked = Answers().Asked().back();
-        EXPECT_EQ(asked.message, Text(8449));
-        EXPECT_EQ(asked.caption, Text(8246));
+        EXPECT_EQ(asked.message, ResourceText(8449));
+        EXPECT_EQ(asked.caption, ResourceText(8246));
         EXPECT_EQ(asked.value, name);
     }
     EXPECT_EQ(doc->GetUndoList().size(), 1u);
@@ -386,7 +384,7 @@ TEST_F(OpenViewsTest, SetPriceOffersThePriceWithTheCurrencyDecimals) {
     wxString prompt;
     GetResourceText(8230, Fid::ResShortName, prompt);
     EXPECT_EQ(asked.message, prompt);
-    EXPECT_EQ(asked.caption, Text(8231));
+    EXPECT_EQ(asked.caption, ResourceText(8231));
     wxString proposed;
     FormatNumber(proposed, GetCurrencyDecimals(), 0, Hop(0).GetDisplayValue(7357));
     EXPECT_EQ(asked.value, proposed);

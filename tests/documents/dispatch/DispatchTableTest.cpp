@@ -23,8 +23,6 @@ namespace {
 using testsupport::Answers;
 using testsupport::Failures;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 // What a command is issued with.
 enum class From {
     Frame,            // the frame, nothing selected
@@ -370,7 +368,7 @@ TEST_F(DispatchTableTest, ThePopUpMenusListTheirItemsWithTheirSeparatorsUnderThe
 }
 
 TEST_F(DispatchTableTest, TheWebPagesOpenOnTheMakersSite) {
-    const wxString site = Text(10871);
+    const wxString site = ResourceText(10871);
     ASSERT_TRUE(site.StartsWith("https://"));
     const struct {
         int id;

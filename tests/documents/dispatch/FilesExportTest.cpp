@@ -56,9 +56,9 @@ TEST_F(FilesExportTest, TheDialogOffersTheThreeKindsInOrderAndTheOpenDialogTakes
     EXPECT_TRUE(Process(ViewCommand(7364, list)));
     const Question& asked = Answers().Asked().back();
     EXPECT_EQ(asked.kind, QuestionKind::SaveFile);
-    EXPECT_EQ(asked.message, Text(8692));
+    EXPECT_EQ(asked.message, ResourceText(8692));
     EXPECT_EQ(Patterns(asked.wildcard), (std::vector<wxString>{"*.kwmx", "*.kwm", "*.xml"}));
-    for (const char* kind : {"*.kwmx", "*.kwm", "*.xml"}) EXPECT_TRUE(Patterns(Text(6729)).front().Contains(kind));
+    for (const char* kind : {"*.kwmx", "*.kwm", "*.xml"}) EXPECT_TRUE(Patterns(ResourceText(6729)).front().Contains(kind));
     EXPECT_EQ(asked.parent, frame);
 }
 
@@ -187,12 +187,12 @@ TEST_F(FilesExportTest, AFailedExportIsToldAfterTheProgressHasGoneAndLeavesNoFil
         const bool boxed = c.box || c.error == 8183 || c.error == 8668;
         ASSERT_EQ(messages.size(), boxed ? 1u : 0u);
         if (boxed) {
-            EXPECT_EQ(messages[0].message, c.box ? wxString(c.box) : Text(c.error));
+            EXPECT_EQ(messages[0].message, c.box ? wxString(c.box) : ResourceText(c.error));
             EXPECT_EQ(messages[0].caption, "Message");
             EXPECT_FALSE(messages[0].progressOpen);
         } else {
             ASSERT_EQ(Failures().errors.size(), 1u);
-            EXPECT_TRUE(Failures().errors[0].Contains(Text(c.error))) << Failures().errors[0];
+            EXPECT_TRUE(Failures().errors[0].Contains(ResourceText(c.error))) << Failures().errors[0];
         }
         EXPECT_FALSE(ProgressDialogOpen());
         EXPECT_FALSE(wxFileExists(c.path));
@@ -210,7 +210,7 @@ TEST_F(FilesExportTest, TheListAsCommaSeparatedTextWithAPointWhateverTheUsersSep
     Answers().Choose(QuestionKind::SaveFile, files / "hops.csv");
     EXPECT_TRUE(Process(FrameCommand(8836)));
     const Question& asked = Answers().Asked().back();
-    EXPECT_EQ(asked.wildcard, Text(8837));
+    EXPECT_EQ(asked.wildcard, ResourceText(8837));
     EXPECT_EQ(Corekit::GetOptions().GetStringValue(8242), wxFileName(files / "hops.csv").GetPath());
     EXPECT_EQ(Corekit::Get().m_numberFormat.decimalPoint, ',');
     Corekit::Get().m_numberFormat.decimalPoint = '.';

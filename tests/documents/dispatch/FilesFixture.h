@@ -21,8 +21,6 @@ struct Shown {
     bool progressOpen;  // a progress dialog was still there when the box came
 };
 
-inline wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 class FilesTest : public dispatchtest::DispatchTest {
 protected:
     void SetUp() override {

@@ -55,7 +55,6 @@ protected:
         wxSetEnv("KW_DOCUMENTS_DIR", m_documentsBefore);
     }
     wxString OldFolder() const { return m_documents.Path() + "Kettlewise2/"; }
-    static wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
 
 private:
     testsupport::ScratchFolder m_documents{"kwdocuments"};
@@ -74,8 +73,8 @@ TEST_F(ImportOldDialogsTest, WithoutAnOldFolderTheFirstStartIsSilentAndTheComman
     testsupport::Answers().Cancel(QuestionKind::Folder);
     EXPECT_TRUE(Process(FrameCommand(9903)));
     ASSERT_EQ(testsupport::Answers().Asked().size(), 1u);
-    EXPECT_EQ(testsupport::Answers().Asked()[0].message, Text(9901));
-    EXPECT_EQ(testsupport::Answers().Asked()[0].caption, Text(10162));
+    EXPECT_EQ(testsupport::Answers().Asked()[0].message, ResourceText(9901));
+    EXPECT_EQ(testsupport::Answers().Asked()[0].caption, ResourceText(10162));
     EXPECT_EQ(testsupport::Answers().Asked()[0].value, OldFolder());
 }
 
@@ -87,7 +86,7 @@ TEST_F(ImportOldDialogsTest, AFolderWithoutALibraryIsToldOnlyWhenTheImportWasAsk
     testsupport::Answers().Press(4);
     doc->ImportPreviousVersion(false);
     ASSERT_EQ(testsupport::Answers().Asked().size(), 1u);
-    EXPECT_EQ(testsupport::Answers().Asked()[0].message, Text(9902));
+    EXPECT_EQ(testsupport::Answers().Asked()[0].message, ResourceText(9902));
 }
 
 // The brewer edited the first recipe after the old version's copy and the old version edited
@@ -134,7 +133,7 @@ TEST_F(ImportOldDialogsTest, TheNewerRecipeSurvivesAndAnEditorThatStaysOpenKeeps
     EXPECT_TRUE(Process(FrameCommand(9903)));
     RunPending();
 
-    EXPECT_EQ(testsupport::Answers().Asked()[0].message, Text(9905));
+    EXPECT_EQ(testsupport::Answers().Asked()[0].message, ResourceText(9905));
     EXPECT_EQ(HopNames(*doc), hopsBefore);
     EXPECT_EQ(Views(HopsField::TypeId).size(), 1u);
     auto notesOf = [&](const wxString& name) {

@@ -16,8 +16,6 @@ constexpr int kBackupCommand = 10033;
 constexpr int kRestoreCommand = 10034;
 constexpr int kFirstButton = 4, kSecondButton = 16;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 class ZipBackupDialogTest : public dispatchtest::DispatchTest {
 protected:
     void SetUp() override {
@@ -49,8 +47,8 @@ TEST_F(ZipBackupDialogTest, BackupCommandWritesTheZipTellsAndRemembersTheFolder)
     Answers().Queue(QuestionKind::Html, kFirstButton);
     ASSERT_TRUE(Process(FrameCommand(kBackupCommand)));
     EXPECT_TRUE(wxFileExists(Zip("mine.zip")));
-    EXPECT_TRUE(Asked(QuestionKind::Html, Text(10036)));
-    EXPECT_EQ(Answers().Asked().front().wildcard, Text(10035));
+    EXPECT_TRUE(Asked(QuestionKind::Html, ResourceText(10036)));
+    EXPECT_EQ(Answers().Asked().front().wildcard, ResourceText(10035));
     EXPECT_EQ(Corekit::GetOptions().GetStringValue(8242) + "/", m_zips.Path());
     EXPECT_TRUE(closes.empty());
 }
@@ -70,9 +68,9 @@ TEST_F(ZipBackupDialogTest, CancellingTheOpenDialogRestoresNothingWithOrWithoutA
         Answers().Cancel(QuestionKind::OpenFile);
         ASSERT_TRUE(Process(FrameCommand(kRestoreCommand)));
         RunPending();
-        EXPECT_EQ(Answers().Asked().front().message, Text(10039));
+        EXPECT_EQ(Answers().Asked().front().message, ResourceText(10039));
         EXPECT_EQ(wxFileExists(Zip("before.zip")), answer == kFirstButton);
-        EXPECT_EQ(Asked(QuestionKind::Html, Text(10049)), answer == kFirstButton);
+        EXPECT_EQ(Asked(QuestionKind::Html, ResourceText(10049)), answer == kFirstButton);
         EXPECT_EQ(Hops(), hopsBefore);
         EXPECT_TRUE(doc->SaveFlag());
         EXPECT_TRUE(closes.empty());
@@ -90,7 +88,7 @@ TEST_F(ZipBackupDialogTest, RestoreClosesTheViewsSwitchesTheFilesAndForcesTheClo
     ASSERT_TRUE(Process(FrameCommand(kRestoreCommand)));
     RunPending();
     EXPECT_EQ(Hops(), "restored hops");
-    EXPECT_TRUE(Asked(QuestionKind::Html, Text(10041)));
+    EXPECT_TRUE(Asked(QuestionKind::Html, ResourceText(10041)));
     EXPECT_EQ(frame->TabCount(), 0u);
     EXPECT_FALSE(doc->SaveFlag());
     EXPECT_EQ(closes, std::vector<bool>{false});
@@ -101,7 +99,7 @@ TEST_F(ZipBackupDialogTest, RestoreClosesTheViewsSwitchesTheFilesAndForcesTheClo
 TEST_F(ZipBackupDialogTest, AViewThatRefusesToCloseCancelsTheRestore) {
     const wxString question = SView::GetCloseQuestion();
     const bool asked = SView::GetCloseQuestionAsked();
-    SView::SetCloseQuestion(Text(8024), true);
+    SView::SetCloseQuestion(ResourceText(8024), true);
     ASSERT_TRUE(Process(FrameCommand(7442)));
     RunPending();
     SView* editor = frame->GetActiveView();

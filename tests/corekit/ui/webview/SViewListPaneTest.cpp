@@ -47,12 +47,6 @@ public:
     std::vector<Sent> sent;
 };
 
-wxString MenuName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResMenuName, text);
-    return text;
-}
-
 // Recipes (Pale, Stout) holding Stouts (Imperial (Porter)); a cloud entry type linking to a recipe.
 class ListViewTest : public testsupport::ShippedOptionsTest {
 protected:
@@ -189,7 +183,7 @@ TEST_F(ListViewTest, ASashIsStoredOnlyOnceRestoredAndNeverFromATinySplitter) {
 }
 
 TEST_F(ListViewTest, TitlesNameTheFileTheTypeOrTheRecipeFoldersPath) {
-    const wxString recipes = MenuName(kRecipe);
+    const wxString recipes = ResourceMenuName(kRecipe);
     ASSERT_FALSE(recipes.empty());
     struct Case {
         const char* what;
@@ -202,7 +196,7 @@ TEST_F(ListViewTest, TitlesNameTheFileTheTypeOrTheRecipeFoldersPath) {
     const Case cases[] = {
         {"a user file", m_recipes.GetId(), kRecipe, "/somewhere/brews.kwx", "brews.kwx", 0},
         {"the recipe root", m_recipes.GetId(), kRecipe, "", recipes, 0},
-        {"another type's list", m_recipes.GetId(), 7403, "", MenuName(7403), 0},
+        {"another type's list", m_recipes.GetId(), 7403, "", ResourceMenuName(7403), 0},
         {"a folder two levels down", m_imperial, kRecipe, "", recipes + " > Stouts > Imperial", 3},
     };
     for (const Case& k : cases) {
