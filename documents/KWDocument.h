@@ -358,7 +358,7 @@ public:
     // as soon as one stays open.
     bool CloseViewsOfTable(int tableType);
     // Empties the root table (each removal logged) and moves the items of source into it, from
-    // the last to the first.
+    // the last to the first. The undo and redo lists are dropped.
     void ReplaceRootItems(BData& root, BData& source);
     // Told of the options after passwords may have come in from a previous version, so that the
     // layer that keeps secrets takes them; nothing happens without it.
