@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <wx/dir.h>
 
 #include "support/TestSupport.h"
 #include "support/gui/ScriptedAnswers.h"
@@ -16,12 +15,6 @@ using testsupport::Failures;
 
 class ReplacedTableUndoTest : public ImportOldTest {
 protected:
-    void SetUp() override {
-        ImportOldTest::SetUp();
-        wxArrayString files;
-        wxDir::GetAllFiles(BackupFolder(), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
-        for (const wxString& file : files) wxRemoveFile(file);
-    }
     // An edit of the hop as an editor submits it: undoable through the document.
     void EditAlpha(BData hop, double alpha) {
         auto cmd = Command(5030, 3, Hops());
