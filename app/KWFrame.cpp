@@ -215,8 +215,9 @@ bool KWFrame::CloseDetachedFrames(bool force) {
         if (frame && frame->IsDetached() && std::find(detached.begin(), detached.end(), frame) == detached.end())
             detached.push_back(frame);
     }
+    // Forced, every frame goes whatever one of them answers.
     for (KWFrame* frame : detached)
-        if (!frame->Close(force)) return false;
+        if (!frame->Close(force) && !force) return false;
     return true;
 }
 

@@ -342,9 +342,12 @@ void KWFrame::OnClose(wxCloseEvent& event) {
         event.Skip();
         return;
     }
-    // The library has no debug window to close first.
-    if (!CloseDetachedFrames(false) || !CloseViews(false)) {
-        if (event.CanVeto()) event.Veto();
+    // The library has no debug window to close first. A forced close (after a restore, a move
+    // of the data folder) asks no view: a refusal would keep the run going, its save flag
+    // perhaps cleared; those commands asked the views before.
+    const bool force = !event.CanVeto();
+    if ((!CloseDetachedFrames(force) || !CloseViews(force)) && !force) {
+        event.Veto();
         return;
     }
     if (DocumentCloud* cloud = Cloud()) cloud->ShutdownTransfers();

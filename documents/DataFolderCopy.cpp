@@ -51,6 +51,9 @@ void TellDataFolderNotMoved(const wxString& target, const std::vector<wxString>&
 
 bool KWDocument::CopyDataFolder(const wxString& source, wxString& target) {
     AddTrailingSeparator(target);
+    // An open editor stores its changes (or the user drops them) now: stored after the copy they
+    // would land in the folder left behind.
+    if (!CloseEveryView()) return false;
     // The new folder gets what only this run holds (the tables that are not logged, the default
     // recipe, the column sets, the options), as the exit would have written it.
     SaveAsAtExit();

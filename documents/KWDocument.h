@@ -358,7 +358,7 @@ public:
     // as soon as one stays open.
     bool CloseViewsOfTable(int tableType);
     // Empties the root table (each removal logged) and moves the items of source into it, from
-    // the last to the first.
+    // the last to the first. The undo and redo lists are dropped.
     void ReplaceRootItems(BData& root, BData& source);
     // Told of the options after passwords may have come in from a previous version, so that the
     // layer that keeps secrets takes them; nothing happens without it.
@@ -377,9 +377,10 @@ public:
     void CheckDataFolderChange();
     // Command 8477: the user picks another data folder.
     void ChangeDataDirectory();
-    // Saves what the exit would save, copies source into target (given a trailing '/') and makes
-    // target the data folder of the next start. False, with the failures told and "Directory" as
-    // it was, when anything could not be copied; the program then goes on as it was.
+    // Asks the views to close, saves what the exit would save, copies source into target (given
+    // a trailing '/') and makes target the data folder of the next start. False, with "Directory"
+    // as it was, when a view stayed open (nothing copied) or anything could not be copied (the
+    // failures told); the program then goes on.
     bool CopyDataFolder(const wxString& source, wxString& target);
     // Zip backup and restore (KWDocumentZipBackup.cpp, KWDocumentZipRestore.cpp, RestoreSwitch.h).
     // The backup packs the library's files as the exit would save them; a restore checks the
@@ -481,7 +482,9 @@ private:
     DocumentCloud* m_cloud = nullptr;
     int m_libraryReplaceDepth = 0;
     bool m_saveFlag = true;
-    // Steps of the zip restore.
+    // Asks every view to close, then closes them and their frames; false at the first refusal
+    // (CloseEveryView.cpp: before a zip restore unpacks, before the data folder moves).
     bool CloseEveryView();
+    // Steps of the zip restore.
     wxString UnpackToStaging(const wxString& zipPath, const wxString& folder, const std::vector<wxString>& names);
 };

@@ -81,6 +81,8 @@ void KWDocument::ChangeDataDirectory() {
     }
     if (wxFileExists(target + "Recipe.kwmx") &&
         AskHtmlWithLabels(wxString::Format(ResourceText(kLibraryThereText), EscapeHtml(target)), kUseLibraryThereText, kCopyOverText) == 4) {
+        // The run ends with a close that asks no view: an editor stores or drops its changes now.
+        if (!CloseEveryView()) return;
         if (!SwitchDataFolder(target)) {
             TellDataFolderNotMoved(target, {SettingsFilePath()}, frame);
             return;

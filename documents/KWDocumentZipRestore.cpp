@@ -10,7 +10,6 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/progdlg.h>
-#include <wx/toplevel.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -19,9 +18,6 @@
 #include "corekit/ui/HtmlDialog.h"
 #include "corekit/ui/Questions.h"
 #include "corekit/ui/SFrame.h"
-#include "corekit/ui/SNotebook.h"
-#include "corekit/ui/SView.h"
-#include "documents/DocumentFrame.h"
 #include "documents/DocumentHelpers.h"
 #include "documents/KWDocument.h"
 #include "documents/LastFileFolder.h"
@@ -72,25 +68,6 @@ bool KWDocument::RestoreDialog(BCommand* cmd) {
     ClearSaveFlag();
     if (SFrame* main = frame) main->CallAfter([main] { main->Close(true); });
     return true;
-}
-
-// Every view is asked first; once all agreed they close, so none stays open with its answer
-// spent, and the close after the restore has nothing left to ask.
-bool KWDocument::CloseEveryView() {
-    std::vector<SView*> views;
-    for (wxWindow* window : GetWindows())
-        if (auto* view = dynamic_cast<SView*>(window); view && !view->IsBeingDeleted()) views.push_back(view);
-    for (SView* view : views)
-        if (!view->CanClose()) return false;
-    std::vector<wxWindow*> ownFrames;
-    for (SView* view : views) {
-        wxWindow* top = wxGetTopLevelParent(view);
-        if (top && top != frame && std::ranges::find(ownFrames, top) == ownFrames.end()) ownFrames.push_back(top);
-    }
-    for (wxWindow* own : ownFrames) own->Close(true);
-    auto* host = dynamic_cast<DocumentFrame*>(frame);
-    SNotebook* notebook = host ? host->GetNotebook() : nullptr;
-    return !notebook || notebook->DeleteAllPages(false);
 }
 
 bool KWDocument::RestoreBackup(const wxString& zipPath, const wxString& folder) {

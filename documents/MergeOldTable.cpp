@@ -56,4 +56,7 @@ void KWDocument::ReplaceRootItems(BData& root, BData& source) {
         source.TableRemoveAt(i);
         root.TableAddItem(item);
     }
+    // Undo and redo would run commands naming the freed items, or other records that took
+    // their handles since.
+    ClearUndo();
 }

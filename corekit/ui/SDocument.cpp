@@ -38,6 +38,12 @@ bool SDocument::Submit(BCommand* cmd) {
     return true;
 }
 
+void SDocument::ClearUndo() {
+    // Last first, as they were done.
+    while (!m_redo.empty()) m_redo.pop_back();
+    while (!m_undo.empty()) m_undo.pop_back();
+}
+
 bool SDocument::Undo() { return Replay(m_undo, m_redo); }
 
 bool SDocument::Redo() { return Replay(m_redo, m_undo); }

@@ -46,6 +46,9 @@ public:
     bool Undo();
     bool Redo();
     void ClearRedo() { m_redo.clear(); }
+    // Drops both lists, for when their commands may name records that are gone (a table
+    // replaced whole).
+    void ClearUndo();
     const CommandList& GetUndoList() const { return m_undo; }
     const CommandList& GetRedoList() const { return m_redo; }
 
