@@ -480,6 +480,9 @@ private:
     bool m_autoSaveTurn = false;  // false: the recipes' turn
     wxSplashScreen* m_splash = nullptr;
     DocumentCloud* m_cloud = nullptr;
+    // Cloud entries whose editor stored a change since their lock was granted: that upload ends
+    // the edit, so the editor's later close releases nothing.
+    std::set<int> m_cloudEditsStored;
     int m_libraryReplaceDepth = 0;
     bool m_saveFlag = true;
     // Asks every view to close, then closes them and their frames; false at the first refusal

@@ -196,6 +196,7 @@ bool KWDocument::CommitCloudEdit(BCommand& cmd) {
     content.CopyFrom(before.GetId());
     before.Delete();
     UpdateCloudRecipe(db, stored.GetId());
+    m_cloudEditsStored.insert(stored.GetId());
     HintRecord(cmd, stored.GetId());
     RefreshViews(&cmd);
     return true;

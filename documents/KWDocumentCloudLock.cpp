@@ -63,11 +63,17 @@ bool KWDocument::PostCloudLock(const wxString& path, const BData& entry, bool wi
     return true;
 }
 
-bool KWDocument::StartCloudEdit(const BData& entry) { return PostCloudLock("/StartEdit.php", entry, true); }
+bool KWDocument::StartCloudEdit(const BData& entry) {
+    if (!PostCloudLock("/StartEdit.php", entry, true)) return false;
+    m_cloudEditsStored.erase(entry.GetId());
+    return true;
+}
 
 bool KWDocument::CancelCloudEdit(const BData& entry) { return PostCloudLock("/CancelEdit.php", entry, false); }
 
 void KWDocument::CancelCommand(BCommand* cmd) {
     if (!cmd || !cmd->cloudFlag || cmd->opKind != OpKind::Edit || cmd->currentItem <= 0) return;
+    // A release sent now could reach the service before the queued upload of the stored change.
+    if (m_cloudEditsStored.erase(cmd->currentItem)) return;
     CancelCloudEdit(BData(cmd->db ? cmd->db : &m_db, cmd->currentItem));
 }

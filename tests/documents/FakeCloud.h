@@ -7,6 +7,7 @@
 #include <vector>
 #include <wx/filefn.h>
 
+#include "corekit/data/BData.h"
 #include "documents/DocumentCloud.h"
 
 class FakeCloud : public DocumentCloud {
@@ -57,18 +58,36 @@ public:
     void Connect(BCommand*) override { Log("Connect"); }
     void EditShareState(BCommand*) override { Log("EditShareState"); }
     void SetShare(BCommand*) override { Log("SetShare"); }
-    void RateRecipe(BCommand*, int cloudId) override { Log("RateRecipe " + std::to_string(cloudId)); }
+    void RateRecipe(BCommand* cmd, int cloudId) override {
+        Log("RateRecipe " + std::to_string(cloudId));
+        asked.push_back(AskedOf(*cmd));
+    }
     void ReplaceRecipe(BCommand*) override { Log("ReplaceRecipe"); }
     void GetSharedRecipe(std::unique_ptr<BCommand> cmd, int) override {
         Log("GetSharedRecipe " + std::to_string(cmd->commandId));
     }
-    void GetSharedRecipes(BCommand*, int) override { Log("GetSharedRecipes"); }
+    void GetSharedRecipes(BCommand* cmd, int selectionTable) override {
+        Log("GetSharedRecipes");
+        asked.push_back(AskedOf(*cmd));
+        asked.back().items = Items(cmd->db, selectionTable);
+    }
     void RequestFoldersAndRecipes(long long nextRefreshMs) override {
         Log("RequestFoldersAndRecipes");
         nextRefresh = nextRefreshMs;
     }
 
     void Log(std::string line) { requests.push_back(std::move(line)); }
+
+    // What a rating or a fetch of shared recipes was about, read while its command still lives:
+    // the folder the command names and the items of its selection table.
+    struct Asked {
+        int folder = 0;
+        std::vector<int> items;
+    };
+    static std::vector<int> Items(BDb* db, int table) {
+        return db && table ? BData(db, table).TableItems() : std::vector<int>{};
+    }
+    static Asked AskedOf(const BCommand& cmd) { return {cmd.itemTable, Items(cmd.db, cmd.selectionTable)}; }
 
     int room = 1000;
     std::vector<Answer> answers;
@@ -77,5 +96,6 @@ public:
     std::vector<Post> posts;
     std::vector<std::chrono::milliseconds> timeouts;
     std::vector<int> addedFolders;
+    std::vector<Asked> asked;
     long long nextRefresh = 0;
 };
