@@ -32,5 +32,9 @@ SListCtrl* List(SPanel* page, int fieldId);
 int FindByName(const BData& table, const wxString& name);
 // Shows both lists again: the installed add-ons, then the available ones.
 void ReloadLists(SPanel* page);
+// Columns after the first as wide as their title and texts, the first taking the rest of the
+// list's width; the list keeps them so as it is resized.
+void FitColumns(SListCtrl* list);
+void KeepColumnsFitted(SListCtrl* list);
 
 }  // namespace addons

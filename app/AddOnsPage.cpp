@@ -28,6 +28,9 @@ constexpr int kInstalledHeading = 9856, kAvailableHeading = 9857;
 constexpr int kDownloadFailedText = 8397, kInstalledText = 8398, kNotAppliedText = 8399, kStyleInstalledText = 9861;
 constexpr int kStyleTable = 7428;
 constexpr int kGap = 2;
+// Small enough that both lists, the buttons between them and the filter fit the options
+// dialog's 700 x 500 pixels; the lists take whatever more the page has.
+const wxSize kListMinSize(270, 260);
 
 void Tell(int rid) { MessageBox(ResourceText(rid), "Message", MessageBoxStyle::Ok); }
 
@@ -37,9 +40,14 @@ wxSizer* ListColumn(SPanel* page, BData* working, int headingRid, int fieldId) {
     const wxString heading = ResourceText(headingRid);
     SGroup title(0, heading.wc_str(), wxVERTICAL, kGap, 0);
     column->Add(title.CreateSizer(page, working, 0), 0, wxEXPAND);
-    SGroup list(0, nullptr, wxVERTICAL, kGap, 0);
-    list.AddItem(fieldId, L"", 0, SGroup::DataField, FieldExpand, nullptr, 0, 0);
-    column->Add(list.CreateSizer(page, working, wxEXPAND), 1, wxEXPAND);
+    // Straight in the column, so that the list takes the page's height as well as its width.
+    if (wxSizer* list = working->CreateFieldControl(page, fieldId, FieldExpand, nullptr))
+        column->Add(list, 1, wxEXPAND | wxALL, kGap);
+    // The field's display size would make two lists wider than the page: they share its width.
+    if (SListCtrl* control = addons::List(page, fieldId)) {
+        control->SetMinSize(page->FromDIP(kListMinSize));
+        addons::KeepColumnsFitted(control);
+    }
     return column;
 }
 

@@ -6,6 +6,7 @@
 
 #include "brewing/GrainSchema.h"
 #include "corekit/data/BData.h"
+#include "corekit/data/BMatchIndex.h"
 #include "documents/AddOnFiles.h"
 #include "documents/DocumentCloud.h"
 #include "documents/KWDocument.h"
@@ -20,6 +21,7 @@ std::function<void(int)>& AddOnsHook() {
 // brewer changed after installing is the brewer's own and stays. A folder goes once it is empty.
 void RemoveUnchanged(BData& library, const BData& addOn) {
     BDb* db = library.GetDb();
+    BMatchIndex index(library);
     for (int handle : addOn.TableItems()) {
         const BData item(db, handle);
         if (!item.IsValid()) continue;
@@ -30,12 +32,9 @@ void RemoveUnchanged(BData& library, const BData& addOn) {
             if (folder.TableSize() == 0) library.TableDeleteItem(folder.GetId());
             continue;
         }
-        for (int candidate : library.TableItems()) {
-            const BData stored(db, candidate);
-            if (stored.IsValid() && !stored.IsTable() && stored.IsEqual(item)) {
-                library.TableDeleteItem(candidate);
-                break;
-            }
+        if (const int unchanged = index.FindEqual(item)) {
+            index.Removed(unchanged);
+            library.TableDeleteItem(unchanged);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <wx/evtloop.h>
 
 #include "corekit/data/BData.h"
+#include "corekit/data/BMatchIndex.h"
 #include "corekit/services/Failure.h"
 
 namespace {
@@ -55,20 +56,7 @@ int BData::FindBestMatch(const BData& record, const std::vector<int>& fields, co
         SAssert(false, kFile, 4901, __DATE__);
         return 0;
     }
-    // A candidate needs the minimum less one; each candidate raises the bar to its own score,
-    // so the later of two equal scores wins.
-    int threshold = minScore - 1;
-    int best = 0;
-    for (int i = 0; i < TableSize(); ++i) {
-        const BData item(m_db, TableGetAt(i));
-        if (!item.IsValid() || item.GetSchemaId() != record.GetSchemaId()) continue;
-        const int score = record.MatchScore(item, fields, weights);
-        if (score < threshold) continue;
-        if (item.IsEqual(record)) return item.GetId();
-        best = item.GetId();
-        threshold = score;
-    }
-    return best;
+    return BestMatchAmong(m_db, TableItems(), record, fields, weights, minScore);
 }
 
 int BData::FindBestMatch(const BData& record) const {
@@ -98,6 +86,9 @@ int BData::MergeTable(const BData& source, const std::vector<int>* fields, bool 
         return 0;
     }
     int count = 0;
+    // New items are appended and a matched one keeps the key it matched by, so one index serves
+    // the whole merge.
+    BMatchIndex index(*this);
     for (int i = 0; i < source.TableSize(); ++i) {
         LetEventsRun();
         const BData item(m_db, source.TableGetAt(i));
@@ -106,10 +97,10 @@ int BData::MergeTable(const BData& source, const std::vector<int>* fields, bool 
             count += MergeFolder(*this, item, fields, addNew, logEdits);
             continue;
         }
-        BData match(m_db, FindBestMatch(item));
+        BData match(m_db, index.FindBestMatch(item));
         if (!match.IsValid()) {
             if (!addNew) continue;
-            TableAddItem(item.Duplicate());
+            index.Added(TableAddItem(item.Duplicate()));
             ++count;
         } else if (fields) {
             for (int id : *fields)

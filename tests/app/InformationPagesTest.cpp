@@ -26,6 +26,8 @@
 using testsupport::Answers;
 
 namespace {
+// The options dialog's pages are laid out for this size.
+const wxSize kOptionsPageSize(700, 500);
 
 // A small library table file of that type with records of these names, as the program writes one.
 std::string TableFileBytes(BDb& db, int type, std::initializer_list<const char*> names, const wxString& path) {
@@ -70,8 +72,8 @@ protected:
         frame->Layout();
         return page;
     }
-    SPanel* AddOnsPage() {
-        SPanel* page = Page(8344);
+    SPanel* AddOnsPage(const wxSize& size = {760, 420}) {
+        SPanel* page = Page(8344, size);
         PrepareAddOnsPage(page);
         return page;
     }
@@ -277,7 +279,45 @@ TEST_F(InformationPagesTest, PagesLookRight) {
     Page(8750, {420, 220});
     EXPECT_TRUE(testsupport::SaveScreenshot(frame, folder + "info-cloud-login.png"));
     frame->Destroy();
-    PrepareAddOnsPage(Page(8344, {900, 420}));
+    PrepareAddOnsPage(Page(8344, kOptionsPageSize));
     EXPECT_TRUE(testsupport::SaveScreenshot(frame, folder + "info-add-ons.png"));
+}
+
+// Where a control lies on the page, through the boxes and panels between them.
+wxRect RectOnPage(wxWindow* control, wxWindow* page) {
+    wxRect rect = control->GetRect();
+    for (wxWindow* parent = control->GetParent(); parent && parent != page; parent = parent->GetParent())
+        rect.Offset(parent->GetPosition() + parent->GetClientAreaOrigin());
+    return rect;
+}
+
+TEST_F(InformationPagesTest, AddOnsPageFitsTheOptionsDialogAndGrowsWithIt) {
+    ServeAddOns();
+    AddPlugin("A rather long add-on name that will not fit", 7406, "gone.kwmx");
+    int narrowList = 0;
+    for (const wxSize host : {kOptionsPageSize, wxSize(1000, 700)}) {
+        SCOPED_TRACE(host.x);
+        SPanel* page = AddOnsPage(host);
+        ASSERT_EQ(page->GetSize(), host);
+        const wxRect inside(page->GetClientSize());
+        for (int id : {OptsField::AddOnFilter, OptsField::AvailableAddOns, 8350, 8347, OptsField::AddOns}) {
+            wxWindow* control = SPanel::FindControl(page, id);
+            ASSERT_NE(control, nullptr) << id;
+            EXPECT_TRUE(inside.Contains(RectOnPage(control, page))) << id;
+        }
+        // Both lists' columns fill them and run past neither: the name column takes the rest.
+        for (int id : {OptsField::AvailableAddOns, OptsField::AddOns}) {
+            SListCtrl* list = List(page, id);
+            int columns = 0;
+            for (int column = 0; column < list->GetColumnCount(); ++column) columns += list->GetColumnWidth(column);
+            EXPECT_LE(columns, list->GetClientSize().x) << id;
+            EXPECT_GE(columns, list->GetClientSize().x - 8) << id;
+        }
+        const int installed = List(page, OptsField::AddOns)->GetSize().x;
+        if (narrowList) EXPECT_GT(installed, narrowList + 100);
+        narrowList = installed;
+        frame->Destroy();
+        frame = nullptr;
+    }
 }
 }  // namespace

@@ -14,8 +14,6 @@ using testsupport::Answers;
 using Lines = std::vector<std::string>;
 using Ms = std::chrono::milliseconds;
 
-wxString Text(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 class CloudOpenRecordTest : public CloudDispatchTest {
 protected:
     void SetUp() override {
@@ -77,8 +75,8 @@ TEST_F(CloudOpenRecordTest, ALockNotGrantedOpensNothingAndSaysWhy) {
     } cases[] = {
         {"refused by the service", {0, "Locked by another session", Ms(0)}, "Locked by another session"},
         {"lower-case success", {0, "success", Ms(0)}, "success"},
-        {"failed transfer", {7, "", Ms(0)}, Text(8754)},
-        {"no answer within the limit", {0, "Success", Ms(5000)}, Text(8754)},
+        {"failed transfer", {7, "", Ms(0)}, ResourceText(8754)},
+        {"no answer within the limit", {0, "Success", Ms(5000)}, ResourceText(8754)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -189,8 +189,8 @@ TEST_F(ImportOldDialogsTest, ProgressStepsThroughTheTablesAndAutosaveWaitsForThe
     SetProgressWatcher({});
     RunPending();
 
-    EXPECT_EQ(title, Text(8246));
-    EXPECT_EQ(message, Text(9906));
+    EXPECT_EQ(title, ResourceText(8246));
+    EXPECT_EQ(message, ResourceText(9906));
     const std::vector<int> expected = {0,   66,  133, 200, 266, 333, 400, 466, 533,
                                        600, 666, 733, 800, 866, 933, 1000, 1000};
     EXPECT_EQ(values, expected) << "a step per table, then the end";
