@@ -30,6 +30,7 @@ std::unique_ptr<BResourceIcons>& Shared() {
 BResourceIcons::BResourceIcons(const BResource& resources) : m_resources(resources) {}
 
 int BResourceIcons::Find(const SizeSet& set, int rid) {
+    LoadMenuIcon(rid);
     auto it = set.indexes.find(rid);
     return it == set.indexes.end() ? -1 : it->second;
 }
@@ -47,6 +48,7 @@ void BResourceIcons::Add(SizeSet& set, int rid, wxImage image) {
 }
 
 void BResourceIcons::LoadIcon(int rid, const wxString& iconFile) {
+    m_looked.insert(rid);
     if (!IsSafeIconFileName(iconFile)) return;
     const wxImage large = ReadPng(iconFile, 32);
     if (large.IsOk()) Add(m_large, rid, large);
@@ -57,29 +59,33 @@ void BResourceIcons::LoadIcon(int rid, const wxString& iconFile) {
     }
 }
 
-bool BResourceIcons::LoadMenuIcon(int rid) {
+void BResourceIcons::LoadMenuIcon(int rid) {
+    if (!m_looked.insert(rid).second) return;
     wxString iconFile;
-    if (!m_resources.GetText(rid, Fid::ResIconFile, iconFile) || iconFile.empty()) return false;
-    LoadIcon(rid, iconFile);
-    return true;
+    if (m_resources.GetText(rid, Fid::ResIconFile, iconFile) && !iconFile.empty()) LoadIcon(rid, iconFile);
 }
 
-void BResourceIcons::LoadMenuIcons() {
+void BResourceIcons::LoadFirstMenuIcon() {
     auto* db = const_cast<BResource*>(&m_resources);
     BData menus(db, db->GetTable(BResource::kMenus));
-    for (int i = 0; i < menus.TableSize(); ++i) LoadMenuIcon(BData(db, menus.TableGetAt(i)).GetInt(BResource::kRidField));
+    for (int i = 0; i < menus.TableSize() && Current().list.GetImageCount() == 0; ++i)
+        LoadMenuIcon(BData(db, menus.TableGetAt(i)).GetInt(BResource::kRidField));
 }
 
-const BResourceIcons::SizeSet& BResourceIcons::Current() const {
+BResourceIcons::SizeSet& BResourceIcons::Current() {
     const int size = GetIconSize();
     return size == 16 ? m_small : size == 24 ? m_medium : m_large;
 }
 
-wxImageList* BResourceIcons::GetImageList() { return const_cast<wxImageList*>(&Current().list); }
-const std::vector<wxBitmap>& BResourceIcons::GetIconBitmaps() const { return Current().bitmaps; }
-int BResourceIcons::GetIconIndex(int rid) const { return Find(Current(), rid); }
+wxImageList* BResourceIcons::GetImageList() {
+    if (Current().list.GetImageCount() == 0) LoadFirstMenuIcon();
+    return &Current().list;
+}
 
-bool BResourceIcons::GetIconBitmap(int rid, int size, wxBitmap& out) const {
+const std::vector<wxBitmap>& BResourceIcons::GetIconBitmaps() { return Current().bitmaps; }
+int BResourceIcons::GetIconIndex(int rid) { return Find(Current(), rid); }
+
+bool BResourceIcons::GetIconBitmap(int rid, int size, wxBitmap& out) {
     if (size > 32) return GetLargeIcon(rid, out);
     const SizeSet* set = size == 16 ? &m_small : size == 24 ? &m_medium : size == 32 ? &m_large : nullptr;
     if (!set) return false;
@@ -89,7 +95,7 @@ bool BResourceIcons::GetIconBitmap(int rid, int size, wxBitmap& out) const {
     return true;
 }
 
-bool BResourceIcons::GetIcon(int rid, wxBitmap& out) const { return GetIconBitmap(rid, GetIconSize(), out); }
+bool BResourceIcons::GetIcon(int rid, wxBitmap& out) { return GetIconBitmap(rid, GetIconSize(), out); }
 
 bool BResourceIcons::GetLargeIcon(int rid, wxBitmap& out) const {
     wxString iconFile;
@@ -100,7 +106,7 @@ bool BResourceIcons::GetLargeIcon(int rid, wxBitmap& out) const {
     return out.IsOk();
 }
 
-std::unique_ptr<wxIconBundle> BResourceIcons::GetIconBundle(int rid) const {
+std::unique_ptr<wxIconBundle> BResourceIcons::GetIconBundle(int rid) {
     auto bundle = std::make_unique<wxIconBundle>();
     wxBitmap bitmap;
     for (int size : {16, 24, 32, 48}) {
@@ -119,7 +125,6 @@ BResourceIcons& ResourceIcons() {
         static const BResource empty;
         const BResource* resources = Corekit::GetResource();
         icons = std::make_unique<BResourceIcons>(resources ? *resources : empty);
-        icons->LoadMenuIcons();
     }
     return *icons;
 }

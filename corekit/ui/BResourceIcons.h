@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>
@@ -8,8 +9,9 @@
 
 class BResource;
 
-// The icons of the Menu resources at 16, 24 and 32 pixels, decoded once and then looked up by
-// RID: an image list (with masks) and a bitmap array (with alpha) per size, sharing one index.
+// The icons of the Menu resources at 16, 24 and 32 pixels, looked up by RID: an image list (with
+// masks) and a bitmap array (with alpha) per size, sharing one index. An icon is decoded the first
+// time its RID is asked for: the start shows a few dozen of the several hundred icons.
 class BResourceIcons {
 public:
     explicit BResourceIcons(const BResource& resources);
@@ -17,24 +19,26 @@ public:
     // Loads the three sizes of one icon; a missing 24 or 16 pixel file is scaled from the
     // 32 pixel image. Names with a path in them are refused.
     void LoadIcon(int rid, const wxString& iconFile);
-    bool LoadMenuIcon(int rid);
-    void LoadMenuIcons();
+    // The icon the Menu resource names, unless this RID was already looked at.
+    void LoadMenuIcon(int rid);
 
-    int GetIconIndex16(int rid) const { return Find(m_small, rid); }
-    int GetIconIndex24(int rid) const { return Find(m_medium, rid); }
-    int GetIconIndex32(int rid) const { return Find(m_large, rid); }
-    // At the current size (from the display scale).
+    int GetIconIndex16(int rid) { return Find(m_small, rid); }
+    int GetIconIndex24(int rid) { return Find(m_medium, rid); }
+    int GetIconIndex32(int rid) { return Find(m_large, rid); }
+    // At the current size (from the display scale). A list view or tree sizes its rows from the
+    // images in the list when it takes it, so the list is never handed out empty.
     wxImageList* GetImageList();
-    const std::vector<wxBitmap>& GetIconBitmaps() const;
-    int GetIconIndex(int rid) const;
+    // Every icon decoded so far, by index.
+    const std::vector<wxBitmap>& GetIconBitmaps();
+    int GetIconIndex(int rid);
 
     // 16, 24 or 32 from memory; above 32 the 48 pixel file; any other size: false.
-    bool GetIconBitmap(int rid, int size, wxBitmap& out) const;
-    bool GetIcon(int rid, wxBitmap& out) const;
+    bool GetIconBitmap(int rid, int size, wxBitmap& out);
+    bool GetIcon(int rid, wxBitmap& out);
     // Read from its file on every call.
     bool GetLargeIcon(int rid, wxBitmap& out) const;
     // Every size the RID has, for a window's icons; null when it has none.
-    std::unique_ptr<wxIconBundle> GetIconBundle(int rid) const;
+    std::unique_ptr<wxIconBundle> GetIconBundle(int rid);
 
 private:
     struct SizeSet {
@@ -44,14 +48,16 @@ private:
         std::vector<wxBitmap> bitmaps;
         std::map<int, int> indexes;
     };
-    static int Find(const SizeSet& set, int rid);
+    int Find(const SizeSet& set, int rid);
     static void Add(SizeSet& set, int rid, wxImage image);
-    const SizeSet& Current() const;
+    SizeSet& Current();
+    void LoadFirstMenuIcon();
 
     const BResource& m_resources;
     SizeSet m_small{16};
     SizeSet m_medium{24};
     SizeSet m_large{32};
+    std::set<int> m_looked;  // RIDs whose icon was loaded or found missing
 };
 
 // The icons of the library's resource database, loaded on first use.

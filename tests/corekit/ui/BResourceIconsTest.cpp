@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "corekit/services/IconFiles.h"
 #include "corekit/ui/BResourceIcons.h"
 
 namespace {
@@ -37,7 +38,6 @@ TEST_F(ResourceIconsTest, OtherSizesAndTheExtraLargeIcon) {
     Add(BResource::kMenus, 7001, {{Fid::ResIconFile, L"Hops"}});
     Remap();
     BResourceIcons icons(m_res);
-    icons.LoadMenuIcons();
     wxBitmap bitmap;
     EXPECT_FALSE(icons.GetIconBitmap(7001, 20, bitmap));
     EXPECT_FALSE(icons.GetIconBitmap(7001, 64, bitmap));  // no 48 pixel file yet
@@ -57,8 +57,45 @@ TEST_F(ResourceIconsTest, IconFileNamesWithAPathAreRefused) {
     Add(BResource::kMenus, 7003, {{Fid::ResIconFile, L"..Hops"}});
     Remap();
     BResourceIcons icons(m_res);
-    icons.LoadMenuIcons();
     for (int rid : {7001, 7002, 7003}) EXPECT_EQ(icons.GetIconIndex32(rid), -1) << rid;
+}
+
+// Only the icons asked for are decoded, each once, and whatever order they are asked in, one
+// index serves every size.
+TEST_F(ResourceIconsTest, IconsAreDecodedWhenFirstAskedFor) {
+    for (const char* name : {"Hops32.png", "Yeast32.png", "Grain32.png"}) WriteIcon(name, 32);
+    Add(BResource::kMenus, 7001, {{Fid::ResIconFile, L"Hops"}});
+    Add(BResource::kMenus, 7002, {{Fid::ResIconFile, L"Yeast"}});
+    Add(BResource::kMenus, 7003, {{Fid::ResIconFile, L"Grain"}});
+    Remap();
+    BResourceIcons icons(m_res);
+    EXPECT_EQ(icons.GetIconIndex24(7003), 0);
+    EXPECT_EQ(icons.GetIconIndex16(7001), 1);
+    EXPECT_EQ(icons.GetIconIndex32(7003), 0);
+    EXPECT_EQ(icons.GetIconIndex32(7001), 1);
+    EXPECT_EQ(icons.GetIconIndex(7001), 1);
+    EXPECT_EQ(icons.GetIconIndex16(7004), -1);  // no such Menu
+    EXPECT_EQ(icons.GetImageList()->GetImageCount(), 2);  // Yeast was never asked for
+    EXPECT_EQ(icons.GetIconBitmaps().size(), 2u);
+}
+
+// A list view or tree sizes its rows from the list's images when it takes the list.
+TEST_F(ResourceIconsTest, ImageListIsNeverHandedOutEmpty) {
+    WriteIcon("Yeast32.png", 32);
+    Add(BResource::kMenus, 7001, {{Fid::ResIconFile, L"Nothing"}});
+    Add(BResource::kMenus, 7002, {{Fid::ResIconFile, L"Yeast"}});
+    Remap();
+    BResourceIcons icons(m_res);
+    wxImageList* list = icons.GetImageList();
+    ASSERT_EQ(list->GetImageCount(), 1);
+    EXPECT_EQ(icons.GetIconIndex(7002), 0);
+    int width = 0, height = 0;
+    ASSERT_TRUE(list->GetSize(0, width, height));
+    EXPECT_EQ(height, GetIconSize());
+
+    BResource none;
+    BResourceIcons without(none);
+    EXPECT_EQ(without.GetImageList()->GetImageCount(), 0);
 }
 
 TEST_F(ResourceIconsTest, IconBundleHoldsEverySizeOrIsNull) {
