@@ -163,6 +163,12 @@ TEST(UsableRun, FindsTheRecipeAfterTheRestart) {
         EXPECT_EQ(TextOf(editor, kNameField), kRecipeName);
         EXPECT_DOUBLE_EQ(LeadingNumber(TextOf(editor, kBatchSizeField)), kBatchSize) << TextOf(editor, kBatchSizeField);
 
+        // Looked at and closed untouched: there is nothing to save, so nothing is asked.
+        wxCommandEvent close(wxEVT_MENU, SView::kClose);
+        close.SetEventObject(editor);
+        editor->ProcessWindowEvent(close);
+        ASSERT_TRUE(WaitFor([] { return !ShowsEditor(); })) << "the editor did not close";
+
         // The libraries loaded without a word to the user.
         EXPECT_TRUE(testsupport::Answers().Asked().empty()) << testsupport::Answers().Asked().front().message;
         EXPECT_TRUE(testsupport::Failures().errors.empty()) << testsupport::Failures().errors.front();
