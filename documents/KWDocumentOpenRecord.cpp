@@ -76,14 +76,15 @@ bool KWDocument::OpenRecord(BCommand* cmd) {
             return true;
         }
         // A cloud recipe opens only with the service's edit lock; the editor works on the local
-        // recipe behind the entry, and the command keeps the entry for the commit.
+        // recipe behind the entry, and the command keeps the entry for the commit. An entry
+        // without its recipe is refused before the lock is asked, so no lock is left behind.
+        const BData linked(cmd->db, record.GetInt(CloudField::Recipe));
+        if (!linked.IsValid()) return RefuseCommand(kFile, __LINE__);
         if (!StartCloudEdit(record)) {
             delete cmd;
             return true;
         }
-        const int linked = record.GetInt(CloudField::Recipe);
-        if (!linked) return RefuseCommand(kFile, __LINE__);
-        record = BData(cmd->db, linked);
+        record = linked;
     }
     if (!record.IsValid()) return RefuseCommand(kFile, 130);
     const int type = record.IsTable() ? record.GetInt(Fid::TableType) : record.GetSchemaId();

@@ -5,6 +5,7 @@
 
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
+#include "support/TestSupport.h"
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/dispatch/CloudDispatchFixture.h"
 
@@ -92,6 +93,16 @@ TEST_F(CloudOpenRecordTest, ALockNotGrantedOpensNothingAndSaysWhy) {
         EXPECT_EQ(cloud.requests, Lines{"PostNow /StartEdit.php"});
         EXPECT_EQ(frame->GetActiveView(), list);
     }
+    EXPECT_TRUE(Views(RecipeField::TypeId).empty());
+}
+
+TEST_F(CloudOpenRecordTest, AnEntryWithoutItsRecipeIsRefusedBeforeAnyLockIsAsked) {
+    entry.SetInt(CloudField::Recipe, 0);
+    EXPECT_FALSE(Process(Selected(5030, list, {entry.GetId()})));
+    RunPending();
+    EXPECT_TRUE(cloud.requests.empty());
+    EXPECT_EQ(testsupport::Failures().assertions.size(), 1u);
+    testsupport::Failures().assertions.clear();
     EXPECT_TRUE(Views(RecipeField::TypeId).empty());
 }
 
