@@ -48,12 +48,6 @@ constexpr long kSplitterStyle = wxSP_3D | wxSP_LIVE_UPDATE;
 constexpr double kSashGravity = 0.1;
 constexpr int kSmallestPane = 30;
 
-wxString ResourceShortName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResShortName, text);
-    return text;
-}
-
 wxSplitterWindow* NewSplitter(wxWindow* parent, int id) {
     auto* splitter = new wxSplitterWindow(parent, id, wxDefaultPosition, wxDefaultSize, kSplitterStyle, "splitter");
     splitter->SetSashGravity(kSashGravity);

@@ -8,6 +8,7 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
 #include "corekit/data/FieldIds.h"
+#include "corekit/services/BResource.h"
 #include "corekit/ui/SPanel.h"
 
 namespace optionspages {
@@ -23,7 +24,7 @@ bool OnPickDefaultEquipment(int, SPanel* pane, BData* record) {
     BData equipment(library, library->GetTable(EquipmentField::TypeId));
     if (!equipment.IsTable()) return true;
     const int picked = Kettlewise::AddIngredientDialog(
-        pane, &equipment, EquipmentField::TypeId, kEquipmentPicker, ResourceField(kEquipmentPicker, Fid::ResShortName),
+        pane, &equipment, EquipmentField::TypeId, kEquipmentPicker, ResourceText(kEquipmentPicker, Fid::ResShortName),
         library->NewRecordById(EquipmentField::TypeId), kPickerAmount, nullptr, false);
     if (picked > 0) {
         BData chosen(library, picked);
@@ -39,7 +40,7 @@ bool OnEditDefaultEquipment(int, SPanel* pane, BData* record) {
     BData own(record->GetDb(), record->GetLink(OptsField::Equipment));
     if (!own.IsValid()) return false;
     pane->TransferData(true);
-    if (own.EditInDialog(pane, own.GetSchemaId(), ResourceField(OptsField::TypeId, Fid::ResShortName), false))
+    if (own.EditInDialog(pane, own.GetSchemaId(), ResourceText(OptsField::TypeId, Fid::ResShortName), false))
         pane->TransferData(false);
     return true;
 }

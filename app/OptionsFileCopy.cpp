@@ -4,6 +4,7 @@
 
 #include "app/OptionsPages.h"
 #include "corekit/data/BData.h"
+#include "corekit/services/BResource.h"
 #include "corekit/services/MessageBox.h"
 #include "corekit/ui/SDX.h"
 #include "corekit/ui/SPanel.h"
@@ -20,7 +21,8 @@ bool CopyTold(const wxString& from, const wxString& to, SPanel* pane) {
         wxLogNull quiet;
         copied = wxCopyFile(from, to, true);
     }
-    if (!copied) MessageBox(wxString::Format(StringText(kCopyFailed), from, to), "Message", MessageBoxStyle::Ok, pane);
+    if (!copied)
+        MessageBox(wxString::Format(ResourceText(kCopyFailed), from, to), "Message", MessageBoxStyle::Ok, pane);
     return copied;
 }
 

@@ -43,17 +43,17 @@ bool IsLanguageFile(const wxString& path) {
     return false;
 }
 
-void ShowRestartNotice(SPanel* pane) { ShowHtmlDialog(StringText(kRestartNotice), StringText(kNoticeTitle), pane); }
+void ShowRestartNotice(SPanel* pane) { ShowHtmlDialog(ResourceText(kRestartNotice), ResourceText(kNoticeTitle), pane); }
 }  // namespace
 
 bool OnChooseLanguageFile(int, SPanel* pane, BData* record) {
     wxString documents;
     GetUserDocumentsDir(documents);
-    const FileChoice choice = AskFileChoice(QuestionKind::OpenFile, StringText(kChooseMessage), StringText(kWildcard),
-                                            documents, pane, "filedlg");
+    const FileChoice choice = AskFileChoice(QuestionKind::OpenFile, ResourceText(kChooseMessage),
+                                            ResourceText(kWildcard), documents, pane, "filedlg");
     if (!choice.ok) return true;
     if (!IsLanguageFile(choice.path)) {
-        MessageBox(wxString::Format(StringText(kNotALanguageFile), choice.path), "Message", MessageBoxStyle::Ok,
+        MessageBox(wxString::Format(ResourceText(kNotALanguageFile), choice.path), "Message", MessageBoxStyle::Ok,
                    pane);
         return true;
     }

@@ -45,7 +45,7 @@ void Fields(SGroup& group, std::initializer_list<int> ids, int parameter = 0) {
     for (int id : ids) group.AddItem(id, L"", 0, SGroup::DataField, parameter, nullptr, 0, 0);
 }
 void Label(SGroup& group, int stringRid, int parameter = 0) {
-    group.AddItem(0, StringText(stringRid).wc_str(), 0, SGroup::Label, parameter, nullptr, 0, 0);
+    group.AddItem(0, ResourceText(stringRid).wc_str(), 0, SGroup::Label, parameter, nullptr, 0, 0);
 }
 void Spacer(SGroup& group, int pixels) { group.AddItem(pixels, nullptr, 0, SGroup::Spacer, 0, nullptr, 0, 0); }
 
@@ -54,19 +54,12 @@ void Place(wxSizer* box, const SGroup& group, SPanel* pane, BData* record, int p
     box->Add(group.CreateSizer(pane, record, 0), proportion, flags, kBorder);
 }
 void PlaceGrid(wxSizer* box, SPanel* pane, BData* record, int headingRid, std::initializer_list<int> ids) {
-    auto grid = Grid(StringText(headingRid));
+    auto grid = Grid(ResourceText(headingRid));
     Fields(*grid, ids);
     Place(box, *grid, pane, record);
 }
 }  // namespace
 
-wxString ResourceField(int rid, int fieldId) {
-    wxString text;
-    GetResourceText(rid, fieldId, text);
-    return text;
-}
-
-wxString StringText(int rid) { return ResourceField(rid, Fid::ResValue); }
 
 wxSizer* LayoutGeneralPage(SPanel* pane, BData* record, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
@@ -74,11 +67,11 @@ wxSizer* LayoutGeneralPage(SPanel* pane, BData* record, int) {
     Fields(*brewer, {7955, 7956});
     Fields(*brewer, {7958}, kButtonWithArrow);
     Place(box, *brewer, pane, record);
-    Place(box, *Plain(StringText(9877)), pane, record);
+    Place(box, *Plain(ResourceText(9877)), pane, record);
     AddStyleGuideBoxes(box, pane, record);
     PlaceGrid(box, pane, record, 7960, {7951, 7952, 7954, 7953});
     PlaceGrid(box, pane, record, 8507, {8500, 8501});
-    auto language = Plain(StringText(10149));
+    auto language = Plain(ResourceText(10149));
     Fields(*language, {10147}, kReadOnly);
     AddCommandItem(language.get(), 10150, 0);
     // Removing makes sense only for a file the page started with.
@@ -139,7 +132,7 @@ wxSizer* LayoutUnitsPage(SPanel* pane, BData* record, int) {
     Spacer(*presets, 10);
     AddCommandItem(presets.get(), 7950, 0);
     Place(box, *presets, pane, record, 0, wxALIGN_CENTER_HORIZONTAL | wxALL);
-    auto numbers = Plain(StringText(8429), wxHORIZONTAL);
+    auto numbers = Plain(ResourceText(8429), wxHORIZONTAL);
     Fields(*numbers, {8422});
     Spacer(*numbers, 5);
     Fields(*numbers, {8423});
@@ -157,7 +150,7 @@ wxSizer* LayoutRefractometerPage(SPanel* pane, BData* record, int) {
     const std::pair<int, int> texts[] = {{7974, 7976}, {7975, 7977}};
     const std::initializer_list<int> fields[] = {{7969}, {7971, 7970, 7972}};
     for (int i = 0; i < 2; ++i) {
-        auto group = Plain(StringText(texts[i].first));
+        auto group = Plain(ResourceText(texts[i].first));
         Label(*group, texts[i].second);
         auto grid = Grid(wxString());
         Fields(*grid, fields[i]);
@@ -187,10 +180,10 @@ wxSizer* LayoutAppearancePage(SPanel* pane, BData* record, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
     PlaceGrid(box, pane, record, 8019, {8006, 9830, 10105, 10106, 9127, 9308});
     PlaceGrid(box, pane, record, 8020, {8007, 8008, 8009, 8010, 8011});
-    auto asking = Plain(StringText(8571));
+    auto asking = Plain(ResourceText(8571));
     Fields(*asking, {8026, 8624, 8244});
     Place(box, *asking, pane, record);
-    auto tips = Plain(StringText(8572));
+    auto tips = Plain(ResourceText(8572));
     Fields(*tips, {8570, 8569, 8567});
     Label(*tips, 8573);
     Place(box, *tips, pane, record);
@@ -217,7 +210,7 @@ wxSizer* LayoutCloudPage(SPanel* pane, BData* record, int) {
     Label(*account, 8656);
     Fields(*account, {8654});
     Fields(*account, {8655}, kPassword);
-    const wxString site = StringText(kServiceSite);
+    const wxString site = ResourceText(kServiceSite);
     account->AddItem(8768, (site + "/lostpassword").wc_str(), 0, SGroup::Link, 0, nullptr, 0, 0);
     account->AddItem(8767, (site + "/newuser").wc_str(), 0, SGroup::Link, 0, nullptr, 0, 0);
     Fields(*account, {8798});
@@ -233,7 +226,7 @@ wxSizer* LayoutReportFormat(SPanel* pane, BData* record, int) {
     Fields(*format, {8315, 8317});
     Fields(*format, {8318}, kReadOnly);
     Place(box, *format, pane, record);
-    auto file = Plain(StringText(10143));
+    auto file = Plain(ResourceText(10143));
     Label(*file, 10141);
     AddCommandItem(file.get(), 8608, 0);
     // Only a file the format already names can be exported.

@@ -64,10 +64,6 @@ bool OnEditReport(int controlId, SPanel* pane, BData* record);
 bool OnDeleteReport(int controlId, SPanel* pane, BData* record);
 bool OnImportReportTemplate(int controlId, SPanel* pane, BData* record);
 bool OnExportReportTemplate(int controlId, SPanel* pane, BData* record);
-
-// The text of a string resource, and a field of any resource.
-wxString StringText(int rid);
-wxString ResourceField(int rid, int fieldId);
 }  // namespace optionspages
 
 namespace optionspages {

@@ -10,6 +10,7 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
 #include "corekit/data/FieldIds.h"
+#include "corekit/services/BResource.h"
 #include "corekit/services/Folders.h"
 #include "corekit/services/MessageBox.h"
 #include "corekit/ui/HtmlDialog.h"
@@ -26,7 +27,7 @@ constexpr int kOverwriteQuestion = 10142;
 constexpr int kReplaceLabel = 8690;
 constexpr int kKeepLabel = 8259;
 
-wxString FormatTitle() { return ResourceField(kReportFormat, Fid::ResShortName); }
+wxString FormatTitle() { return ResourceText(kReportFormat, Fid::ResShortName); }
 
 BData ReportsTable(const BData& record) { return BData(record.GetDb(), record.GetLink(OptsField::Reports)); }
 
@@ -38,7 +39,7 @@ bool EditFormat(SPanel* pane, BData& format) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!format.EditInDialog(pane, kReportFormat, FormatTitle(), false)) return false;
         if (ReportFileExists(format.GetStringValue(ReportsField::File))) return true;
-        MessageBox(StringText(kTemplateMissing), "Message", MessageBoxStyle::Ok, pane);
+        MessageBox(ResourceText(kTemplateMissing), "Message", MessageBoxStyle::Ok, pane);
     }
     return false;
 }
@@ -101,14 +102,14 @@ bool OnDeleteReport(int, SPanel* pane, BData* record) {
 }
 
 bool OnImportReportTemplate(int, SPanel* pane, BData* record) {
-    const std::optional<wxString> chosen = AskOpenFile(StringText(kFileMessage), StringText(kFileWildcard),
+    const std::optional<wxString> chosen = AskOpenFile(ResourceText(kFileMessage), ResourceText(kFileWildcard),
                                                        ProposedFile(*record), pane);
     if (!chosen) return true;
     const wxString name = wxFileName(*chosen).GetFullName();
     const wxString target = ReportsFolder() + name;
     if (wxFileExists(target) &&
-        HtmlMessageBox(StringText(kOverwriteQuestion), StringText(kReplaceLabel).wc_str(),
-                       StringText(kKeepLabel).wc_str()) != MessageBoxStyle::Ok)
+        HtmlMessageBox(ResourceText(kOverwriteQuestion), ResourceText(kReplaceLabel).wc_str(),
+                       ResourceText(kKeepLabel).wc_str()) != MessageBoxStyle::Ok)
         return true;
     if (!CopyTold(*chosen, target, pane)) return true;
     record->SetString(ReportsField::File, name);
@@ -117,7 +118,7 @@ bool OnImportReportTemplate(int, SPanel* pane, BData* record) {
 }
 
 bool OnExportReportTemplate(int, SPanel* pane, BData* record) {
-    const std::optional<wxString> chosen = AskSaveFile(StringText(kFileMessage), StringText(kFileWildcard),
+    const std::optional<wxString> chosen = AskSaveFile(ResourceText(kFileMessage), ResourceText(kFileWildcard),
                                                        ProposedFile(*record), pane);
     if (chosen) CopyTold(ReportsFolder() + record->GetStringValue(ReportsField::File), *chosen, pane);
     return true;

@@ -8,6 +8,7 @@
 #include "brewing_ui/ProfilePickers.h"
 #include "brewing_ui/RecordPages.h"
 #include "corekit/data/BData.h"
+#include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/ui/BResourceIcons.h"
 #include "corekit/ui/SGraph.h"
@@ -49,7 +50,7 @@ wxSizer* Header(SPanel* pane, BData* age) {
         row->Add(new SStaticBitmap(pane, wxID_ANY, icon), 0, wxALIGN_CENTER_VERTICAL, 0);
         row->AddSpacer(kGap);
     }
-    SGroup profile(0, pages::StringText(kProfileHeading).wc_str(), wxVERTICAL, kGap,
+    SGroup profile(0, ResourceText(kProfileHeading).wc_str(), wxVERTICAL, kGap,
                    SGroup::TwoColumns | SGroup::HeadingInBox);
     pages::AddFields(profile, {Name, StageCount});
     row->Add(profile.CreateSizer(pane, age, 0), 1, wxEXPAND, 0);
@@ -60,7 +61,7 @@ wxSizer* Header(SPanel* pane, BData* age) {
 // the start on the second.
 wxSizer* StageGrid(SPanel* pane, BData* age) {
     const int count = age->GetInt(StageCount);
-    SGroup grid(2 * count + 4, 4, pages::StringText(kStagesHeading).wc_str(), SGroup::TwoColumns | SGroup::HeadingInBox);
+    SGroup grid(2 * count + 4, 4, ResourceText(kStagesHeading).wc_str(), SGroup::TwoColumns | SGroup::HeadingInBox);
     for (const Stage& stage : kStages) {
         if (count < stage.minCount) continue;
         pages::AddFields(grid, {stage.days, stage.start});

@@ -145,7 +145,7 @@ bool HasMashTun(const BData& equipment) {
 bool ShowsBoil(const BData& equipment) { return TypeOf(equipment) < 4 || equipment.GetInt(ShowDetails) != 0; }
 
 void AddLabel(SGroup& group, int stringRid) {
-    const wxString text = pages::StringText(stringRid);
+    const wxString text = ResourceText(stringRid);
     group.AddItem(0, text.wc_str(), 0, SGroup::Label, 0, nullptr, 0, 0);
 }
 

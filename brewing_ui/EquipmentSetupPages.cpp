@@ -8,6 +8,7 @@
 #include "brewing_ui/PageParts.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BField.h"
+#include "corekit/services/BResource.h"
 #include "corekit/ui/SPanel.h"
 
 using namespace EquipmentField;
@@ -48,7 +49,7 @@ struct Page {
 
 Page StartPage(SPanel* pane, int titleRid) {
     Page page{new wxBoxSizer(wxVERTICAL), new wxBoxSizer(wxVERTICAL)};
-    pages::AddTitleBar(page.box, pane, pages::StringText(titleRid), kSetupPage1);
+    pages::AddTitleBar(page.box, pane, ResourceText(titleRid), kSetupPage1);
     return page;
 }
 

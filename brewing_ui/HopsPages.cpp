@@ -7,6 +7,7 @@
 #include "brewing_ui/PageParts.h"
 #include "brewing_ui/RecordPages.h"
 #include "corekit/data/BData.h"
+#include "corekit/services/BResource.h"
 #include "corekit/ui/SPanel.h"
 
 using namespace HopsField;
@@ -113,7 +114,7 @@ void EditorUpdate(SPanel* pane, BData* hop, int fieldId) {
     hop->SetUnitsLabel(pane, Amount);
     wxString label;
     if (hop->GetInt(Use) == HopUse::Whirlpool)
-        label = pages::StringText(kStandTimeText);
+        label = ResourceText(kStandTimeText);
     else
         hop->GetFieldLabel(BoilTime, label);
     pages::SetFieldLabel(pane, BoilTime, label);

@@ -72,10 +72,10 @@ wxSizer* EditorLayout(SPanel* pane, BData* mash, int) {
     for (int command : {kAddStep, kEditStep, kDeleteStep, kStepUp, kStepDown}) AddPageButton(buttons.get(), command, 0);
     pages::Place(box, *buttons, pane, mash);
 
-    SGroup sparge(2, 2, pages::StringText(kSpargeHeading).wc_str(), 0);
+    SGroup sparge(2, 2, ResourceText(kSpargeHeading).wc_str(), 0);
     pages::AddFields(sparge, {BatchSparge, BatchSpargePct, EvenBatchSparge, BatchDrainFirst});
     pages::Place(box, sparge, pane, mash);
-    SGroup biab(1, 2, pages::StringText(kBiabHeading).wc_str(), 0);
+    SGroup biab(1, 2, ResourceText(kBiabHeading).wc_str(), 0);
     pages::AddFields(biab, {Biab, BiabWater});
     pages::Place(box, biab, pane, mash);
     auto notes = pages::List(kNotesHeading);

@@ -8,6 +8,7 @@
 #include "brewing_ui/PageParts.h"
 #include "brewing_ui/RecordPages.h"
 #include "corekit/data/BData.h"
+#include "corekit/services/BResource.h"
 #include "corekit/ui/SDX.h"
 #include "corekit/ui/SPanel.h"
 
@@ -24,7 +25,7 @@ wxSizer* StepLayout(SPanel* pane, BData* step, int) {
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     // Temperature, hold and ramp side by side: one row of label and control pairs.
-    SGroup times(1, 6, pages::StringText(kTimesHeading).wc_str(), SGroup::TwoColumns);
+    SGroup times(1, 6, ResourceText(kTimesHeading).wc_str(), SGroup::TwoColumns);
     pages::AddFields(times, {StepTemp, StepTime, RampTime});
     pages::Place(row, times, pane, step);
     auto water = pages::Grid(kWaterHeading);

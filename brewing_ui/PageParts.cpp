@@ -24,7 +24,7 @@ constexpr int kGap = 2;
 constexpr int kTitleIconSize = 32;
 
 std::unique_ptr<SGroup> NewGroup(int headingRid, int orientation, int style) {
-    const wxString heading = headingRid ? StringText(headingRid) : wxString();
+    const wxString heading = headingRid ? ResourceText(headingRid) : wxString();
     return std::make_unique<SGroup>(0, heading.wc_str(), orientation, kGap, style);
 }
 }  // namespace
@@ -38,12 +38,6 @@ void AttachPage(int templateId, SDialogTemplate::LayoutCallback layout, SDialogT
 
 void AttachHandler(int templateId, int commandId, SDialogTemplateFunc handler) {
     if (SDialogTemplate* page = FindDialogTemplate(templateId)) page->AddHandler(commandId, handler);
-}
-
-wxString StringText(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResValue, text);
-    return text;
 }
 
 std::unique_ptr<SGroup> Grid(int headingRid, int orientation) {

@@ -24,8 +24,6 @@ constexpr int kStretch = 0x800000;    // the control expands to the group's widt
 constexpr int kReadOnly = 0x800;      // shown, not edited
 constexpr int kOwnUnitsOnly = 0x4000;  // the units text only, not the control of the field it comes from
 
-// The Value of a resource string.
-wxString StringText(int rid);
 // A two-column grid group (label, control) headed by the string of headingRid; 0: no heading.
 std::unique_ptr<SGroup> Grid(int headingRid, int orientation = wxVERTICAL);
 // A list group (one item after the other) headed by the string of headingRid; 0: no heading.

@@ -13,6 +13,7 @@
 #include "brewing_ui/SwatchBitmaps.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
+#include "corekit/services/BResource.h"
 #include "corekit/ui/CommandButtons.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SStaticBitmap.h"
@@ -48,10 +49,10 @@ struct Range {
 
 // A table of minimum and maximum columns: one row per range under the two column texts.
 SGroup* RangeTable(BData& style, int headingRid, std::initializer_list<Range> ranges) {
-    auto* table = new SGroup(0, 3, pages::StringText(headingRid).wc_str(), 0);
+    auto* table = new SGroup(0, 3, ResourceText(headingRid).wc_str(), 0);
     table->AddItem(0, nullptr, 0, SGroup::Spacer, 0, nullptr, 0, 0);
     for (int text : {kMinimumText, kMaximumText})
-        table->AddItem(0, pages::StringText(text).wc_str(), 0, SGroup::Label, 0, nullptr, 0, 0);
+        table->AddItem(0, ResourceText(text).wc_str(), 0, SGroup::Label, 0, nullptr, 0, 0);
     for (const Range& range : ranges) {
         wxString label;
         style.GetFieldLabel(range.minId, label);

@@ -9,7 +9,6 @@
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/AtomicFile.h"
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "corekit/services/Folders.h"
 #include "corekit/services/MessageBox.h"
 #include "corekit/ui/CommandButtons.h"
@@ -37,16 +36,9 @@ constexpr int kTemporaryTableId = 1020;
 constexpr int kGap = 2;
 const wxString kCaption = "Recover";
 
-wxString ShortName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResShortName, text);
-    return text;
-}
-
-wxString StringOf(int rid) { return GetResourceString(Corekit::GetResource(), rid); }
-
 void Tell(int textRid, const wxString& name) {
-    MessageBox(wxString::Format(StringOf(textRid), name), kCaption, MessageBoxStyle::Ok | MessageBoxStyle::IconWarning);
+    MessageBox(wxString::Format(ResourceText(textRid), name), kCaption,
+               MessageBoxStyle::Ok | MessageBoxStyle::IconWarning);
 }
 
 KWDocument* DocumentOf(const BData* record) {
@@ -73,7 +65,7 @@ void AddGroup(wxSizer* box, SGroup& group, SPanel* pane, BData* record, int prop
 
 wxSizer* RecoverLayout(SPanel* pane, BData* record, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
-    SGroup table(0, ShortName(TypeId).wc_str(), wxVERTICAL, kGap, 0);
+    SGroup table(0, ResourceShortName(TypeId).wc_str(), wxVERTICAL, kGap, 0);
     pages::AddFields(table, {TableChoice});
     AddGroup(box, table, pane, record);
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
@@ -133,7 +125,7 @@ bool RecoverRestoreBackup(int, SPanel* pane, BData* record) {
     const wxString copy = SelectedCopy(*record);
     if (!copy.empty()) {
         const wxString saveName = record->GetStringValue(Text);
-        const int answer = MessageBox(wxString::Format(StringOf(kRestoreQuestionText), copy, saveName), kCaption,
+        const int answer = MessageBox(wxString::Format(ResourceText(kRestoreQuestionText), copy, saveName), kCaption,
                                       MessageBoxStyle::Ok | MessageBoxStyle::Cancel, pane);
         if (answer == MessageBoxStyle::Ok &&
             doc->RestoreTableBackup(RecoverableTable(record->GetInt(TableChoice)), copy, saveName)) {
@@ -159,7 +151,7 @@ void KWDocument::RecoverDialog(BCommand& cmd) {
     BData recover(&m_db, m_db.NewRecordById(TypeId));
     ListTableBackups(recover, 0);
     wxWindow* parent = cmd.frame ? cmd.frame : frame;
-    if (parent) recover.EditInDialog(parent, TypeId, ShortName(TypeId), true);
+    if (parent) recover.EditInDialog(parent, TypeId, ResourceShortName(TypeId), true);
     recover.Delete();
     if (parent) parent->Refresh();
 }

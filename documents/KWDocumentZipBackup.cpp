@@ -49,12 +49,13 @@ void KWDocument::SaveAsAtExit() {
 }
 
 bool KWDocument::BackupDialog(BCommand* cmd, bool beforeRestore) {
-    const FileChoice choice = AskFileChoice(QuestionKind::SaveFile, ZipText(kSaveTitleText), ZipText(kZipWildcardText),
-                                            GetLastFileFolder(), cmd ? cmd->frame : nullptr, "filedlg",
-                                            beforeRestore ? wxString() : ZipText(kBackupNameText));
+    const FileChoice choice = AskFileChoice(QuestionKind::SaveFile, ResourceText(kSaveTitleText),
+                                            ResourceText(kZipWildcardText), GetLastFileFolder(),
+                                            cmd ? cmd->frame : nullptr, "filedlg",
+                                            beforeRestore ? wxString() : ResourceText(kBackupNameText));
     SetLastFileFolder(choice.folder);
     if (!choice.ok || !WriteBackup(choice.path)) return false;
-    ShowHtmlDialog(ZipText(beforeRestore ? kBackupBeforeRestoreText : kBackupDoneText), "Kettlewise",
+    ShowHtmlDialog(ResourceText(beforeRestore ? kBackupBeforeRestoreText : kBackupDoneText), "Kettlewise",
                    cmd ? cmd->frame : nullptr);
     return true;
 }
@@ -67,7 +68,7 @@ bool KWDocument::WriteBackup(const wxString& zipPath) {
         wxFFileOutputStream file(temporary, "wb");
         if (!file.IsOk()) return false;
         wxZipOutputStream zip(file);
-        progress = OpenProgressDialog("Saving", ZipText(kSavingText));
+        progress = OpenProgressDialog("Saving", ResourceText(kSavingText));
         for (const wxString& name : BackupFileNames())
             if (WriteZipEntry(zip, name, progress) < 0) return false;
         return zip.Close() && file.Close();

@@ -53,17 +53,17 @@ bool FlushToDisk(wxFFile& file) { return file.Flush() && ::fsync(::fileno(file.f
 
 bool KWDocument::RestoreDialog(BCommand* cmd) {
     wxWindow* parent = cmd ? cmd->frame : nullptr;
-    const wxString backup = ZipText(kBackupButtonText), skip = ZipText(kSkipButtonText);
+    const wxString backup = ResourceText(kBackupButtonText), skip = ResourceText(kSkipButtonText);
     // Whichever button: the restore goes on, the first makes a backup before.
-    if (HtmlMessageBox(ZipText(kOfferBackupText), backup.wc_str(), skip.wc_str()) != kSecondButton)
+    if (HtmlMessageBox(ResourceText(kOfferBackupText), backup.wc_str(), skip.wc_str()) != kSecondButton)
         BackupDialog(cmd, true);
     const FileChoice choice = AskFileChoice(QuestionKind::OpenFile, ResourceMenuName(kOpenFileCommand),
-                                            ZipText(kZipWildcardText), GetLastFileFolder(), parent, "filedlg");
+                                            ResourceText(kZipWildcardText), GetLastFileFolder(), parent, "filedlg");
     SetLastFileFolder(choice.folder);
     if (!choice.ok) return true;
     LibraryReplaceScope replacing(*this);
     if (!CloseEveryView() || !RestoreBackup(choice.path, m_dataFolder)) return true;
-    ShowHtmlDialog(ZipText(kRestoredText), "Kettlewise", parent);
+    ShowHtmlDialog(ResourceText(kRestoredText), "Kettlewise", parent);
     // The data in memory is the old library's: nothing of it may be written over the new files.
     ClearSaveFlag();
     if (SFrame* main = frame) main->CallAfter([main] { main->Close(true); });
@@ -113,7 +113,7 @@ wxString KWDocument::UnpackToStaging(const wxString& zipPath, const wxString& fo
     wxFFileInputStream file(zipPath, "rb");
     if (!file.IsOk()) return zipPath + " cannot be opened.";
     wxZipInputStream zip(file);
-    wxProgressDialog* progress = OpenProgressDialog(ZipText(kRestoringText), ZipText(kRestoringText));
+    wxProgressDialog* progress = OpenProgressDialog(ResourceText(kRestoringText), ResourceText(kRestoringText));
     wxString problem;
     size_t index = 0;
     for (std::unique_ptr<wxZipEntry> entry; problem.empty() && (entry.reset(zip.GetNextEntry()), entry); ++index) {

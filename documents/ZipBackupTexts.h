@@ -8,6 +8,5 @@ constexpr int kZipProgressRange = 1000;
 constexpr int kSavingText = 8188;
 constexpr int kZipWildcardText = 10035;
 
-wxString ZipText(int rid);
 // Text 10029 with the reason, in a box captioned "Message".
 void TellZipFailure(const wxString& reason);

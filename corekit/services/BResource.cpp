@@ -193,3 +193,5 @@ wxString ResourceText(int rid, int fieldId) {
 wxString ResourceText(int rid) { return ResourceText(rid, Fid::ResValue); }
 
 wxString ResourceMenuName(int rid) { return ResourceText(rid, Fid::ResMenuName); }
+
+wxString ResourceShortName(int rid) { return ResourceText(rid, Fid::ResShortName); }

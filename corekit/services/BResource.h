@@ -56,3 +56,4 @@ wxString GetResourceString(BResource* resources, int rid);
 wxString ResourceText(int rid, int fieldId);
 wxString ResourceText(int rid);
 wxString ResourceMenuName(int rid);
+wxString ResourceShortName(int rid);

@@ -12,12 +12,6 @@
 #include "corekit/ui/STreeItemData.h"
 
 namespace {
-wxString ShortName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResShortName, text);
-    return text;
-}
-
 wxString WithCount(const wxString& caption, int count) { return caption + wxString::Format(" (%d)", count); }
 
 // The folders of a folder in the order the library sorts folders: by name.
@@ -98,12 +92,12 @@ void STreeCtrl::EnableDrop() {
 }
 
 wxTreeItemId STreeCtrl::AppendCommand(const wxTreeItemId& parent, int rid) {
-    return AppendItem(parent, ShortName(rid), ResourceIcons().GetIconIndex(rid), -1, new STreeItemData(rid));
+    return AppendItem(parent, ResourceShortName(rid), ResourceIcons().GetIconIndex(rid), -1, new STreeItemData(rid));
 }
 
 void STreeCtrl::AddCommandRoot(int rid) {
     Filling quiet(*this);
-    const wxTreeItemId root = AddRoot(ShortName(rid), ResourceIcons().GetIconIndex(rid), -1, new STreeItemData(rid));
+    const wxTreeItemId root = AddRoot(ResourceShortName(rid), ResourceIcons().GetIconIndex(rid), -1, new STreeItemData(rid));
     Expand(root);
 }
 

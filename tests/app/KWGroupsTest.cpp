@@ -11,12 +11,6 @@
 #include "TranscriptionFile.h"
 
 namespace {
-wxString ShortName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResShortName, text);
-    return text;
-}
-
 // A button in the transcription's notation; a label that is not the Short Name of the button's
 // icon resource shows as "?label".
 std::string Button(const SGroup::Item& item) {
@@ -31,7 +25,7 @@ std::string Button(const SGroup::Item& item) {
     else if (style != kToolButtonOther)
         out += "?style" + std::to_string(style);
     if (item.value != item.id) out += "(" + std::to_string(item.value) + ")";
-    if (!item.label.empty() && item.label != ShortName(item.value)) out += "?label";
+    if (!item.label.empty() && item.label != ResourceShortName(item.value)) out += "?label";
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "app/KWOptionsPairs.h"
 #include "brewing/EquipmentSchema.h"
 #include "brewing_ui/RecordPages.h"
+#include "corekit/services/BResource.h"
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/STheme.h"
 #include "support/Screenshot.h"
@@ -38,8 +39,8 @@ TEST_F(OptionsPagesGeneral, AChosenLanguageFileIsInstalledAtOnceAndStaysAfterCan
     EXPECT_EQ(LanguageField(), "pages-dutch.xml");
     EXPECT_EQ(ShownLanguage(pane), "pages-dutch.xml");
     EXPECT_EQ(ReadFile(m_dataDir + "Lang.xml"), kLanguageFile);
-    EXPECT_EQ(testsupport::Answers().Asked().back().message, optionspages::StringText(10154));
-    EXPECT_EQ(testsupport::Answers().Asked().back().caption, optionspages::StringText(8246));
+    EXPECT_EQ(testsupport::Answers().Asked().back().message, ResourceText(10154));
+    EXPECT_EQ(testsupport::Answers().Asked().back().caption, ResourceText(8246));
     // The dialog is cancelled: the working record goes, the options are not saved.
     pane->Destroy();
     EXPECT_EQ(Options().GetStringValue(10148), "pages-dutch.xml");

@@ -3,6 +3,7 @@
 
 #include "app/KWOptionsPairs.h"
 #include "app/ReportFileExists.h"
+#include "corekit/services/BResource.h"
 #include "corekit/ui/SListCtrl.h"
 #include "tests/app/OptionsPagesFixture.h"
 
@@ -101,7 +102,7 @@ TEST_F(OptionsPagesReports, AFormatIsAddedOnlyWithItsTemplateInTheReportsFolder)
         if (!c.added) EXPECT_EQ(OptsDb()->BlockCount(), records) << c.what;
         if (c.added) EXPECT_EQ(List(pane)->GetFirstSelected(), 0) << c.what;
         for (const Question& q : testsupport::Answers().Asked())
-            EXPECT_EQ(q.message, optionspages::StringText(8329)) << c.what;
+            EXPECT_EQ(q.message, ResourceText(8329)) << c.what;
         testsupport::Answers().Reset();
         while (Reports().TableSize() > 0) Reports().TableDeleteItem(Reports().TableGetAt(0));
         pane->Destroy();
@@ -194,7 +195,7 @@ TEST_F(OptionsPagesTemplates, ImportAsksBeforeReplacingATemplateOfThatName) {
         Click(pane, 8608);
         EXPECT_EQ(pane->GetWorkingCopy().GetStringValue(ReportsField::File), c.file) << c.answer;
         EXPECT_EQ(ReadFile(ReportsDir() + "pages-import.html"), c.content) << c.answer;
-        EXPECT_EQ(testsupport::Answers().Asked().back().message, optionspages::StringText(10142));
+        EXPECT_EQ(testsupport::Answers().Asked().back().message, ResourceText(10142));
         testsupport::Answers().Reset();
         pane->Destroy();
         m_format.Delete();

@@ -13,12 +13,6 @@
 namespace {
 using namespace ribbontest;
 
-wxString ResourceField(int rid, int field) {
-    wxString text;
-    GetResourceText(rid, field, text);
-    return text;
-}
-
 bool SamePicture(const wxBitmap& shown, const wxBitmap& expected) {
     if (!shown.IsOk() || !expected.IsOk() || shown.GetSize() != expected.GetSize()) return false;
     const wxImage a = shown.ConvertToImage();
@@ -42,8 +36,8 @@ TabLine ParseTabLine(const std::string& line) {
         part.Trim(false);
         const wxString key = part.BeforeFirst(' ');
         const wxString value = part.AfterFirst(' ');
-        if (key == "name" && value.ToLong(&labelId)) tab.label = ResourceField(labelId, Fid::ResShortName);
-        if (key == "text" && value.ToLong(&labelId)) tab.label = ResourceField(labelId, Fid::ResValue);
+        if (key == "name" && value.ToLong(&labelId)) tab.label = ResourceText(labelId, Fid::ResShortName);
+        if (key == "text" && value.ToLong(&labelId)) tab.label = ResourceText(labelId, Fid::ResValue);
         if (key == "icon" && value.ToLong(&icon)) tab.icon = icon;
         if (key == "size" && value != "own" && value.ToLong(&size)) tab.size = size;
     }

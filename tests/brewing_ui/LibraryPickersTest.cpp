@@ -129,8 +129,8 @@ TEST_F(LibraryPickers, NewCarbonationProfileStartsFromTheDefaults) {
         EXPECT_DOUBLE_EQ(profile.GetDouble(Temperature), 70);
         EXPECT_DOUBLE_EQ(profile.GetDouble(Rate), 100);
         EXPECT_EQ(profile.GetInt(Kind), 0);
-        EXPECT_EQ(profile.GetName(), pages::StringText(6761));
-        EXPECT_EQ(profile.GetStringValue(PrimerName), pages::StringText(6762));
+        EXPECT_EQ(profile.GetName(), ResourceText(6761));
+        EXPECT_EQ(profile.GetStringValue(PrimerName), ResourceText(6762));
         EXPECT_TRUE(Enabled(pane, Rate));
         return SPanel::kCancelId;
     });

@@ -57,7 +57,7 @@ TEST_F(ProfileGraphs, MashAndAgeCurvesReachTheGraph) {
     EXPECT_EQ(graph.y, (std::vector<double>{65, 65, 65, 65}));
     EXPECT_EQ(graph.xStep, 15);
     EXPECT_TRUE(graph.titleShown);
-    EXPECT_EQ(graph.title, pages::StringText(8140));
+    EXPECT_EQ(graph.title, ResourceText(8140));
     EXPECT_EQ(graph.yStep, 25);
     // Degrees Celsius: the values in that unit, a grid line every 10.
     const int shippedTemperatureUnit = Corekit::GetOptions().GetInt(7516);
@@ -135,7 +135,7 @@ TEST_F(MashStepDialog, RatioAmountAndErrorFollowWhatIsTyped) {
         wxWindow* error = SPanel::FindControl(pane, Step::ErrorText);
         ASSERT_NE(error, nullptr);
         TypeInto(pane, Step::InfuseAmount, "-10");
-        EXPECT_EQ(error->GetLabel(), pages::StringText(8586));
+        EXPECT_EQ(error->GetLabel(), ResourceText(8586));
         TypeInto(pane, Step::InfuseAmount, "100");
         EXPECT_EQ(error->GetLabel(), "");
         pane->Destroy();

@@ -28,12 +28,6 @@
 
 namespace dispatchtest {
 
-inline wxString ShortName(int rid) {
-    wxString text;
-    GetResourceText(rid, Fid::ResShortName, text);
-    return text;
-}
-
 struct Popup {
     int command;
     std::vector<int> items;

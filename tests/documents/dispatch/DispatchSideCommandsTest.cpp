@@ -129,7 +129,7 @@ TEST_F(SideCommandsTest, TheExchangeCommandsReachTheCloudLayerWithTheSelectedRec
         EXPECT_TRUE(Process(ViewCommand(10196, hops)));
         SetModalRunner(previous);
     }
-    EXPECT_EQ(title, ShortName(ExchDataField::TypeId));
+    EXPECT_EQ(title, ResourceShortName(ExchDataField::TypeId));
     EXPECT_EQ(exchangeType, 0) << "hops are the first exchange type";
     EXPECT_EQ(Db().BlockCount(), blocks);
     doc->SetCloud(nullptr);

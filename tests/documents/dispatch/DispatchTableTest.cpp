@@ -251,7 +251,7 @@ TEST_F(DispatchTableTest, EveryIdReachesWhatItNamesAndOwnsTheCommandOnlyWhenItAn
                 case Then::Favorites: EXPECT_EQ(frame->favorites.back(), id); break;
                 case Then::Dialog:
                     ASSERT_EQ(dialogs.size(), dialogCount + 1);
-                    EXPECT_EQ(dialogs.back(), ShortName(id));
+                    EXPECT_EQ(dialogs.back(), ResourceShortName(id));
                     EXPECT_TRUE(recording->executed.empty()) << "a cancelled dialog changes nothing";
                     break;
                 case Then::Printed:
@@ -360,7 +360,7 @@ TEST_F(DispatchTableTest, ThePopUpMenusListTheirItemsWithTheirSeparatorsUnderThe
         ASSERT_FALSE(popups.empty());
         EXPECT_EQ(popups.back().command, menu.id);
         EXPECT_EQ(popups.back().items, menu.items);
-        EXPECT_EQ(popups.back().title, menu.id == 7400 ? wxString() : ShortName(menu.id));
+        EXPECT_EQ(popups.back().title, menu.id == 7400 ? wxString() : ResourceShortName(menu.id));
         if (menu.id != 7400) {
             EXPECT_FALSE(popups.back().title.empty());
         }
