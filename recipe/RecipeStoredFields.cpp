@@ -68,6 +68,9 @@ void AddIdentity(BSchema& s) {
     Measured(s, R::FinalVolMeasured, R::FinalVolMeasuredOverride, FieldWithUnits);
     Names(s, R::FinalVolMeasured, {"final_vol_measured"});
     for (int id : {R::MashTimer, R::BoilTimer, R::MashTimerTarget, R::BoilTimerTarget}) s.AddIntRid(id, 0);
+    // The brew-step texts write the next step's second here whenever they are shown.
+    s.SetWrittenWhenShown(R::MashTimerTarget);
+    s.SetWrittenWhenShown(R::BoilTimerTarget);
     s.AddIntRid(R::ColorSwatch, -1);
     s.AddBlob(R::Image, "Image", 0, nullptr);
     s.AddIntRid(R::ImageWidth, 0);
@@ -175,6 +178,7 @@ void AddToolFields(BSchema& s) {
     AddDecimal(s, R::TargetIbu, 20, 1, Kettlewise::ValidateStyleIbu);
     AddStoredDouble(&s, R::TargetColor, 10, Unit::SRM, OptionId::ColourUnit, Kettlewise::ValidateStyleColor);
     s.AddStringRid(R::ColorAdjustText, 80, "");
+    s.SetWrittenWhenShown(R::ColorAdjustText);  // the colour-range text, kept once worked out
     AddGravity(s, R::TargetOg, 1.05);
     s.AddBooleanRid(R::KeepBitterness, 1);
 }

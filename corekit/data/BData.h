@@ -264,6 +264,7 @@ public:
     // Comparing, sorting and finding.
     int CompareField(const BData& other, int id) const;
     int CompareByFields(const BData& other, const std::vector<int>& fields) const;
+    // Equal in every stored field but the reserved ones and those written while shown.
     bool IsEqual(const BData& other) const;
     // When the type's version field differs from old's, asks whether to save under another
     // name; true for Yes.

@@ -96,7 +96,7 @@ bool BData::IsEqual(const BData& other) const {
     if (!IsValid() || GetSchemaId() != other.GetSchemaId()) return false;
     for (int i = BSchema::kReservedFieldCount; i < m_schema->GetFieldCount(); ++i) {
         const BField* f = m_schema->FieldAt(i);
-        if (f->IsVirtual()) continue;
+        if (f->IsVirtual() || f->writtenWhenShown) continue;
         if (CompareField(other, f->id) != 0) return false;
     }
     return true;

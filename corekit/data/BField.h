@@ -92,6 +92,9 @@ public:
     int indirectTargetId = 0;
     int overrideFieldId = 0;
     BFieldFlags flags = 0;
+    // Written by a getter while the record is shown (a cached text or time), so not part of what
+    // the user changed: record comparisons pass over it.
+    bool writtenWhenShown = false;
     int buttonCommand = 0;
     int buttonCommand2 = 0;
     wxString defaultText;

@@ -399,6 +399,10 @@ void BSchema::SetUnitConverter(int id, BFieldUnitConverter converter) { FieldByI
 void BSchema::SetReportWriter(int id, BFieldReportWriter writer) { FieldById(id)->reportWriter = writer; }
 void BSchema::SetFieldOption(int id, int value) { FieldById(id)->fieldOption = value; }
 
+void BSchema::SetWrittenWhenShown(int id) {
+    if (BField* f = Guarded(id, __LINE__)) f->writtenWhenShown = true;
+}
+
 void BSchema::SetOverrideField(int id, int flagId) {
     if (BField* f = Guarded(id, 819)) {
         f->overrideFieldId = flagId;

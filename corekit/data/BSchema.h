@@ -108,6 +108,7 @@ public:
     void SetUnitConverter(int id, BFieldUnitConverter converter);
     void SetReportWriter(int id, BFieldReportWriter writer);
     void SetFieldOption(int id, int value);
+    void SetWrittenWhenShown(int id);
     void SetOverrideField(int id, int flagId);
     void SetButton(int id, int command);
     void SetButton2(int id, int command);

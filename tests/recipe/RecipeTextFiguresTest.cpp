@@ -132,6 +132,19 @@ TEST_F(RecipeTextFigures, ColourAdjustRangeTextIsKept) {
     EXPECT_NE(recipe.GetStringValue(R::ColorAdjRange), text);
 }
 
+// Showing a recipe stores the next steps' seconds and the colour range in it; an editor closed
+// untouched must still find it unchanged.
+TEST_F(RecipeTextFigures, TextsThatKeepTheirResultsLeaveTheRecipeUnchanged) {
+    BData recipe = ExtractWithLateDme();
+    const BData stored(&db, recipe.Duplicate());
+    for (int shown : {R::ColorAdjRange, R::MashStepsHtml, R::BoilStepsHtml}) recipe.GetStringValue(shown);
+    EXPECT_FALSE(recipe.GetStringValue(R::ColorAdjustText).empty());
+    EXPECT_GT(recipe.GetInt(R::BoilTimerTarget), 0);
+    EXPECT_TRUE(recipe.IsEqual(stored));
+    recipe.SetDouble(R::BatchSize, recipe.GetDouble(R::BatchSize) + 1);
+    EXPECT_FALSE(recipe.IsEqual(stored));
+}
+
 TEST_F(RecipeTextFigures, BoilAndSteepIngredientFlags) {
     const struct {
         int type;

@@ -28,6 +28,7 @@ constexpr int kBackCommand = 7378;
 constexpr int kNewRecipeCommand = 7442;
 constexpr int kQuitCommand = 7467;
 constexpr int kNameField = 7174;
+constexpr const char* kShippedRecipeName = "Backyard Pale Ale";
 constexpr int kBatchSizeField = 7195;
 constexpr int kSaveButton = SView::kSave;
 constexpr int kOkButton = SView::kOk;
@@ -130,6 +131,18 @@ TEST(UsableRun, MakesARecipeInTheWindow) {
         ASSERT_TRUE(WaitFor([] { return ShowsList(kRecipeType); })) << "the recipe list did not come back";
         const int recipesBefore = ActiveView()->GetListCtrl()->GetItemCount();
 
+        // A shipped recipe looked at and closed untouched: there is nothing to save, so nothing is
+        // asked, though showing it worked out figures it keeps.
+        const size_t asked = testsupport::Answers().Asked().size();
+        SListCtrl* recipeList = ActiveView()->GetListCtrl();
+        const long shippedRow = FindRow(recipeList, kShippedRecipeName);
+        ASSERT_GE(shippedRow, 0) << kShippedRecipeName;
+        DoubleClickRow(recipeList, shippedRow);
+        ASSERT_TRUE(WaitFor(ShowsEditor)) << "the shipped recipe did not open";
+        CloseWithCloseBox(ActiveView());
+        ASSERT_TRUE(WaitFor([] { return ShowsList(kRecipeType); })) << "the shipped recipe's editor did not close";
+        EXPECT_EQ(testsupport::Answers().Asked().size(), asked);
+
         ASSERT_TRUE(IsCommandEnabled(kNewRecipeCommand));
         ASSERT_TRUE(SendMenuCommand(kNewRecipeCommand));
         ASSERT_TRUE(WaitFor(ShowsEditor)) << "no recipe editor opened";
@@ -164,9 +177,7 @@ TEST(UsableRun, FindsTheRecipeAfterTheRestart) {
         EXPECT_DOUBLE_EQ(LeadingNumber(TextOf(editor, kBatchSizeField)), kBatchSize) << TextOf(editor, kBatchSizeField);
 
         // Looked at and closed untouched: there is nothing to save, so nothing is asked.
-        wxCommandEvent close(wxEVT_MENU, SView::kClose);
-        close.SetEventObject(editor);
-        editor->ProcessWindowEvent(close);
+        CloseWithCloseBox(editor);
         ASSERT_TRUE(WaitFor([] { return !ShowsEditor(); })) << "the editor did not close";
 
         // The libraries loaded without a word to the user.

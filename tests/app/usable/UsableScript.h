@@ -118,6 +118,13 @@ inline bool PressButton(wxWindow* root, int id) {
     return true;
 }
 
+// The view's Close command, as its close box sends it: an unsaved change is asked about first.
+inline void CloseWithCloseBox(SView* view) {
+    wxCommandEvent close(wxEVT_MENU, SView::kClose);
+    close.SetEventObject(view);
+    view->ProcessWindowEvent(close);
+}
+
 // A double click on the list's row: it alone is selected, then activated.
 inline void DoubleClickRow(wxListCtrl* list, long row) {
     for (long selected = -1; (selected = list->GetNextItem(selected, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) != -1;)

@@ -60,6 +60,15 @@ TEST_F(RecordCompare, IsEqualLooksAtStoredUserFieldsOnly) {
     EXPECT_FALSE(a.IsEqual(c));  // and so do the items of owned tables
 }
 
+TEST_F(RecordCompare, FieldsWrittenWhileShownAreNotChanges) {
+    schema->SetWrittenWhenShown(kCount);
+    BData a = NewSample("Bitter"), b = NewSample("Bitter");
+    b.SetInt(kCount, 7);
+    EXPECT_TRUE(a.IsEqual(b));
+    b.SetString(kNotes, "typed");
+    EXPECT_FALSE(a.IsEqual(b));  // the other fields still count
+}
+
 TEST_F(RecordCompare, CopyBetweenTypesChangesNothing) {
     BData r = NewSample("Kept");
     BData mash(&db, db.NewRecordById(kMash));
