@@ -97,7 +97,8 @@ wxTreeItemId STreeCtrl::AppendCommand(const wxTreeItemId& parent, int rid) {
 
 void STreeCtrl::AddCommandRoot(int rid) {
     Filling quiet(*this);
-    const wxTreeItemId root = AddRoot(ResourceShortName(rid), ResourceIcons().GetIconIndex(rid), -1, new STreeItemData(rid));
+    const wxTreeItemId root =
+        AddRoot(ResourceShortName(rid), ResourceIcons().GetIconIndex(rid), -1, new STreeItemData(rid));
     Expand(root);
 }
 
