@@ -20,6 +20,7 @@
 #include "corekit/services/Random.h"
 #include "corekit/ui/BResourceIcons.h"
 #include "corekit/ui/HtmlDialog.h"
+#include "corekit/ui/NotebookKit.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SGroup.h"
 #include "corekit/ui/SNotebook.h"
@@ -260,6 +261,11 @@ void KWFrame::RestoreSashPositions() {
         m_outerSplitter->SetSashPosition(size.x * Option(kOptionOuterSash) / 1000, true);
         if (m_innerSplitter) m_innerSplitter->SetSashPosition(size.y * Option(kOptionInnerSash) / 1000, true);
     }
+    // The views' lists were split before the frame had its size; their share comes from the option.
+    if (NotebookKit* pages = m_notebook ? m_notebook->GetKit() : nullptr)
+        for (size_t i = 0; i < pages->GetPageCount(); ++i)
+            if (auto* stack = dynamic_cast<SViewList*>(pages->GetPage(i)))
+                if (auto* view = dynamic_cast<SView*>(stack->TopPage())) view->RestoreSashPosition();
 }
 
 DocumentCloud* KWFrame::Cloud() const {

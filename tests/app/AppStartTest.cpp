@@ -7,10 +7,12 @@
 #include <vector>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/splitter.h>
 
 #include "brewing/HopsSchema.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/Settings.h"
+#include "corekit/ui/SView.h"
 #include "support/Screenshot.h"
 #include "tests/app/AppFixture.h"
 
@@ -94,6 +96,11 @@ TEST_F(AppStartTest, FirstStartSettlesTheFolderLocksItAndShowsTheFrameAtItsFirst
     Idle();
     EXPECT_TRUE(main->IsShown());
     testsupport::SaveScreenshot(main, "screenshots/main-frame-first-start.png");
+    // The recipe list was split before the window had its size; shown, it takes its stored share
+    // of the height above the preview.
+    SView* recipes = main->GetActiveView();
+    ASSERT_TRUE(recipes && recipes->splitter && recipes->splitter->IsSplit());
+    EXPECT_NEAR(recipes->splitter->GetSashPosition(), recipes->splitter->GetClientSize().y * Option(7528) / 1000, 2);
     ASSERT_EQ(Answers().Asked().size(), 1u);
     EXPECT_EQ(Answers().Asked()[0].message, ResourceText(9945));
 
