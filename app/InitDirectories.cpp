@@ -82,7 +82,8 @@ bool KWApp::HasLibraryFiles(const wxString& folder) {
 
 bool KWApp::ChooseDataFolder(wxString& path) {
     wxString chosen = path;
-    if (!ChooseFolderDialog(nullptr, ResourceText(kTextChooseFolder), ResourceText(kTextChooseTitle), ResourceText(kTextChooseButton), chosen))
+    if (!ChooseFolderDialog(nullptr, ResourceText(kTextChooseFolder), ResourceText(kTextChooseTitle),
+                            ResourceText(kTextChooseButton), chosen))
         return false;
     path = chosen;
     AddTrailingSeparator(path);

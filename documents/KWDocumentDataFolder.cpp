@@ -80,7 +80,8 @@ void KWDocument::ChangeDataDirectory() {
         return;
     }
     if (wxFileExists(target + "Recipe.kwmx") &&
-        AskHtmlWithLabels(wxString::Format(ResourceText(kLibraryThereText), EscapeHtml(target)), kUseLibraryThereText, kCopyOverText) == 4) {
+        AskHtmlWithLabels(wxString::Format(ResourceText(kLibraryThereText), EscapeHtml(target)), kUseLibraryThereText,
+                          kCopyOverText) == 4) {
         // The run ends with a close that asks no view: an editor stores or drops its changes now.
         if (!CloseEveryView()) return;
         if (!SwitchDataFolder(target)) {
@@ -90,7 +91,8 @@ void KWDocument::ChangeDataDirectory() {
         EndRunForNewDataFolder(*this);
         return;
     }
-    if (ShowHtmlDialog(wxString::Format(ResourceText(kConfirmCopyText), EscapeHtml(target)), "Kettlewise", frame) != 4) return;
+    const wxString confirm = wxString::Format(ResourceText(kConfirmCopyText), EscapeHtml(target));
+    if (ShowHtmlDialog(confirm, "Kettlewise", frame) != 4) return;
     wxString copyTarget = target;
     if (CopyDataFolder(current, copyTarget)) EndRunForNewDataFolder(*this);
 }

@@ -99,8 +99,8 @@ Outcome Call::Submit() { return doc.Submit(&cmd) ? Outcome::Kept : Outcome::Done
 Outcome Delete(Call& call) {
     BCommand& cmd = call.cmd;
     if (Corekit::GetOptions().GetInt(kDeleteQuestionOption) != 0 &&
-        MessageBox(ResourceText(kDeleteQuestionText), ResourceText(kCaptionText), MessageBoxStyle::Yes | MessageBoxStyle::No,
-                   call.doc.frame) != MessageBoxStyle::Yes)
+        MessageBox(ResourceText(kDeleteQuestionText), ResourceText(kCaptionText),
+                   MessageBoxStyle::Yes | MessageBoxStyle::No, call.doc.frame) != MessageBoxStyle::Yes)
         return Outcome::Done;
     if (cmd.selectionCount < 1) return Outcome::NotMine;
     if (cmd.selectionCount > 1) call.BuildSelection();
@@ -170,7 +170,8 @@ Outcome Rename(Call& call) {
     BCommand& cmd = call.cmd;
     BData record(cmd.db, cmd.currentItem);
     if (cmd.selectionCount != 1 || !record.IsValid()) return Outcome::NotMine;
-    const std::optional<wxString> name = AskText(ResourceText(kRenamePromptText), ResourceText(kCaptionText), record.GetName(), nullptr);
+    const std::optional<wxString> name =
+        AskText(ResourceText(kRenamePromptText), ResourceText(kCaptionText), record.GetName(), nullptr);
     if (!name || name->empty()) return Outcome::Done;
     cmd.commandId = CommandId::Rename;
     cmd.newName = *name;

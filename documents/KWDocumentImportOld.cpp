@@ -40,7 +40,8 @@ void KWDocument::ImportPreviousVersion(bool automatic) {
     GetOldDocumentsDir(folder);
     DocumentFrame* documentFrame = GetDocumentFrame();
     auto askFolder = [&](int promptText) {
-        return documentFrame && documentFrame->AskForFolder(ResourceText(promptText), ResourceText(kFolderCaptionText), folder);
+        return documentFrame &&
+               documentFrame->AskForFolder(ResourceText(promptText), ResourceText(kFolderCaptionText), folder);
     };
     if (!wxDirExists(folder) && (automatic || !askFolder(kAskOldFolderText))) return;
     if (folder.empty()) return;

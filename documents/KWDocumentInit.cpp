@@ -54,8 +54,10 @@ void KWDocument::Init() {
     SView::SetColumnSchemaHint(kColumnChooserCommand);
     LoadColorBitmaps();
     Setup();
-    SView::SetCloseQuestion(ResourceText(kCloseQuestionText), Corekit::GetOptions().GetInt(kAskCloseQuestionOption) != 0);
-    SPanel::SetPickerTexts(ResourceText(kPickerTitleText), kPickerListId, ResourceText(kPickerHintText), ResourceText(kPickerNoMatchText));
+    SView::SetCloseQuestion(ResourceText(kCloseQuestionText),
+                            Corekit::GetOptions().GetInt(kAskCloseQuestionOption) != 0);
+    SPanel::SetPickerTexts(ResourceText(kPickerTitleText), kPickerListId, ResourceText(kPickerHintText),
+                           ResourceText(kPickerNoMatchText));
     CreateDataFolders();
 }
 

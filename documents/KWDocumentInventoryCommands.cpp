@@ -149,8 +149,8 @@ bool KWDocument::SubtractRecipeFromInventory(BCommand& cmd) {
     const std::vector<int> lines = IngredientLines(recipe);
     if (lines.empty()) return true;
     if (TakenRecently(recipe) &&
-        MessageBox(ResourceText(kTakenRecentlyQuestion), ResourceText(kInventoryCaption), MessageBoxStyle::Ok | MessageBoxStyle::Cancel,
-                   cmd.frame) != MessageBoxStyle::Ok)
+        MessageBox(ResourceText(kTakenRecentlyQuestion), ResourceText(kInventoryCaption),
+                   MessageBoxStyle::Ok | MessageBoxStyle::Cancel, cmd.frame) != MessageBoxStyle::Ok)
         return false;
 
     // The library record each line takes from, 0 for the lines left alone; found once per line.
@@ -169,8 +169,8 @@ bool KWDocument::SubtractRecipeFromInventory(BCommand& cmd) {
     }
     if (!missing.empty()) {
         const wxString question = ResourceText(kShortageQuestion) + "\n" + missing + ResourceText(kShortageQuestionEnd);
-        if (MessageBox(question, ResourceText(kInventoryCaption), MessageBoxStyle::Yes | MessageBoxStyle::No, cmd.frame) !=
-            MessageBoxStyle::Yes) {
+        if (MessageBox(question, ResourceText(kInventoryCaption), MessageBoxStyle::Yes | MessageBoxStyle::No,
+                       cmd.frame) != MessageBoxStyle::Yes) {
             // Nothing was taken: the date stays, and undo has nothing to give back.
             cmd.savedValues.emplace();
             return true;
@@ -291,8 +291,8 @@ bool KWDocument::MoveShoppingToInventory(BCommand& cmd) {
     if (anyMissing) {
         message << "\n" << ResourceText(kNotInLibraryQuestion);
         // No: nothing is bought, and the command is not kept for an undo.
-        if (MessageBox(message, ResourceText(kNotInLibraryCaption), MessageBoxStyle::Yes | MessageBoxStyle::No, cmd.frame) !=
-            MessageBoxStyle::Yes)
+        if (MessageBox(message, ResourceText(kNotInLibraryCaption), MessageBoxStyle::Yes | MessageBoxStyle::No,
+                       cmd.frame) != MessageBoxStyle::Yes)
             return false;
     }
     std::vector<double> saved;
@@ -310,7 +310,8 @@ bool KWDocument::MoveShoppingToInventory(BCommand& cmd) {
         ++bought;
     }
     cmd.savedValues = std::move(saved);
-    if (bought > 0) MessageBox(wxString::Format(ResourceText(kBoughtCountText), bought), "Kettlewise", MessageBoxStyle::Ok, cmd.frame);
+    if (bought > 0)
+        MessageBox(wxString::Format(ResourceText(kBoughtCountText), bought), "Kettlewise", MessageBoxStyle::Ok, cmd.frame);
     RefreshViews(&cmd);
     return true;
 }

@@ -33,7 +33,8 @@ void KWDocument::CheckDataFolderChange() {
     wxString appData;
     GetAppDataDir(appData, false);
     if (appData == m_dataFolder) return;
-    if (AskHtmlWithLabels(wxString::Format(ResourceText(kMoveOfferText), EscapeHtml(appData)), kOkText, kCancelText) != 4) return;
+    const wxString offer = wxString::Format(ResourceText(kMoveOfferText), EscapeHtml(appData));
+    if (AskHtmlWithLabels(offer, kOkText, kCancelText) != 4) return;
     OfferBackupBeforeMove(*this);
     if (CopyDataFolder(m_dataFolder, appData)) EndRunForNewDataFolder(*this);
 }

@@ -11,7 +11,8 @@ namespace {
 bool IsStoredPlainText(const BSchema& schema, int id) {
     if (!schema.HasField(id)) return false;
     const BField* field = schema.FieldById(id);
-    if ((field->type != FieldString && field->type != FieldText) || (field->flags & FieldChoice) || field->IsVirtual())
+    if ((field->type != FieldString && field->type != FieldText) || (field->flags & FieldChoice) || field->IsVirtual() ||
+        field->writtenWhenShown)
         return false;
     for (int i = BSchema::kReservedFieldCount; i < schema.GetFieldCount(); ++i)
         if (schema.FieldAt(i) == field) return true;

@@ -27,6 +27,11 @@ protected:
         s->SetMatch(f.data(), w.data(), minScore);
         return id;
     }
+    int CachedOriginType() {
+        const int id = Type({kOrigin, kName}, {2, 1}, 3);
+        db.FindSchema(id)->SetWrittenWhenShown(kOrigin);
+        return id;
+    }
     int Hop(int type, const char* name, const char* origin, double alpha) {
         BData hop(&db, db.NewRecordById(type));
         hop.SetString(kName, wxString(name));
@@ -62,6 +67,7 @@ TEST_F(MatchIndexTest, KeyIsAStoredPlainTextNoRecordMatchesWithout) {
         {"a number compares within a tolerance", Type({kAlpha, kName}, {4, 1}, 5), 0},
         {"a computed text is not stored", Type({kLabel, kOrigin}, {2, 1}, 3), 0},
         {"a field the type lacks", Type({9777, kOrigin}, {2, 1}, 3), 0},
+        {"a field written while shown is not compared", CachedOriginType(), 0},
     };
     for (const auto& c : cases) EXPECT_EQ(BMatchIndex::KeyField(*db.FindSchema(c.type)), c.key) << c.why;
 }
