@@ -222,6 +222,11 @@ void BData::SetString(int id, const wxString& text) {
         f->stringAccessor(*this, copy, 0);
         return;
     }
+    StoreString(f, {text.wc_str(), text.length()});
+}
+
+// The characters of a string or text field that keeps them in the record; other fields are left alone.
+void BData::StoreString(const BField* f, std::wstring_view text) {
     if (ComputedOrCustom(f) || f->IsVirtual()) return;
     if (f->type == FieldString)
         SetFixedString(f, text);
@@ -229,17 +234,16 @@ void BData::SetString(int id, const wxString& text) {
         SetVarText(f, text);
 }
 
-void BData::SetFixedString(const BField* f, const wxString& text) {
+void BData::SetFixedString(const BField* f, std::wstring_view text) {
     const int capacity = f->width / 4;
     if (capacity <= 0) return;
     const size_t count = std::min<size_t>(text.length(), capacity - 1);
-    const wchar_t* source = text.wc_str();
-    std::memcpy(At(f), source, count * 4);
+    std::memcpy(At(f), text.data(), count * 4);
     const wchar_t zero = 0;
     std::memcpy(At(f) + count * 4, &zero, 4);
 }
 
-void BData::SetVarText(const BField* f, const wxString& text) {
+void BData::SetVarText(const BField* f, std::wstring_view text) {
     const int n = static_cast<int>(text.length());
     int handle, length;
     ReadVar(f, handle, length);
@@ -250,7 +254,7 @@ void BData::SetVarText(const BField* f, const wxString& text) {
     }
     auto* block = static_cast<unsigned char*>(m_db->Find(handle));
     if (!block) return;
-    std::memcpy(block, text.wc_str(), 4 * n);
+    std::memcpy(block, text.data(), 4 * n);
     const wchar_t zero = 0;
     std::memcpy(block + 4 * n, &zero, 4);
 }

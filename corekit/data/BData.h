@@ -316,6 +316,8 @@ public:
     // a computed field; bad text never fails, it leaves 0, the old choice or the current time.
     bool ToString(int id, wxString& out, int flags) const;
     bool FromString(int id, const wxString& text, int flags);
+    // FromString(id, text, TextStored), for values read from a file.
+    void FromStoredText(int id, std::wstring_view text);
     void GetChoiceText(int id, int index, wxString& out) const;
     void GetChoiceAltText(int id, int index, wxString& out) const;
 
@@ -347,8 +349,9 @@ private:
     void WriteVar(const BField* field, int handle, int length);
     BData Linked(const BField* field) const;
     void AllocRecord(BDb* db, BSchema* schema);
-    void SetFixedString(const BField* field, const wxString& text);
-    void SetVarText(const BField* field, const wxString& text);
+    void StoreString(const BField* field, std::wstring_view text);
+    void SetFixedString(const BField* field, std::wstring_view text);
+    void SetVarText(const BField* field, std::wstring_view text);
     void StoreDate(const BField* field, const int64_t* milliseconds);
     int TableCapacity() const;
     const BField* DoubleField(int id, int assertLine) const;
@@ -363,10 +366,12 @@ private:
     void TableWrite(int index, int handle);
     void SetTableSize(int size);
     bool ReadRecordXml(BStream& stream, const wxString& tag, int nesting, bool* closed = nullptr);
+    bool ReadOwnRecordXml(BStream& stream, std::string_view closeTag, int nesting, bool* closed);
+    bool ReadForeignRecordXml(BStream& stream, const wxString& ownTag, int nesting, bool* closed);
     void ReadDataItems(BStream& stream, int nesting);
     const BField* ForeignField(const wxString& name) const;
     bool IsIgnoredOnRead(const BField* f) const;
-    void StoreReadValue(const BField* f, const wxString& text);
+    void StoreReadValue(const BField* f, std::wstring_view text);
     bool WriteXmlFile(const wxString& path, const wxString& tag, bool append);
     int CompareDisplayTexts(const BData& other, int id) const;
     int SortOrder(const BData& other, const std::vector<int>& fields) const;

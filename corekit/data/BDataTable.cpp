@@ -68,8 +68,10 @@ int BData::TableAppend(int handle) {
     if (!IsTable()) return 0;
     const int n = GetInt(Fid::Size);
     if (GetVarSize(Fid::Data) < 4 * n + 4) {
-        const int step = GetInt(Fid::AllocInc);
-        ResizeVar(Fid::Data, GetVarSize(Fid::Data) + (step < 2 ? 8 : step * 4), true);
+        // At least the table's step, and half the items so far: a table read item by item is
+        // copied a few times, not once per step.
+        const int step = std::max({GetInt(Fid::AllocInc), 2, n / 2});
+        ResizeVar(Fid::Data, GetVarSize(Fid::Data) + step * 4, true);
     }
     SetTableSize(n + 1);
     TableSetAt(n, handle);

@@ -20,19 +20,22 @@ constexpr const char* kFile = "Corekit/BData.cpp";
 constexpr int kCostPerUnit = 256;
 constexpr int kMoneyAmount = 512;
 
-bool IsDigitOrMinus(wxUniChar c) { return c == '-' || (c >= '0' && c <= '9'); }
+bool IsDigitOrMinus(wchar_t c) { return c == '-' || (c >= '0' && c <= '9'); }
+bool AllDigitsOrMinus(std::wstring_view text) { return std::all_of(text.begin(), text.end(), IsDigitOrMinus); }
 
 // An optional sign and the digits after it; other characters end the number. Saturates at the
 // int range rather than overflow.
-int LeadingInt(const wxString& text) {
+int LeadingInt(std::wstring_view text) {
     size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
     long long magnitude = 0;
     for (; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i)
-        magnitude = std::min(magnitude * 10 + (text[i].GetValue() - '0'), -static_cast<long long>(INT_MIN));
+        magnitude = std::min(magnitude * 10 + (text[i] - '0'), -static_cast<long long>(INT_MIN));
     return static_cast<int>(negative ? -magnitude : std::min<long long>(magnitude, INT_MAX));
 }
+
+std::wstring_view View(const wxString& text) { return {text.wc_str(), text.length()}; }
 
 }  // namespace
 
@@ -274,6 +277,31 @@ bool BData::FromString(int id, const wxString& text, int flags) {
     }
 }
 
+// FromString(id, text, TextStored) without a text made for the values files mostly hold: texts,
+// plain ints, numbers and dates. The rest takes FromString's way, so every value stays its.
+void BData::FromStoredText(int id, std::wstring_view text) {
+    const BField* f = IsValid() ? m_schema->FindField(id) : nullptr;
+    if (f && !(f->flags & (FieldComputed | FieldCustom))) {
+        switch (f->type) {
+            case FieldString:
+            case FieldText: StoreString(f, text); return;
+            case FieldInt:  // booleans and choices too take digits as the number
+                if (!AllDigitsOrMinus(text)) break;
+                SetInt(f->id, LeadingInt(text));
+                return;
+            case FieldDouble: SetDouble(f->id, ParseStoredNumber(text).value); return;
+            case FieldDate: {
+                int64_t ms;
+                if ((f->flags & FieldShowTime) || text.find(L'T', 1) != text.npos || !ParseIsoDate(ms, text)) break;
+                SetDate(f->id, ms);
+                return;
+            }
+            default: break;
+        }
+    }
+    FromString(id, wxString(text.data(), text.size()), TextStored);
+}
+
 void BData::ParseIntText(const BField* f, const wxString& text, int flags) {
     wxString t = text;
     if (f->flags & FieldBoolean) {
@@ -288,8 +316,8 @@ void BData::ParseIntText(const BField* f, const wxString& text, int flags) {
         }
     }
     if ((flags & TextStored) || f->choices.empty()) {
-        if (std::all_of(t.begin(), t.end(), IsDigitOrMinus)) {
-            SetInt(f->id, LeadingInt(t));
+        if (AllDigitsOrMinus(View(t))) {
+            SetInt(f->id, LeadingInt(View(t)));
             return;
         }
     }

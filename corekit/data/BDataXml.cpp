@@ -183,7 +183,52 @@ bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting, boo
         return false;
     }
     const wxString ownTag = tag.empty() ? m_schema->GetName() : tag;
-    const bool foreign = stream.IsForeignXml();
+    if (stream.IsForeignXml()) return ReadForeignRecordXml(stream, ownTag, nesting, closed);
+    return ReadOwnRecordXml(stream, XmlTagBytes(ownTag), nesting, closed);
+}
+
+// The program's own files: tags are looked up by their bytes and values stored from the text
+// the stream holds, without texts made per element. closeTag is the bytes of the tag that ends
+// the record.
+bool BData::ReadOwnRecordXml(BStream& stream, std::string_view closeTag, int nesting, bool* closed) {
+    int depth = 1;
+    size_t tagPlace = 0;
+    for (;;) {
+        const int token = stream.ReadToken();
+        if (token == BStream::TokenEnd) return true;
+        const std::string_view name = stream.TagName();
+        const BField* f = m_schema->FieldByXmlTag(name, tagPlace);
+        if (token == BStream::TokenOpen) {
+            if (f && f->type == FieldLink && !f->IsVirtual()) {
+                BData linked(m_db, ReadInt(f));
+                if (linked.IsValid()) {
+                    linked.ReadOwnRecordXml(stream, std::string(name), nesting + 1, nullptr);
+                    if (linked.m_schema->afterReadHook) linked.m_schema->afterReadHook(linked);
+                }
+                continue;
+            }
+            if (f && f->id == Fid::Data && IsTable()) {
+                ReadDataItems(stream, nesting + 1);
+                continue;
+            }
+            ++depth;
+            continue;
+        }
+        if (depth == 1 && name == closeTag) {
+            if (closed) *closed = true;
+            return true;
+        }
+        const int depthBefore = depth--;
+        if (f && IsIgnoredOnRead(f)) continue;
+        if (f) StoreReadValue(f, stream.TokenText());
+        if (depthBefore <= 0) {
+            if (closed) *closed = true;
+            return true;
+        }
+    }
+}
+
+bool BData::ReadForeignRecordXml(BStream& stream, const wxString& ownTag, int nesting, bool* closed) {
     int depth = 1;
     wxString name, value;
     for (;;) {
@@ -191,7 +236,7 @@ bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting, boo
         if (token == BStream::TokenEnd) return true;
         name = NameFromXmlElement(name);
         if (token == BStream::TokenOpen) {
-            if (foreign && IsTable()) {
+            if (IsTable()) {
                 // An element that names no record type (another program's extension, a name in
                 // other letters) is passed over whole, so that the records after it are kept.
                 BSchema* type = nesting < kMaxNesting ? m_db->FindSchemaByName(name) : nullptr;
@@ -205,7 +250,7 @@ bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting, boo
                 TableAppend(item.GetId());
                 continue;
             }
-            const BField* f = foreign ? ForeignField(name) : nullptr;
+            const BField* f = ForeignField(name);
             if (!f || f->type != FieldLink) f = m_schema->FieldByName(name);
             if (f && f->type == FieldLink && !f->IsVirtual()) {
                 BData linked(m_db, ReadInt(f));
@@ -215,14 +260,10 @@ bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting, boo
                 }
                 continue;
             }
-            if (f && f->id == Fid::Data && IsTable()) {
-                ReadDataItems(stream, nesting + 1);
-                continue;
-            }
             ++depth;
             continue;
         }
-        if (foreign && IsTable()) {
+        if (IsTable()) {
             // Only the list's own close tag ends it; a stray close tag inside it is passed over.
             if (name != ownTag) continue;
             if (closed) *closed = true;
@@ -235,13 +276,12 @@ bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting, boo
         const int depthBefore = depth--;
         // In other programs' XML only the record's own children are its fields: what stands
         // inside an unknown block (a vendor's extension) never overwrites them.
-        if (foreign && depthBefore > 2) continue;
-        if (foreign && m_schema->xmlTagHook && m_schema->xmlTagHook(*this, name.Lower(), value, depthBefore == 1))
-            continue;
+        if (depthBefore > 2) continue;
+        if (m_schema->xmlTagHook && m_schema->xmlTagHook(*this, name.Lower(), value, depthBefore == 1)) continue;
         const BField* f = m_schema->FieldByName(name);
-        if (!f && foreign) f = ForeignField(name);
+        if (!f) f = ForeignField(name);
         if (f && IsIgnoredOnRead(f)) continue;
-        if (f) StoreReadValue(f, value);
+        if (f) StoreReadValue(f, std::wstring_view(value.wc_str(), value.length()));
         if (depthBefore <= 0) {
             if (closed) *closed = true;
             return true;
@@ -264,14 +304,15 @@ bool BData::IsIgnoredOnRead(const BField* f) const {
     return f->id >= Fid::TID && f->id <= Fid::Data;
 }
 
-void BData::StoreReadValue(const BField* f, const wxString& text) {
+void BData::StoreReadValue(const BField* f, std::wstring_view text) {
     if (f->id == Fid::PermId) {
         long permId = 0;
-        if (text.Strip(wxString::both).ToLong(&permId)) SetInt(Fid::PermId, static_cast<int>(permId));
+        if (wxString(text.data(), text.size()).Strip(wxString::both).ToLong(&permId))
+            SetInt(Fid::PermId, static_cast<int>(permId));
         return;
     }
     if (!IsWrittenField(f) || f->type == FieldLink) return;
-    FromString(f->id, text, TextStored);
+    FromStoredText(f->id, text);
 }
 
 bool BData::ReadDataXml(BStream& stream) {
@@ -279,24 +320,36 @@ bool BData::ReadDataXml(BStream& stream) {
     return true;
 }
 
+// The items of a table's Data element, one record element each. Items of one type mostly follow
+// each other: their element's type and close tag are looked up once for the run.
 void BData::ReadDataItems(BStream& stream, int nesting) {
-    wxString name, value;
+    std::string itemTag;
+    BSchema* itemType = nullptr;
+    std::string itemCloseTag;
     for (;;) {
-        const int token = stream.ReadToken(name, value);
+        const int token = stream.ReadToken();
         if (token == BStream::TokenEnd) return;
+        const std::string_view name = stream.TagName();
         if (token == BStream::TokenClose) {
-            if (name == L"Data") return;
+            if (name == "Data") return;
             continue;
         }
         if (nesting > kMaxNesting) continue;
-        if (name == L"Table" && IsTable()) {
+        if (name == "Table" && IsTable()) {
             BData table(m_db, m_db->NewTable(1, 1, L"Table", true, 16));
-            table.ReadRecordXml(stream, name, nesting + 1);
+            table.ReadOwnRecordXml(stream, "Table", nesting + 1, nullptr);
             TableAppend(table.GetId());
-        } else if (BSchema* type = m_db->FindSchemaByName(name)) {
-            BData item(m_db, m_db->NewRecord(type));
-            item.ReadRecordXml(stream, name, nesting + 1);
-            if (type->afterReadHook) type->afterReadHook(item);
+            continue;
+        }
+        if (name != itemTag) {
+            itemTag = name;
+            itemType = m_db->FindSchemaByName(TagNameText(name));
+            itemCloseTag = XmlTagBytes(TagNameText(name));
+        }
+        if (itemType) {
+            BData item(m_db, m_db->NewRecord(itemType));
+            item.ReadOwnRecordXml(stream, itemCloseTag, nesting + 1, nullptr);
+            if (itemType->afterReadHook) itemType->afterReadHook(item);
             TableAppend(item.GetId());
         }
     }

@@ -5,6 +5,7 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
 #include "corekit/data/FieldIds.h"
+#include "corekit/data/XmlNames.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Clock.h"
 #include "corekit/services/Corekit.h"
@@ -117,7 +118,7 @@ BField* BSchema::AddField(std::unique_ptr<BField> field, bool allocate) {
     BField* raw = field.get();
     m_fields.push_back(std::move(field));
     m_byId[raw->id] = raw;
-    if (!raw->name.empty()) m_byName.emplace(raw->name, raw);
+    if (!raw->name.empty() && m_byName.emplace(raw->name, raw).second) NoteXmlTag(raw->name, raw);
     return raw;
 }
 
@@ -442,6 +443,28 @@ void BSchema::AddFieldName(const wxString& name, int id) {
         return;
     }
     m_byName[name] = FieldById(id);
+    NoteXmlTag(name, FieldById(id));
+}
+
+void BSchema::NoteXmlTag(const wxString& name, BField* field) {
+    std::string tag = XmlTagBytes(name);
+    if (tag.empty()) return;
+    m_xmlTagPlaces.emplace(tag, m_xmlTags.size());
+    m_xmlTags.push_back({std::move(tag), field});
+}
+
+BField* BSchema::FieldByXmlTag(std::string_view tag, size_t& place) const {
+    // The tag of the last place again (a close tag after its open tag), or the next one.
+    for (const size_t at : {place, place + 1}) {
+        if (at < m_xmlTags.size() && m_xmlTags[at].tag == tag) {
+            place = at;
+            return m_xmlTags[at].field;
+        }
+    }
+    auto it = m_xmlTagPlaces.find(tag);
+    if (it == m_xmlTagPlaces.end()) return nullptr;
+    place = it->second;
+    return m_xmlTags[place].field;
 }
 
 void BSchema::AddXmlName(int id, const wxString& name) { m_xmlNames[name] = id; }

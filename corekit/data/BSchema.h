@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -25,6 +27,12 @@ using BFieldGetter = std::variant<BFieldIntGetter, BFieldDoubleGetter, BFieldDou
 using BFieldMap = std::unordered_map<int, BField*>;
 using BFieldNameMap = std::unordered_map<wxString, BField*, wxStringHash, wxStringEqual>;
 using BFieldNameIdMap = std::unordered_map<wxString, int, wxStringHash, wxStringEqual>;
+// Looked up by the bytes of a tag as read, without making a text of them.
+struct BTagBytesHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+};
+using BTagIndexMap = std::unordered_map<std::string, size_t, BTagBytesHash, std::equal_to<>>;
 using SDialogTemplateMap = std::map<int, SDialogTemplate*>;
 
 // A record type: an id, a name and an ordered list of fields, built once at start-up by a
@@ -47,13 +55,22 @@ public:
 
     // An id the type lacks answers the field at index 0 (_Schema_).
     BField* FieldById(int id) const {
+        BField* f = FindField(id);
+        return f ? f : m_fields[0].get();
+    }
+    // Null for an id the type lacks.
+    BField* FindField(int id) const {
         auto it = m_byId.find(id);
-        return it == m_byId.end() ? m_fields[0].get() : it->second;
+        return it == m_byId.end() ? nullptr : it->second;
     }
     BField* FieldAt(int index) const;
     bool HasField(int id) const { return m_byId.count(id) != 0; }
     bool HasFieldNamed(const wxString& name) const { return m_byName.count(name) != 0; }
     BField* FieldByName(const wxString& name) const;
+    // FieldByName of the name a tag of the program's own files stands for, given the tag's bytes
+    // as read (XmlTagBytes). place carries where the last tag was found from call to call: a
+    // record's tags follow the order of its fields, so the next is mostly found without a hash.
+    BField* FieldByXmlTag(std::string_view tag, size_t& place) const;
     int FieldIdByXmlName(const wxString& name) const;
     SDialogTemplate* GetDialogTemplate(int id) const;
     // Keys the template by its id (a later one of the same id replaces the earlier); the type
@@ -154,6 +171,7 @@ private:
     void NoteAlive(bool alive);
     BField* NewField(int id, const wxString& name, BFieldType type, int width, BFieldFlags flags, int displayChars);
     BField* Guarded(int id, int line);
+    void NoteXmlTag(const wxString& name, BField* field);
     static wxString ResourceName(int id);
 
     BDb* m_db;
@@ -163,5 +181,12 @@ private:
     std::vector<std::unique_ptr<BField>> m_fields;
     BFieldMap m_byId;
     BFieldNameMap m_byName;
+    // m_byName by the tag bytes of each name that a tag can stand for, in the order of adding.
+    struct XmlTagField {
+        std::string tag;
+        BField* field;
+    };
+    std::vector<XmlTagField> m_xmlTags;
+    BTagIndexMap m_xmlTagPlaces;
     BFieldNameIdMap m_xmlNames;
 };

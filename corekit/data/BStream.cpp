@@ -13,6 +13,7 @@
 #include <wx/stream.h>
 
 #include "corekit/data/BEntityTables.h"
+#include "corekit/data/XmlNames.h"
 #include "corekit/services/Failure.h"
 #include "corekit/services/TextUtils.h"
 
@@ -66,7 +67,29 @@ constexpr std::array<bool, 128> kPlainChars = [] {
 }();
 bool IsPlain(int c) { return c >= 0 && c < 128 && kPlainChars[c]; }
 
+// Bytes that end a run read as it is: in text the start of a reference or a tag, a carriage
+// return, the byte GetChar turns into a blank, and bytes that are decoded; in a tag's name the
+// bytes that end it.
+constexpr std::array<bool, 256> kTextEnds = [] {
+    std::array<bool, 256> ends{};
+    for (int c = 0x7F; c < 256; ++c) ends[c] = true;
+    ends['&'] = ends['<'] = ends['\r'] = true;
+    return ends;
+}();
+constexpr std::array<bool, 256> kNameEnds = [] {
+    std::array<bool, 256> ends{};
+    ends[' '] = ends['\t'] = ends['\n'] = ends['>'] = ends['/'] = ends[0x7F] = true;
+    return ends;
+}();
+
 void AppendChar(wxString& out, int c) { out.append(1, static_cast<wchar_t>(c)); }
+
+// Each byte as the character of its code.
+void AppendBytes(std::wstring& out, std::string_view bytes) {
+    const size_t at = out.size();
+    out.resize(at + bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) out[at + i] = static_cast<unsigned char>(bytes[i]);
+}
 
 // "&#x...;": the character of the hexadecimal code, or -1.
 int DecodeHexReference(std::wstring_view entity) {
@@ -85,9 +108,20 @@ int DecodeHexReference(std::wstring_view entity) {
     return code;
 }
 
+// XML's own five characters, the references most texts hold, told without the table; -1 for others.
+int XmlCharReference(std::wstring_view entity) {
+    if (entity == L"&amp;") return '&';
+    if (entity == L"&lt;") return '<';
+    if (entity == L"&gt;") return '>';
+    if (entity == L"&quot;") return '"';
+    if (entity == L"&apos;") return '\'';
+    return -1;
+}
+
 // The character a complete reference ("&...;") stands for, or -1 when it stays text. Other
 // programs' XML (withHex) also writes codes in hexadecimal.
 int DecodeReference(std::wstring_view entity, bool withHex = false) {
+    if (const int code = XmlCharReference(entity); code >= 0) return code;
     const BTransToCharMap& names = TransToCharMap();
     if (auto it = names.find(entity); it != names.end()) return it->second;
     if (entity.size() <= 3 || entity.substr(0, 2) != L"&#" || entity.back() != L';') return -1;
@@ -604,7 +638,8 @@ int BStream::SkipChars(const wxString& set) {
 // Collects a reference after its '&'. Answers 0 when a ';' completed it (the decoded character,
 // or the reference itself when unknown, is appended to out); otherwise the '&' and what was
 // collected go to out as text and the character that ended the collection is answered.
-int BStream::CollectReference(wxString& out, bool lineEndsReference) {
+template <typename Text>
+int BStream::CollectReference(Text& out, bool lineEndsReference) {
     wchar_t reference[kMaxReferenceChars + 1];
     int length = 0;
     reference[length++] = '&';
@@ -614,7 +649,7 @@ int BStream::CollectReference(wxString& out, bool lineEndsReference) {
             reference[length++] = ';';
             const int code = DecodeReference(std::wstring_view(reference, length), m_foreignXml);
             if (code >= 0)
-                AppendChar(out, code);
+                out.append(1, static_cast<wchar_t>(code));
             else
                 out.append(reference, length);
             return 0;
@@ -629,24 +664,50 @@ int BStream::CollectReference(wxString& out, bool lineEndsReference) {
     }
 }
 
+// Takes the bytes from the reading position up to the first one of ends, or to the end of the
+// buffer, whichever comes first: the common bytes are taken a run at a time, not one by one.
+std::string_view BStream::TakeRun(const ByteSet& ends) {
+    const unsigned char* begin = m_buffer + m_position;
+    const unsigned char* end = m_buffer + m_length;
+    const unsigned char* at = begin;
+    while (at < end && !ends[*at]) ++at;
+    m_position += static_cast<int>(at - begin);
+    return {reinterpret_cast<const char*>(begin), static_cast<size_t>(at - begin)};
+}
+
+// A tag that is only a name ("<name>" or "</name>") and lies whole in the buffer, read after its
+// '<' at once: the token, or 0 (nothing read) for any other tag.
+int BStream::ReadPlainTag() {
+    const unsigned char* begin = m_buffer + m_position;
+    const unsigned char* end = m_buffer + m_length;
+    const bool closing = begin < end && *begin == '/';
+    const unsigned char* name = closing ? begin + 1 : begin;
+    const unsigned char* at = name;
+    while (at < end && !kNameEnds[*at]) ++at;
+    // A name that starts with a blank, '?' or '!' is left to ReadTag's rules.
+    const bool plain = at < end && *at == '>' && at > name && *name != '\r' && *name != '?' && *name != '!';
+    if (!plain) return 0;
+    m_tagNameRead = {reinterpret_cast<const char*>(name), static_cast<size_t>(at - name)};
+    m_position += static_cast<int>(at + 1 - begin);
+    return closing ? TokenClose : TokenOpen;
+}
+
 // Reads a tag after its '<'. Answers the token, or 0 when the tag produces nothing.
-int BStream::ReadTag(wxString& name) {
-    name.clear();
+int BStream::ReadTag() {
+    if (const int token = ReadPlainTag()) return token;
+    m_tagName.clear();
     int c = GetChar();
     while (c == ' ' || c == '\t' || c == '\r' || c == '\n') c = GetChar();
+    const bool closing = c == '/';
+    if (closing) c = GetChar();
     bool empty = false;
-    bool closing = false;
-    int nameChars = 0;
     while (c != ' ' && c != '\t' && c != '\n' && c != '>' && c != kEndOfInput) {
-        if (c == '/' && nameChars > 0) {
+        if (c == '/') {
             empty = true;
             break;
         }
-        if (nameChars == 0 && c == '/')
-            closing = true;
-        else
-            AppendChar(name, c);
-        ++nameChars;
+        m_tagName += static_cast<char>(c);
+        m_tagName.append(TakeRun(kNameEnds));
         c = GetChar();
     }
     // Attributes are never read; a '/' anywhere in them marks the tag empty.
@@ -654,16 +715,16 @@ int BStream::ReadTag(wxString& name) {
         c = GetChar();
         if (c == '/') empty = true;
     }
-    if (closing && !empty && !name.empty()) return TokenClose;
-    if (!closing && !empty && !name.empty() && name[0] != '?' && name[0] != '!') return TokenOpen;
-    name.clear();  // a skipped tag leaves no name behind
-    return 0;
+    if (!empty && !m_tagName.empty() && (closing || (m_tagName[0] != '?' && m_tagName[0] != '!'))) {
+        m_tagNameRead = m_tagName;
+        return closing ? TokenClose : TokenOpen;
+    }
+    return 0;  // a skipped tag leaves no name behind
 }
 
 bool BStream::SkipElement() {
-    wxString name, value;
     for (int depth = 1; depth > 0;) {
-        const int token = ReadToken(name, value);
+        const int token = ReadToken();
         if (token == TokenEnd) return false;
         depth += token == TokenOpen ? 1 : (token == TokenClose ? -1 : 0);
     }
@@ -671,27 +732,37 @@ bool BStream::SkipElement() {
 }
 
 int BStream::ReadToken(wxString& name, wxString& value) {
-    name.clear();
-    value.clear();
+    const int token = ReadToken();
+    name = TagNameText(m_tagNameRead);
+    value.assign(m_tokenText.data(), m_tokenText.size());
+    return token;
+}
+
+int BStream::ReadToken() {
+    m_tagNameRead = {};
+    m_tokenText.clear();
     if (m_foreignXml && !m_encodingDecided) DecideEncoding();
     const bool decodeUtf8 = m_foreignXml && !m_latin1;
     for (;;) {
+        AppendBytes(m_tokenText, TakeRun(kTextEnds));
         const int c = GetChar();
         switch (c) {
             case '\r': break;
             case '&': {
-                const int ended = CollectReference(value, false);
+                const int ended = CollectReference(m_tokenText, false);
                 if (ended == kEndOfInput) return TokenEnd;
-                if (ended != 0) AppendChar(value, ended);
+                if (ended != 0) m_tokenText.append(1, static_cast<wchar_t>(ended));
                 break;
             }
             case '<': {
-                const int token = ReadTag(name);
+                const int token = ReadTag();
                 if (token != 0) return token;
                 break;
             }
             case kEndOfInput: return TokenEnd;
-            default: AppendChar(value, c >= 0x80 && decodeUtf8 ? DecodeUtf8(c) : FromCp1252(c)); break;
+            default:
+                m_tokenText.append(1, static_cast<wchar_t>(c >= 0x80 && decodeUtf8 ? DecodeUtf8(c) : FromCp1252(c)));
+                break;
         }
     }
 }

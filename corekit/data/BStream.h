@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -106,6 +107,12 @@ public:
     }
     int SkipChars(const wxString& set);
     int ReadToken(wxString& name, wxString& value);
+    // The same, keeping the tag's name and the text before it in the stream, valid until the next
+    // read: the name as its bytes (TagNameText makes the text ReadToken gives), the text as read.
+    // The program's own files are read this way, without texts made per element.
+    int ReadToken();
+    std::string_view TagName() const { return m_tagNameRead; }
+    std::wstring_view TokenText() const { return m_tokenText; }
     // Reads past the element whose open tag was just read, with everything inside it, counting
     // depth rather than recursing; false when the input ends first.
     bool SkipElement();
@@ -137,8 +144,12 @@ private:
     void StartWriteback();
     std::string_view ReferenceFor(int c, char (&buffer)[16]) const;
     void AppendEscapedUtf8(const wchar_t* chars, size_t length, std::string& out) const;
-    int CollectReference(wxString& out, bool lineEndsReference);
-    int ReadTag(wxString& name);
+    template <typename Text>
+    int CollectReference(Text& out, bool lineEndsReference);
+    int ReadTag();
+    int ReadPlainTag();
+    using ByteSet = std::array<bool, 256>;
+    std::string_view TakeRun(const ByteSet& ends);
 
     bool m_open = false;
     int m_kind = KindFile;
@@ -167,4 +178,9 @@ private:
     int m_lastPercent = 0;
     std::string m_utf8;     // reused for every text written
     std::string m_pending;  // written bytes not yet handed to the file
+    // Of the last token read: its tag's name, in the buffer where the tag lies there whole, else
+    // in m_tagName; and the text before it.
+    std::string_view m_tagNameRead;
+    std::string m_tagName;
+    std::wstring m_tokenText;
 };

@@ -13,3 +13,21 @@ wxString Swapped(const wxString& text, wchar_t from, wchar_t to) {
 
 wxString XmlElementName(const wxString& name) { return Swapped(name, L' ', L'-'); }
 wxString NameFromXmlElement(const wxString& element) { return Swapped(element, L'-', L' '); }
+
+wxString TagNameText(std::string_view bytes) {
+    wxString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) text.append(1, static_cast<wchar_t>(static_cast<unsigned char>(byte)));
+    return text;
+}
+
+std::string XmlTagBytes(const wxString& name) {
+    std::string bytes;
+    bytes.reserve(name.length());
+    for (const wxUniChar c : name) {
+        const auto code = c.GetValue();
+        if (code == '-' || code > 0xFF) return {};
+        bytes += code == ' ' ? '-' : static_cast<char>(code);
+    }
+    return bytes;
+}

@@ -1,6 +1,7 @@
 #include "corekit/services/IsoDate.h"
 
 #include <array>
+#include <atomic>
 #include <ctime>
 #include <utility>
 #include <wx/datetime.h>
@@ -40,7 +41,7 @@ int DaysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-int DigitsAt(const wxString& text, size_t at, size_t count) {
+int DigitsAt(std::wstring_view text, size_t at, size_t count) {
     int value = 0;
     for (size_t i = at; i < at + count; ++i) {
         const wchar_t c = text[i];
@@ -70,6 +71,27 @@ bool UniqueLocalMidnight(int year, int month, int day, int64_t& seconds) {
     if (found != 1) return false;
     seconds = candidates[0];
     return true;
+}
+
+// Zone changes the program was told of, so that midnights worked out before are not used after.
+std::atomic<unsigned> g_zoneChanges{0};
+
+// A file's dates are mostly one day's (the day it was saved): its midnight is worked out once.
+bool CachedLocalMidnight(int year, int month, int day, int64_t& seconds) {
+    struct Midnight {
+        unsigned zoneChanges = 0;
+        int year = 0, month = 0, day = 0;
+        bool unique = false;
+        int64_t seconds = 0;
+    };
+    thread_local Midnight last{~0u};
+    const unsigned zoneChanges = g_zoneChanges.load(std::memory_order_relaxed);
+    if (last.zoneChanges != zoneChanges || last.year != year || last.month != month || last.day != day) {
+        last = {zoneChanges, year, month, day, false, 0};
+        last.unique = UniqueLocalMidnight(year, month, day, last.seconds);
+    }
+    if (last.unique) seconds = last.seconds;
+    return last.unique;
 }
 
 // Three parts of a local time, each {value, digits}, joined by a separator: the length of the
@@ -125,6 +147,10 @@ void FormatIsoTime(wxString& out, int64_t milliseconds) {
 }
 
 bool ParseIsoDate(int64_t& milliseconds, const wxString& text) {
+    return ParseIsoDate(milliseconds, std::wstring_view(text.wc_str(), text.length()));
+}
+
+bool ParseIsoDate(int64_t& milliseconds, std::wstring_view text) {
     // The form this program writes, in the years the toolkit converts through the C library,
     // is converted here; every other text takes the toolkit's way, so each result stays its.
     if (text.length() == 10 && text[4] == L'-' && text[7] == L'-') {
@@ -133,15 +159,16 @@ bool ParseIsoDate(int64_t& milliseconds, const wxString& text) {
         const int day = DigitsAt(text, 8, 2);
         int64_t seconds = 0;
         if (year >= 1970 && year <= 2037 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
-            UniqueLocalMidnight(year, month, day, seconds)) {
+            CachedLocalMidnight(year, month, day, seconds)) {
             milliseconds = seconds * 1000;
             return true;
         }
     }
-    return ParseWithToolkit(milliseconds, text);
+    return ParseWithToolkit(milliseconds, wxString(text.data(), text.size()));
 }
 
 void LocalZoneChanged() {
     ReadZoneOnce();
     tzset();
+    g_zoneChanges.fetch_add(1, std::memory_order_relaxed);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <wx/string.h>
 
 // Dates as "%Y-%m-%d" and times as "%H:%M:%S" in local time, the forms stored files and exports
@@ -14,5 +15,6 @@ size_t FormatIsoDate(IsoDateChars& out, int64_t milliseconds);
 void FormatIsoTime(wxString& out, int64_t milliseconds);
 // True only when the whole text is such a date; on failure milliseconds is left as it was.
 bool ParseIsoDate(int64_t& milliseconds, const wxString& text);
+bool ParseIsoDate(int64_t& milliseconds, std::wstring_view text);
 // Reads the local time zone again: for when TZ or the system's zone has changed.
 void LocalZoneChanged();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "corekit/services/Corekit.h"
@@ -85,6 +86,56 @@ void GetCurrencySymbol(wxString& out) { out = State().currencySymbol; }
 void SetLbsOzDisplay(bool on) { State().lbsOzDisplay = on; }
 bool GetLbsOzDisplay() { return State().lbsOzDisplay; }
 
+namespace {
+// The number of the whole text when it is digits with at most one '.' and a leading '-', and
+// short enough that the digits and the power of ten are exact doubles: one division then
+// rounds as the full conversion does. False for any other text.
+template <typename Char>
+bool ParseShortDecimal(const Char* begin, const Char* end, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr long kMostDigits = 15;  // 10^15 < 2^53
+    const auto isDigit = [](Char c) { return c >= '0' && c <= '9'; };
+    const bool negative = begin < end && *begin == '-';
+    const Char* at = negative ? begin + 1 : begin;
+    uint64_t digits = 0;  // may wrap past kMostDigits digits; such a text is refused below
+    for (; at < end && isDigit(*at); ++at) digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+    const long whole = at - begin - (negative ? 1 : 0);
+    long decimals = 0;
+    if (at < end && *at == '.') {
+        const Char* first = ++at;
+        for (; at < end && isDigit(*at); ++at) digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+        decimals = at - first;
+    }
+    if (at != end || whole + decimals == 0 || whole + decimals > kMostDigits) return false;
+    value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    if (negative) value = -value;
+    return true;
+}
+
+// The number at the start of ASCII characters: blanks before it are passed over, a '+' too.
+ParsedNumber ParseAscii(const char* begin, const char* end) {
+    begin = std::find_if_not(begin, end, [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+    if (begin + 1 < end && *begin == '+' && begin[1] != '-') ++begin;
+
+    ParsedNumber parsed;
+    if (ParseShortDecimal(begin, end, parsed.value)) {
+        parsed.ok = true;
+        return parsed;
+    }
+    double value = 0;
+    const auto result = std::from_chars(begin, end, value, std::chars_format::general);
+    // Out of range, "inf" and "nan" are no amounts: the caller gets 0 and not ok.
+    if (result.ec != std::errc() || !std::isfinite(value)) return parsed;
+    parsed.value = value;
+    parsed.ok = result.ptr == end;
+    return parsed;
+}
+
+// Characters past ASCII are never part of a number.
+char AsciiOrNone(wxUniChar::value_type c) { return c < 0x80 ? static_cast<char>(c) : '\x7f'; }
+}  // namespace
+
 ParsedNumber ParseDouble(const wxString& text) {
     const wxChar decimalPoint = State().decimalPoint;
     std::string chars;
@@ -95,22 +146,10 @@ ParsedNumber ParseDouble(const wxString& text) {
             chars += '.';
             pointTaken = true;
         } else {
-            chars += c.IsAscii() ? static_cast<char>(c.GetValue()) : '\x7f';  // never part of a number
+            chars += AsciiOrNone(c.GetValue());
         }
     }
-    const char* begin = chars.data();
-    const char* end = begin + chars.size();
-    begin = std::find_if_not(begin, end, [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
-    if (begin + 1 < end && *begin == '+' && begin[1] != '-') ++begin;
-
-    ParsedNumber parsed;
-    double value = 0;
-    const auto result = std::from_chars(begin, end, value, std::chars_format::general);
-    // Out of range, "inf" and "nan" are no amounts: the caller gets 0 and not ok.
-    if (result.ec != std::errc() || !std::isfinite(value)) return parsed;
-    parsed.value = value;
-    parsed.ok = result.ptr == end;
-    return parsed;
+    return ParseAscii(chars.data(), chars.data() + chars.size());
 }
 
 ParsedNumber ParseNumber(const wxString& text, int flags) {
@@ -118,4 +157,21 @@ ParsedNumber ParseNumber(const wxString& text, int flags) {
     wxString copy = text;
     ReplaceFirst(copy, '.', GetDecimalPoint());
     return ParseDouble(copy);
+}
+
+// A text without the user's decimal point reads the same whatever that is: its '.' is the
+// point. Others, and long ones, take ParseNumber's way.
+ParsedNumber ParseStoredNumber(std::wstring_view text) {
+    char chars[64];
+    const wxChar decimalPoint = GetDecimalPoint();
+    const bool plain = text.size() <= sizeof chars &&
+                       (decimalPoint == '.' || text.find(static_cast<wchar_t>(decimalPoint)) == std::wstring_view::npos);
+    if (!plain) return ParseNumber(wxString(text.data(), text.size()), kNumberStoredForm);
+    ParsedNumber parsed;
+    if (ParseShortDecimal(text.data(), text.data() + text.size(), parsed.value)) {
+        parsed.ok = true;
+        return parsed;
+    }
+    for (size_t i = 0; i < text.size(); ++i) chars[i] = AsciiOrNone(static_cast<wxUniChar::value_type>(text[i]));
+    return ParseAscii(chars, chars + text.size());
 }

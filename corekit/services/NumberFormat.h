@@ -1,5 +1,6 @@
 #pragma once
 #include <clocale>
+#include <string_view>
 #include <wx/string.h>
 
 // The process-wide number format: every number shown or typed goes through it. Stored and
@@ -44,3 +45,5 @@ struct ParsedNumber {
 ParsedNumber ParseDouble(const wxString& text);
 // With kNumberStoredForm the text's first '.' counts as the decimal point.
 ParsedNumber ParseNumber(const wxString& text, int flags);
+// ParseNumber(text, kNumberStoredForm) of characters a file holds, without a text made of them.
+ParsedNumber ParseStoredNumber(std::wstring_view text);
