@@ -138,8 +138,10 @@ int BData::GetInt(int id) const {
 }
 
 void BData::SetInt(int id, int value) {
-    if (!IsValid()) return;
-    const BField* f = m_schema->FieldById(id);
+    if (IsValid()) SetFieldInt(m_schema->FieldById(id), value);
+}
+
+void BData::SetFieldInt(const BField* f, int value) {
     if (!IsIntLike(f)) return;
     if (f->IsIndirect()) {
         Linked(f).SetInt(f->indirectTargetId, value);
@@ -169,8 +171,10 @@ double BData::GetDouble(int id) const {
 }
 
 void BData::SetDouble(int id, double value) {
-    if (!IsValid()) return;
-    const BField* f = m_schema->FieldById(id);
+    if (IsValid()) SetFieldDouble(m_schema->FieldById(id), value);
+}
+
+void BData::SetFieldDouble(const BField* f, double value) {
     if (f->type != FieldDouble || ComputedOrCustom(f)) return;
     if (f->IsIndirect()) {
         Linked(f).SetDouble(f->indirectTargetId, value);
@@ -281,8 +285,10 @@ void BData::GetDate(int id, int64_t& milliseconds) const {
 }
 
 void BData::SetDate(int id, const int64_t* milliseconds) {
-    if (!IsValid()) return;
-    const BField* f = m_schema->FieldById(id);
+    if (IsValid()) SetFieldDate(m_schema->FieldById(id), milliseconds);
+}
+
+void BData::SetFieldDate(const BField* f, const int64_t* milliseconds) {
     if (f->type != FieldDate || ComputedOrCustom(f)) return;
     if (f->IsIndirect()) {
         Linked(f).SetDate(f->indirectTargetId, milliseconds);
@@ -317,15 +323,17 @@ void BData::SetDefault(int id) {
             continue;
         }
         switch (f->type) {
-            case FieldInt: SetInt(id, f->defaultInt); break;
-            case FieldDouble: SetDouble(id, f->defaultDouble); break;
+            case FieldInt: SetFieldInt(f, f->defaultInt); break;
+            case FieldDouble: SetFieldDouble(f, f->defaultDouble); break;
             case FieldString:
-            case FieldText: SetString(id, f->defaultText); break;
+            case FieldText: StoreString(f, {f->defaultText.wc_str(), f->defaultText.length()}); break;
             case FieldDate:
-                if (f->defaultDate == 0 || f->defaultDate == -1)
-                    SetDate(id, nullptr);
-                else
-                    SetDate(id, f->defaultDate * 1000);
+                if (f->defaultDate == 0 || f->defaultDate == -1) {
+                    SetFieldDate(f, nullptr);
+                } else {
+                    const int64_t milliseconds = f->defaultDate * 1000;
+                    SetFieldDate(f, &milliseconds);
+                }
                 break;
             case FieldBlob:
                 if (f->defaultBlob)

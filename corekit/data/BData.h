@@ -353,6 +353,10 @@ private:
     void SetFixedString(const BField* field, std::wstring_view text);
     void SetVarText(const BField* field, std::wstring_view text);
     void StoreDate(const BField* field, const int64_t* milliseconds);
+    // SetInt, SetDouble and SetDate of the field an id names.
+    void SetFieldInt(const BField* field, int value);
+    void SetFieldDouble(const BField* field, double value);
+    void SetFieldDate(const BField* field, const int64_t* milliseconds);
     int TableCapacity() const;
     const BField* DoubleField(int id, int assertLine) const;
     int UnitOfOption(const BField* field) const;

@@ -281,19 +281,20 @@ bool BData::FromString(int id, const wxString& text, int flags) {
 // plain ints, numbers and dates. The rest takes FromString's way, so every value stays its.
 void BData::FromStoredText(int id, std::wstring_view text) {
     const BField* f = IsValid() ? m_schema->FindField(id) : nullptr;
-    if (f && !(f->flags & (FieldComputed | FieldCustom))) {
+    // A field under another id of its (a mapped id) takes the general way too.
+    if (f && f->id == id && !(f->flags & (FieldComputed | FieldCustom))) {
         switch (f->type) {
             case FieldString:
             case FieldText: StoreString(f, text); return;
             case FieldInt:  // booleans and choices too take digits as the number
                 if (!AllDigitsOrMinus(text)) break;
-                SetInt(f->id, LeadingInt(text));
+                SetFieldInt(f, LeadingInt(text));
                 return;
-            case FieldDouble: SetDouble(f->id, ParseStoredNumber(text).value); return;
+            case FieldDouble: SetFieldDouble(f, ParseStoredNumber(text).value); return;
             case FieldDate: {
                 int64_t ms;
                 if ((f->flags & FieldShowTime) || text.find(L'T', 1) != text.npos || !ParseIsoDate(ms, text)) break;
-                SetDate(f->id, ms);
+                SetFieldDate(f, &ms);
                 return;
             }
             default: break;

@@ -1,15 +1,5 @@
 #include "corekit/data/BField.h"
 
-#include "corekit/data/FieldIds.h"
-
-bool IsReservedFieldId(int id) {
-    return id == Fid::Id || id == Fid::Schema || id == Fid::CloudId || id == Fid::PermId || id == Fid::Extra;
-}
-
-bool BField::IsVirtual() const {
-    return (flags & (FieldComputed | FieldAlias | FieldCustom)) || IsIndirect() || IsReservedFieldId(id);
-}
-
 void BField::CopyDefinitionFrom(const BField& source) {
     type = source.type;
     width = source.width;

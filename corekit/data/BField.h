@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include "corekit/data/BObject.h"
+#include "corekit/data/FieldIds.h"
 
 class BData;
 class BSchema;
@@ -70,6 +71,7 @@ using BFieldReportWriter = void (*)(BStream& out, BData& record, int fieldId);
 class BField : public BObject {
 public:
     bool IsValid() const override { return type != FieldNone; }
+    // Computed, an alias, custom, indirect or reserved: no storage of its own in the record.
     bool IsVirtual() const;
     bool IsIndirect() const { return indirectLinkId != 0; }
     bool HasStorage() const { return !IsVirtual(); }
@@ -125,4 +127,11 @@ public:
     BFieldValidator validator = nullptr;
 };
 
-bool IsReservedFieldId(int id);
+inline bool IsReservedFieldId(int id) {
+    return id == Fid::Id || id == Fid::Schema || id == Fid::CloudId || id == Fid::PermId || id == Fid::Extra;
+}
+
+// Every record of every type asks it of every field: kept inline.
+inline bool BField::IsVirtual() const {
+    return (flags & (FieldComputed | FieldAlias | FieldCustom)) || IsIndirect() || IsReservedFieldId(id);
+}

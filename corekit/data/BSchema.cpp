@@ -19,6 +19,14 @@ constexpr const char* kFile = "Corekit/BSchema.cpp";
 
 int Chars(int count) { return count * Corekit::Get().m_xpix; }
 
+// Tags are short: compared here, not by a call.
+bool SameBytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 void CustomOrAddon(BData& record, wxString& out) {
     out = Translate(record.GetInt(Fid::CloudId) != 0 ? "Custom" : "Addon");
 }
@@ -67,11 +75,6 @@ wxString BSchema::ResourceName(int id) {
     return name;
 }
 
-BField* BSchema::FieldAt(int index) const {
-    if (index < 0 || index >= GetFieldCount()) index = 0;
-    return m_fields[index].get();
-}
-
 BField* BSchema::FieldByName(const wxString& name) const {
     auto it = m_byName.find(name);
     return it == m_byName.end() ? nullptr : it->second;
@@ -117,7 +120,7 @@ BField* BSchema::AddField(std::unique_ptr<BField> field, bool allocate) {
     }
     BField* raw = field.get();
     m_fields.push_back(std::move(field));
-    m_byId[raw->id] = raw;
+    m_byId.Set(raw->id, raw);
     if (!raw->name.empty() && m_byName.emplace(raw->name, raw).second) NoteXmlTag(raw->name, raw);
     return raw;
 }
@@ -430,7 +433,7 @@ void BSchema::SetDefaultDate(int id, int64_t milliseconds) {
 }
 
 void BSchema::MapFieldId(int extraId, int fieldId) {
-    if (HasField(fieldId)) m_byId[extraId] = FieldById(fieldId);
+    if (HasField(fieldId)) m_byId.Set(extraId, FieldById(fieldId));
 }
 
 void BSchema::AddFieldName(const wxString& name, int id) {
@@ -456,7 +459,7 @@ void BSchema::NoteXmlTag(const wxString& name, BField* field) {
 BField* BSchema::FieldByXmlTag(std::string_view tag, size_t& place) const {
     // The tag of the last place again (a close tag after its open tag), or the next one.
     for (const size_t at : {place, place + 1}) {
-        if (at < m_xmlTags.size() && m_xmlTags[at].tag == tag) {
+        if (at < m_xmlTags.size() && SameBytes(m_xmlTags[at].tag, tag)) {
             place = at;
             return m_xmlTags[at].field;
         }

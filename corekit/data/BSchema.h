@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 #include "corekit/data/BField.h"
+#include "corekit/data/FieldIdIndex.h"
 
 class BDb;
 class SDialogTemplate;
@@ -24,7 +25,6 @@ using BSchemaBeforeWriteHook = void (*)(BData& record);
 using BFieldGetter = std::variant<BFieldIntGetter, BFieldDoubleGetter, BFieldDoubleGetterById, BFieldDateGetter,
                                   BFieldStringGetter>;
 
-using BFieldMap = std::unordered_map<int, BField*>;
 using BFieldNameMap = std::unordered_map<wxString, BField*, wxStringHash, wxStringEqual>;
 using BFieldNameIdMap = std::unordered_map<wxString, int, wxStringHash, wxStringEqual>;
 // Looked up by the bytes of a tag as read, without making a text of them.
@@ -59,12 +59,10 @@ public:
         return f ? f : m_fields[0].get();
     }
     // Null for an id the type lacks.
-    BField* FindField(int id) const {
-        auto it = m_byId.find(id);
-        return it == m_byId.end() ? nullptr : it->second;
-    }
-    BField* FieldAt(int index) const;
-    bool HasField(int id) const { return m_byId.count(id) != 0; }
+    BField* FindField(int id) const { return m_byId.Find(id); }
+    // An index out of range answers the field at index 0 (_Schema_).
+    BField* FieldAt(int index) const { return m_fields[index >= 0 && index < GetFieldCount() ? index : 0].get(); }
+    bool HasField(int id) const { return m_byId.Find(id) != nullptr; }
     bool HasFieldNamed(const wxString& name) const { return m_byName.count(name) != 0; }
     BField* FieldByName(const wxString& name) const;
     // FieldByName of the name a tag of the program's own files stands for, given the tag's bytes
@@ -179,7 +177,7 @@ private:
     wxString m_name;
     int m_recordSize = 0;
     std::vector<std::unique_ptr<BField>> m_fields;
-    BFieldMap m_byId;
+    FieldIdIndex m_byId;
     BFieldNameMap m_byName;
     // m_byName by the tag bytes of each name that a tag can stand for, in the order of adding.
     struct XmlTagField {

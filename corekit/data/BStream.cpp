@@ -84,12 +84,6 @@ constexpr std::array<bool, 256> kNameEnds = [] {
 
 void AppendChar(wxString& out, int c) { out.append(1, static_cast<wchar_t>(c)); }
 
-// Each byte as the character of its code.
-void AppendBytes(std::wstring& out, std::string_view bytes) {
-    const size_t at = out.size();
-    out.resize(at + bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) out[at + i] = static_cast<unsigned char>(bytes[i]);
-}
 
 // "&#x...;": the character of the hexadecimal code, or -1.
 int DecodeHexReference(std::wstring_view entity) {
@@ -734,7 +728,7 @@ bool BStream::SkipElement() {
 int BStream::ReadToken(wxString& name, wxString& value) {
     const int token = ReadToken();
     name = TagNameText(m_tagNameRead);
-    value.assign(m_tokenText.data(), m_tokenText.size());
+    value.assign(TokenText().data(), TokenText().size());
     return token;
 }
 
@@ -744,7 +738,7 @@ int BStream::ReadToken() {
     if (m_foreignXml && !m_encodingDecided) DecideEncoding();
     const bool decodeUtf8 = m_foreignXml && !m_latin1;
     for (;;) {
-        AppendBytes(m_tokenText, TakeRun(kTextEnds));
+        m_tokenText.AppendBytes(TakeRun(kTextEnds));
         const int c = GetChar();
         switch (c) {
             case '\r': break;

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include "corekit/data/BObject.h"
+#include "corekit/data/TextBuffer.h"
 
 class wxInputStream;
 class wxOutputStream;
@@ -112,7 +113,7 @@ public:
     // The program's own files are read this way, without texts made per element.
     int ReadToken();
     std::string_view TagName() const { return m_tagNameRead; }
-    std::wstring_view TokenText() const { return m_tokenText; }
+    std::wstring_view TokenText() const { return m_tokenText.View(); }
     // Reads past the element whose open tag was just read, with everything inside it, counting
     // depth rather than recursing; false when the input ends first.
     bool SkipElement();
@@ -182,5 +183,5 @@ private:
     // in m_tagName; and the text before it.
     std::string_view m_tagNameRead;
     std::string m_tagName;
-    std::wstring m_tokenText;
+    TextBuffer m_tokenText;
 };

@@ -24,11 +24,12 @@ protected:
     }
 };
 
-TEST_F(Tables, DataGrowsByTheGrowthStep) {
+TEST_F(Tables, DataGrowsByTheGrowthStepAtLeast) {
     struct Case {
         int growth, appends, bytes;
     };
-    const Case cases[] = {{16, 1, 64}, {1, 1, 8}, {16, 17, 128}, {0, 3, 16}, {2, 3, 16}};
+    // A long table grows by half its items, so that one filled item by item is seldom copied.
+    const Case cases[] = {{16, 1, 64}, {1, 1, 8}, {16, 17, 128}, {0, 3, 16}, {2, 3, 16}, {16, 100, 432}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "growth " << c.growth << ", appends " << c.appends);
         BData table = NewTable(c.growth);

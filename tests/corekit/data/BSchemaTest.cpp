@@ -86,6 +86,22 @@ TEST(BSchema, ForeignIdsResolveToSchemaFieldButMappedIdsAreKnown) {
     EXPECT_EQ(s->FieldAt(99)->id, Fid::Schema);
 }
 
+TEST(BSchema, EveryFieldOfAWideTypeIsFoundByItsId) {
+    BDb db;
+    BSchema* s = new BSchema(&db, 9000, "Wide");
+    for (int i = 0; i < 300; ++i) s->AddInt(10000 + 7 * i, wxString::Format("f%d", i), i, 0);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(s->HasField(10000 + 7 * i)) << i;
+        EXPECT_EQ(s->FieldById(10000 + 7 * i)->defaultInt, i);
+        EXPECT_FALSE(s->HasField(10001 + 7 * i)) << i;
+    }
+    EXPECT_EQ(s->FindField(-1), nullptr);
+    // A mapped id takes the place of a field's own.
+    s->MapFieldId(10000, 10007);
+    EXPECT_EQ(s->FieldById(10000)->defaultInt, 1);
+    EXPECT_EQ(s->FieldByName("f0")->id, 10000);
+}
+
 TEST(BSchema, CompareFieldsFromAListStopAtTheFirstNonPositiveId) {
     BDb db;
     BSchema* s = new BSchema(&db, 9000, "Plain");

@@ -3,6 +3,7 @@
 
 #include "TempFile.h"
 #include "corekit/data/BStream.h"
+#include "corekit/data/XmlNames.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -120,6 +121,34 @@ TEST(BStreamRead, BufferBoundaries) {
         EXPECT_EQ(stream.ReadToken(name, value), BStream::TokenEnd);
         EXPECT_EQ(value.length(), size - 7) << size;
         EXPECT_EQ(value[at], wxUniChar(233)) << size;
+    }
+}
+
+// Tags and texts that the end of a buffer cuts read as those that lie whole in it, through
+// either way of reading tokens.
+TEST(BStreamRead, ElementsAcrossBufferBoundaries) {
+    const int O = BStream::TokenOpen, C = BStream::TokenClose, E = BStream::TokenEnd;
+    std::string bytes;
+    std::vector<Token> expected;
+    for (int i = 0; bytes.size() < 3 * 8192; ++i) {
+        const std::string name = "n" + std::to_string(i) + std::string(i % 23, 'x');
+        const std::string text(i % 31, 'v');
+        bytes += "<" + name + ">" + text + "&amp;</" + name + ">\n";
+        expected.push_back({O, name, i == 0 ? "" : "\n"});
+        expected.push_back({C, name, text + "&"});
+    }
+    expected.push_back({E, "", "\n"});
+    TempFile file(bytes);
+    BStream kept, made;
+    ASSERT_TRUE(kept.Open(file.Path(), BStream::ModeRead, BStream::FormatXml));
+    ASSERT_TRUE(made.Open(file.Path(), BStream::ModeRead, BStream::FormatXml));
+    for (const Token& token : expected) {
+        const int kind = kept.ReadToken();
+        const std::wstring_view text = kept.TokenText();
+        ASSERT_EQ((Token{kind, TagNameText(kept.TagName()), wxString(text.data(), text.size())}), token);
+        Token t;
+        t.kind = made.ReadToken(t.name, t.value);
+        ASSERT_EQ(t, token);
     }
 }
 

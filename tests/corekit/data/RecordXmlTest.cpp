@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include <wx/datetime.h>
@@ -153,6 +154,104 @@ TEST_F(RecordXml, RecordWithLinkAndItemsReadsBackEqual) {
     EXPECT_EQ(back.GetStringValue(kName), L"Caf\u00e9 & <Co>");
     EXPECT_EQ(back.GetStringValue(kNotes), "Line one\nLine two");
     EXPECT_EQ(BData(&db, back.GetLink(kSteps)).TableSize(), 2);
+}
+
+// Reading takes shortcuts for the values files mostly hold. Every value read must still be the
+// one FromString stores for the element's text in its stored form, under any decimal mark.
+TEST_F(RecordXml, ValuesReadAreThoseTheirTextStores) {
+    struct Case {
+        std::string xml;   // the field's element as a file holds it
+        int field;
+        const wchar_t* text;  // its text, or null for an element that stores nothing
+    };
+    const auto chars = [](std::initializer_list<int> codes) {
+        std::wstring text;
+        for (int c : codes) text += static_cast<wchar_t>(c);
+        return text;
+    };
+    const std::wstring references = chars({'&', '<', '>', '"', '\'', '\'', 176, 233, 0x20AC}) + L"&bogus;";
+    const std::wstring surrogates = chars({0xD83C, 0xDF7A});
+    const std::wstring bytes = chars({'c', 0xC3, 0xA9, ' ', 0x20AC, ' '});
+    const std::wstring longText(20000, L'w');
+    const Case cases[] = {
+        {"<gravity>1.0734567</gravity>", kGravity, L"1.0734567"},
+        {"<gravity>-0.0000000</gravity>", kGravity, L"-0.0000000"},
+        {"<gravity>+2</gravity>", kGravity, L"+2"},
+        {"<gravity> 3.25</gravity>", kGravity, L" 3.25"},
+        {"<gravity>3.25 </gravity>", kGravity, L"3.25 "},
+        {"<gravity>.5</gravity>", kGravity, L".5"},
+        {"<gravity>5.</gravity>", kGravity, L"5."},
+        {"<gravity>6.02e23</gravity>", kGravity, L"6.02e23"},
+        {"<gravity>1E-3</gravity>", kGravity, L"1E-3"},
+        {"<gravity>1e400</gravity>", kGravity, L"1e400"},
+        {"<gravity>12345678901234567</gravity>", kGravity, L"12345678901234567"},
+        {"<gravity>0.12345678901234567</gravity>", kGravity, L"0.12345678901234567"},
+        {"<gravity>1,5</gravity>", kGravity, L"1,5"},
+        {"<gravity>1.5,3</gravity>", kGravity, L"1.5,3"},
+        {"<gravity>&#49;.5</gravity>", kGravity, L"1.5"},
+        {"<gravity>--1</gravity>", kGravity, L"--1"},
+        {"<gravity></gravity>", kGravity, L""},
+        {"<count>-12</count>", kCount, L"-12"},
+        {"<count>+3</count>", kCount, L"+3"},
+        {"<count> 7</count>", kCount, L" 7"},
+        {"<count>5-</count>", kCount, L"5-"},
+        {"<count>99999999999</count>", kCount, L"99999999999"},
+        {"<count></count>", kCount, L""},
+        {"<brewed>2023-11-14</brewed>", kBrewed, L"2023-11-14"},
+        {"<brewed>2024-02-29</brewed>", kBrewed, L"2024-02-29"},
+        {"<brewed>2023-02-29</brewed>", kBrewed, L"2023-02-29"},
+        {"<brewed>1969-12-31</brewed>", kBrewed, L"1969-12-31"},
+        {"<brewed>2023-11-14T10:00</brewed>", kBrewed, L"2023-11-14T10:00"},
+        {"<brewed>2023-11-14 </brewed>", kBrewed, L"2023-11-14 "},
+        {"<name>&amp;&lt;&gt;&quot;&apos;&#39;&deg;&#233;&euro;&bogus;</name>", kName, references.c_str()},
+        {"<name>A name longer than the field</name>", kName, L"A name longer than the field"},
+        {"<name>c\xC3\xA9 \x80 </name>", kName, bytes.c_str()},
+        {"<notes>&#55356;&#57210;</notes>", kNotes, surrogates.c_str()},
+        {"<notes>line\r\nnext</notes>", kNotes, L"line\nnext"},
+        {"<notes>" + std::string(longText.begin(), longText.end()) + "</notes>", kNotes, longText.c_str()},
+        {"<notes></notes>", kNotes, L""},
+        {"<notes/>", kNotes, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml.substr(0, 60));
+        BData read = NewSample();
+        read.SetString(kNotes, "before");
+        XmlInput in("<Sample>" + c.xml + "</Sample>");
+        wxString name, value;
+        in.stream.ReadToken(name, value);
+        ASSERT_TRUE(read.ReadRecordXml(in.stream, name));
+
+        BData expected = NewSample();
+        expected.SetString(kNotes, "before");
+        if (c.text) expected.FromString(c.field, c.text, TextStored);
+        EXPECT_EQ(read.GetStringValue(kName), expected.GetStringValue(kName));
+        EXPECT_EQ(read.GetStringValue(kNotes), expected.GetStringValue(kNotes));
+        EXPECT_EQ(read.GetInt(kCount), expected.GetInt(kCount));
+        // Bit for bit: a negative zero stays one.
+        const double gravity = read.GetDouble(kGravity), expectedGravity = expected.GetDouble(kGravity);
+        EXPECT_EQ(std::memcmp(&gravity, &expectedGravity, sizeof gravity), 0) << gravity << " " << expectedGravity;
+        int64_t brewed = 0, expectedBrewed = 0;
+        read.GetDate(kBrewed, brewed);
+        expected.GetDate(kBrewed, expectedBrewed);
+        EXPECT_EQ(brewed, expectedBrewed);
+    }
+}
+
+// Fields are found by the tags of all their names, in any order, the last of a repeated one
+// standing; other tags store nothing.
+TEST_F(RecordXml, FieldsAreFoundByTheirTagsInAnyOrder) {
+    schema->AddFieldName("original gravity", kGravity);
+    XmlInput in("<Sample><notes>n</notes><count>4</count><original-gravity>1.061</original-gravity>"
+                "<name>Stout</name><unknown>9</unknown><count>5</count><NAME>x</NAME><display_gravity>2"
+                "</display_gravity><original gravity>3</original gravity></Sample>");
+    wxString name, value;
+    in.stream.ReadToken(name, value);
+    BData r = NewSample();
+    ASSERT_TRUE(r.ReadRecordXml(in.stream, name));
+    EXPECT_EQ(r.GetStringValue(kNotes), "n");
+    EXPECT_EQ(r.GetInt(kCount), 5);
+    EXPECT_DOUBLE_EQ(r.GetDouble(kGravity), 1.061);
+    EXPECT_EQ(r.GetStringValue(kName), "Stout");
 }
 
 TEST_F(RecordXml, ReaderIsForgiving) {
