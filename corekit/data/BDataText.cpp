@@ -281,7 +281,7 @@ bool BData::FromString(int id, const wxString& text, int flags) {
 // plain ints, numbers and dates. The rest takes FromString's way, so every value stays its.
 void BData::FromStoredText(int id, std::wstring_view text) {
     const BField* f = IsValid() ? m_schema->FindField(id) : nullptr;
-    // A field under another id of its (a mapped id) takes the general way too.
+    // A mapped id (a second id of a field) takes the general way too.
     if (f && f->id == id && !(f->flags & (FieldComputed | FieldCustom))) {
         switch (f->type) {
             case FieldString:

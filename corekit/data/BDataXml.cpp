@@ -343,8 +343,9 @@ void BData::ReadDataItems(BStream& stream, int nesting) {
         }
         if (name != itemTag) {
             itemTag = name;
-            itemType = m_db->FindSchemaByName(TagNameText(name));
-            itemCloseTag = XmlTagBytes(TagNameText(name));
+            const wxString element = TagNameText(name);
+            itemType = m_db->FindSchemaByName(element);
+            itemCloseTag = XmlTagBytes(element);
         }
         if (itemType) {
             BData item(m_db, m_db->NewRecord(itemType));

@@ -84,7 +84,6 @@ constexpr std::array<bool, 256> kNameEnds = [] {
 
 void AppendChar(wxString& out, int c) { out.append(1, static_cast<wchar_t>(c)); }
 
-
 // "&#x...;": the character of the hexadecimal code, or -1.
 int DecodeHexReference(std::wstring_view entity) {
     if (entity.size() <= 4 || (entity[2] != L'x' && entity[2] != L'X')) return -1;
