@@ -18,7 +18,7 @@ TEST_F(ReaderTest, EveryFixtureOpens) {
     const std::pair<const char*, int> fixtures[] = {
         {"SetsWithoutRoot.xml", 5}, {"RecipeLatin1.xml", 1},    {"RecipeUtf8.xml", 1},
         {"RecipeNoDeclaration.xml", 1}, {"LowerCaseRoot.xml", 1}, {"LibraryRoot.xml", 4},
-        {"RecipeWithoutBoilSize.xml", 1}, {"AllTypes.xml", 12},
+        {"RecipeWithoutBoilSize.xml", 1}, {"AllTypes.xml", 12}, {"Waters.xml", 3},
     };
     for (const auto& [file, records] : fixtures) {
         SCOPED_TRACE(file);
