@@ -11,6 +11,7 @@
 
 #include "corekit/services/Folders.h"
 #include "support/ScratchFolder.h"
+#include "support/TestSupport.h"
 #include "tests/app/OptionsFixture.h"
 
 namespace {
