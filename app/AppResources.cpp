@@ -141,7 +141,7 @@ std::vector<ResourceUse> BuildUses() {
     // updates and add-ons: the About, cloud login and add-on pages.
     const ResourceUse informationPages[] = {
         {8349, kStrings}, {8397, kStrings}, {8398, kStrings, "s"}, {8399, kStrings}, {9861, kStrings, "s"},
-        {9856, kStrings}, {9857, kStrings}, {10871, kStrings}, {8190, BResource::kFields},
+        {9856, kStrings}, {9857, kStrings}, {10871, kStrings}, {10872, kStrings}, {8190, BResource::kFields},
         {8229, BResource::kFields}, {8406, BResource::kFields}, {8659, BResource::kFields},
         {8767, BResource::kFields}, {7373, BResource::kMenus}, {8720, BResource::kMenus}, {8350, BResource::kMenus},
         {8347, BResource::kMenus}, {8653, BResource::kMenus}, {8344, BResource::kMenus}};

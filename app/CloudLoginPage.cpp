@@ -4,18 +4,23 @@
 
 #include "app/InformationPages.h"
 #include "app/KWOptionsPairs.h"
+#include "app/SecretOptions.h"
 #include "corekit/data/BField.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/ui/SGroup.h"
 #include "corekit/ui/SPanel.h"
+#include "corekit/ui/SStaticText.h"
 
 namespace {
 constexpr int kAccountHeading = 8653;
 // The cloud service lies on the maker's site.
 constexpr int kServiceSiteText = 10871;
 constexpr int kLostPasswordLink = 8659, kNewUserLink = 8767;
+// Told when no secret store keeps the password beyond this run.
+constexpr int kSessionOnlyNote = 10872;
+constexpr int kNoteChars = 40;
 constexpr int kGap = 2;
 }  // namespace
 
@@ -27,6 +32,11 @@ wxSizer* CloudLoginPageLayout(SPanel* page, BData* working, int) {
     account.AddItem(OptsField::CloudUser, L"", 0, SGroup::DataField, 0, nullptr, 0, 0);
     account.AddItem(OptsField::CloudPassword, L"", 0, SGroup::DataField, FieldPassword, nullptr, 0, 0);
     box->Add(account.CreateSizer(page, working, 0), 0, wxEXPAND | wxALL, kGap);
+    if (SecretsLastForSessionOnly()) {
+        auto* note = new SStaticText(page, kSessionOnlyNote, ResourceText(kSessionOnlyNote));
+        note->Wrap(kNoteChars * Corekit::Get().m_xpix);
+        box->Add(note, 0, wxEXPAND | wxALL, kGap);
+    }
 
     wxString site = GetResourceString(Corekit::GetResource(), kServiceSiteText);
     while (site.EndsWith("/")) site.RemoveLast();

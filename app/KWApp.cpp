@@ -28,6 +28,7 @@
 #include "corekit/ui/AlarmPlayer.h"
 #include "corekit/ui/HtmlDialog.h"
 #include "corekit/ui/HtmlPrinting.h"
+#include "corekit/ui/ImageHandlers.h"
 #include "corekit/ui/PaneKeys.h"
 #include "corekit/ui/Questions.h"
 #include "corekit/ui/STheme.h"
@@ -102,6 +103,8 @@ bool KWApp::OnInit() {
 }
 
 bool KWApp::Start() {
+    // Before anything reads a picture: the document loads its colour swatches when it starts.
+    RegisterImageHandlers();
     if (GetShellHooks().startNetwork) GetShellHooks().startNetwork();
     SetAppName(kAppName);
     InstallHtmlPrinting();

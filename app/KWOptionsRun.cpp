@@ -4,7 +4,6 @@
 #include "app/KWFrame.h"
 #include "app/KWOptions.h"
 #include "app/KWOptionsPairs.h"
-#include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Translate.h"
@@ -30,9 +29,9 @@ void ShowAboutDialog(BDb* documentDb) {
 }
 
 void ShowAddOnsDialog(BDb* documentDb, int filterIndex) {
-    wxString title;
-    GetResourceText(KWOptions::kAddOnsMode, Fid::ResMenuName, title);
-    KWOptions dialog(KWFrame::GetMainKWFrame(), Corekit::Get().m_opts, documentDb, title, KWOptions::kAddOnsMode);
+    // The menu's name ends in an ellipsis; the window is titled by the short name.
+    KWOptions dialog(KWFrame::GetMainKWFrame(), Corekit::Get().m_opts, documentDb,
+                     ResourceShortName(KWOptions::kAddOnsMode), KWOptions::kAddOnsMode);
     if (filterIndex >= 0) dialog.GetOpts().SetInt(OptsField::AddOnFilter, filterIndex);
     RunCentred(dialog);
 }

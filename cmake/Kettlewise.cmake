@@ -1,3 +1,36 @@
+# kw_shared_pch(target header GUI_CODE TESTS): the target reuses the precompiled header of its kind
+# (window code or not, test program or not), built once by a holder target of that kind whose
+# flags are the same as every such target's. Each target building its own costs more than many of
+# its sources.
+function(kw_shared_pch target header gui_code tests)
+  set(holder kw_pch)
+  if(gui_code)
+    string(APPEND holder _gui)
+  else()
+    string(APPEND holder _base)
+  endif()
+  if(tests)
+    string(APPEND holder _tests)
+  endif()
+  if(NOT TARGET ${holder})
+    set(source ${CMAKE_BINARY_DIR}/${holder}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Builds the shared precompiled header.\n")
+    add_library(${holder} OBJECT ${source})
+    target_include_directories(${holder} PRIVATE ${PROJECT_SOURCE_DIR})
+    if(gui_code)
+      target_link_libraries(${holder} PRIVATE kw_wxgui)
+    else()
+      target_link_libraries(${holder} PRIVATE kw_wxbase)
+      target_compile_definitions(${holder} PRIVATE wxUSE_GUI=0)
+    endif()
+    if(tests)
+      target_link_libraries(${holder} PRIVATE GTest::gtest)
+    endif()
+    target_precompile_headers(${holder} PRIVATE ${header})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${holder})
+endfunction()
+
 # kw_library(name [LINKS ...]): one static library per folder, made of every .cpp in it.
 function(kw_library name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
@@ -7,10 +40,13 @@ function(kw_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   # Libraries without window code never see the window classes (wxTheApp is then the console
   # application), so they build and link against wxBase alone.
-  if(NOT "kw_wxgui" IN_LIST ARG_LINKS)
+  set(gui_code OFF)
+  if("kw_wxgui" IN_LIST ARG_LINKS)
+    set(gui_code ON)
+  else()
     target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
   endif()
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+  kw_shared_pch(${name} ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${gui_code} OFF)
 endfunction()
 
 # kw_test(name folder [LINKS ...] [GUI]): one GoogleTest program for a tests/ folder.
@@ -26,10 +62,10 @@ function(kw_test name folder)
   # Checked-in files the tests read, beside their sources.
   target_compile_definitions(${name} PRIVATE KW_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} kw_testsupport GTest::gtest)
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/PrecompiledTests.h)
   if(NOT ARG_GUI)
     target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
   endif()
+  kw_shared_pch(${name} ${PROJECT_SOURCE_DIR}/cmake/PrecompiledTests.h ${ARG_GUI} ON)
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE kw_guitestsupport)
     # Its static registration must be in the program itself, not left unlinked in a library.

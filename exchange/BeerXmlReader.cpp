@@ -15,6 +15,10 @@
 
 namespace {
 constexpr const char* kFile = "exchange/BeerXmlReader.cpp";
+constexpr const char* kCannotOpen = "The file cannot be opened.";
+// Far deeper than any record nests; the open elements' names are kept up to here only, so that
+// a hostile file cannot make the check hold a name for each of millions of open tags.
+constexpr size_t kMaxOpenElements = 100000;
 
 // The line (from 1) of a byte position of the file.
 int64_t LineAt(const wxString& path, int64_t position) {
@@ -40,9 +44,10 @@ public:
     BeerXmlRead Run(const BStream::ProgressReporter& progress, int64_t maxBytes) {
         m_firstType = m_first.GetInt(Fid::TableType);
         if (!wxFileExists(m_path) || !m_stream.Open(m_path, BStream::ModeRead, BStream::FormatXml))
-            return Refuse("The file cannot be opened.");
+            return Refuse(kCannotOpen);
         if (wxFileName::GetSize(m_path).GetValue() > static_cast<wxULongLong_t>(maxBytes))
             return Refuse(wxString::Format("The file is larger than %lld MB.", static_cast<long long>(maxBytes >> 20)));
+        if (!CloseTagsMatch()) return Undo();
         if (progress) m_stream.SetProgress(progress);
         m_stream.SetForeignXml(true);
         if (!ReadTopLevel()) return Undo();
@@ -60,12 +65,41 @@ public:
     }
 
 private:
+    // The record readers pass over close tags they do not expect, so a file that is not
+    // well-formed is found before anything is read: every close tag must close the innermost
+    // element open. A file that ends inside an element is left to the reading, which names the
+    // element it was reading.
+    bool CloseTagsMatch() {
+        BStream stream;
+        if (!stream.Open(m_path, BStream::ModeRead, BStream::FormatXml)) {
+            m_reason = kCannotOpen;
+            return false;
+        }
+        stream.SetForeignXml(true);
+        std::vector<wxString> open;
+        wxString name, value;
+        for (;;) {
+            const int token = stream.ReadToken(name, value);
+            if (token == BStream::TokenEnd) return true;
+            if (token == BStream::TokenOpen) {
+                if (open.size() == kMaxOpenElements) return Malformed(stream, "elements nested too deep");
+                open.push_back(name);
+            } else if (open.empty()) {
+                return Malformed(stream, "</" + name + "> closes no open element");
+            } else if (name != open.back()) {
+                return Malformed(stream, "</" + name + "> inside <" + open.back() + ">");
+            } else {
+                open.pop_back();
+            }
+        }
+    }
+
     bool ReadTopLevel() {
         wxString name, value;
         for (;;) {
             const int token = m_stream.ReadToken(name, value);
             if (token == BStream::TokenEnd) return true;
-            if (token == BStream::TokenClose) return Malformed("</" + name + "> closes no open element");
+            if (token != BStream::TokenOpen) continue;  // none: the close tags were checked before
             if (TypeOfGroupElement(name)) {
                 if (!ReadSet(name)) return false;
             } else if (BSchema* type = LooseRecordType(name)) {
@@ -84,10 +118,7 @@ private:
         for (;;) {
             const int token = m_stream.ReadToken(name, value);
             if (token == BStream::TokenEnd) return CutShort(container);
-            if (token == BStream::TokenClose) {
-                if (name == container) return true;
-                return Malformed("</" + name + "> inside <" + container + ">");
-            }
+            if (token == BStream::TokenClose) return true;  // its own: the close tags were checked before
             if (TypeOfGroupElement(name)) {
                 if (!ReadSet(name)) return false;
             } else if (BSchema* type = LooseRecordType(name)) {
@@ -152,8 +183,8 @@ private:
         return false;
     }
 
-    bool Malformed(const wxString& what) {
-        m_reason = wxString::Format("Line %lld: %s.", static_cast<long long>(LineAt(m_path, m_stream.BytesRead())), what);
+    bool Malformed(const BStream& stream, const wxString& what) {
+        m_reason = wxString::Format("Line %lld: %s.", static_cast<long long>(LineAt(m_path, stream.BytesRead())), what);
         return false;
     }
 

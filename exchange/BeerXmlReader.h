@@ -22,7 +22,8 @@ struct BeerXmlRead {
 // folder of the same table id and name. Records outside any set (a root that is no set, such as
 // a library's DATABASE) go into one folder per record type; a set's group element in other
 // letters ("hops") keeps the records but not a Type. A file that cannot be opened, is larger
-// than maxBytes, ends inside an element, closes an element it never opened or holds no record
-// is refused: ok false, the reason, folder as it was and no further folder.
+// than maxBytes, is not well-formed (a close tag that does not close the innermost element open,
+// wherever it stands), ends inside an element or holds no record is refused: ok false, the
+// reason, folder as it was and no further folder.
 BeerXmlRead ReadBeerXml(BData& folder, const wxString& path, const BStream::ProgressReporter& progress = {},
                         int64_t maxBytes = kMaxBeerXmlBytes);

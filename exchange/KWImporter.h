@@ -95,6 +95,7 @@ private:
     void WriteRecipeTail(LegacyWriter& out, const BData& recipe);
     static void WriteFixedText(Block& block, int offset, int length, const wxString& text);
     static void WriteTime(LegacyWriter& out, int64_t milliseconds);
+    static void WriteModificationTime(const BData& record, Block& block);
     // A value placed by a fixed rule through the index, in the width its entry gives (its own
     // number, never shifted as an encoding would), else at offset 0 in the natural width.
     void PutNumber(Block& block, int id, double value, int naturalEncoding) const;

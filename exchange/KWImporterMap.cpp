@@ -5,10 +5,12 @@
 #include <wx/filename.h>
 
 #include "corekit/data/BSchema.h"
+#include "corekit/data/FieldIds.h"
 #include "corekit/services/Failure.h"
 #include "corekit/services/Folders.h"
 #include "exchange/KWImporter.h"
 #include "exchange/LegacyBytes.h"
+#include "exchange/LegacyFields.h"
 
 namespace {
 // Encodings of a map entry.
@@ -245,6 +247,14 @@ void KWImporter::ReadTime(BData& record, int field, int64_t seconds) {
 }
 
 void KWImporter::WriteTime(LegacyWriter& out, int64_t milliseconds) { out.Int64(SecondsOf(milliseconds)); }
+
+void KWImporter::WriteModificationTime(const BData& record, Block& block) {
+    // A missing linked record (a recipe without its style) keeps the zeros: read as "now".
+    if (!record.IsValid()) return;
+    int64_t milliseconds = 0;
+    record.GetDate(Fid::Mod, milliseconds);
+    Put<int64_t>(block, legacy::kModificationTimeOffset, SecondsOf(milliseconds));
+}
 
 void KWImporter::PutNumber(Block& block, int id, double value, int naturalEncoding) const {
     const Entry* place = FieldAddress(id);

@@ -36,7 +36,7 @@ std::string ReadWholeStream(BStream& in) {
 int64_t ModificationTime(const std::string& block) {
     LegacyReader reader(block);
     int64_t seconds = -1;
-    if (!reader.Skip(4) || !reader.Int64(seconds)) return -1;
+    if (!reader.Skip(kModificationTimeOffset) || !reader.Int64(seconds)) return -1;
     return seconds;
 }
 

@@ -82,6 +82,7 @@ void KWImporter::WriteRecord(LegacyWriter& out, const BData& record, int code, b
         WriteMappedFields(code, record, block);
     }
     WriteBlockRules(code, record, block);
+    WriteModificationTime(record, block);  // last: no field the map places can overwrite it
     out.Bytes(block.data(), block.size());
     switch (code) {
         case kRecipeCode: WriteRecipeTail(out, record); break;

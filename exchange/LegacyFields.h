@@ -4,6 +4,9 @@
 // Fields that only the older fixed blocks have: the field map places them like other fields,
 // the rules per record type read and write them through its id index.
 namespace legacy {
+// Bytes 4 to 11 of every block: the record's modification time, int64 seconds since 1970.
+constexpr int kModificationTimeOffset = 4;
+
 // Widths of a value a rule places when the map does not say (the map's encoding numbers).
 constexpr int kNaturalInt = 1;
 constexpr int kNaturalDouble = 2;

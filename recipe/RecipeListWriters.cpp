@@ -93,7 +93,10 @@ void WriteMashSteps(BStream& stream, BData& recipe) {
 
 void WriteColorSwatch(BStream& stream, BData& recipe) {
     if (stream.GetFormat() != BStream::FormatHtml) {
-        stream.WriteText(recipe.GetStringValue(R::EstColor));
+        // The estimated colour as its value text: the display unit and its decimals.
+        wxString colour;
+        recipe.ToString(R::EstColor, colour, 0);
+        stream.WriteText(colour);
         return;
     }
     // Our own colour text ("#RRGGBB"), so the cell needs no escaping.

@@ -7,20 +7,19 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKW_SANITIZE=ON >/dev/null
+# Line tables are all a sanitizer's report needs, and they compile and link far faster than full
+# debug information.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKW_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 if ls fuzz/*.cpp >/dev/null 2>&1; then
-  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKW_FUZZ=ON -DKW_GUI=OFF >/dev/null
+  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" -DKW_FUZZ=ON -DKW_GUI=OFF >/dev/null
   # Only the fuzz programs and what they link: the libraries alone are already checked above.
   cmake --build build-fuzz -j "$jobs" --target fuzz_targets
-  for target in build-fuzz/fuzz/fuzz_*; do
-    [ -x "$target" ] || continue
-    corpus="fuzz/corpus/$(basename "$target" | sed 's/^fuzz_//')"
-    mkdir -p "$corpus"
-    echo "fuzzing $(basename "$target") for 20 s"
-    "$target" -max_total_time=20 -rss_limit_mb=2048 -timeout=10 "$corpus" 2>&1 | tail -n 2
-  done
+  # The programs fuzz side by side, one a core, each for its full 20 s.
+  find build-fuzz/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort |
+    xargs -P "$jobs" -n 1 bash scripts/fuzz-one.sh
 fi

@@ -66,6 +66,8 @@ bool BOpts::ScrubKeptOptionsFromFiles() const {
     for (int n = 0; n <= kBackups; ++n) {
         wxString path;
         GetOptionsFileName(path, n);
+        // Most copies do not exist yet; opening one that is missing would log an error.
+        if (!wxFileExists(path)) continue;
         wxFFile file(path, "rb");
         wxString text;
         if (!file.IsOpened() || !file.ReadAll(&text, wxConvUTF8)) continue;

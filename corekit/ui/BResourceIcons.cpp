@@ -9,6 +9,7 @@
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/IconFiles.h"
+#include "corekit/ui/ImageHandlers.h"
 
 namespace {
 // An image from a PNG file; an invalid image when the file is missing or unreadable.
@@ -16,7 +17,7 @@ wxImage ReadPng(const wxString& iconFile, int size) {
     wxString path;
     GetIconPath(path, iconFile, size);
     if (!wxFileExists(path)) return wxImage();
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    RegisterImageHandlers();
     wxLogNull quiet;
     return wxImage(path, wxBITMAP_TYPE_PNG);
 }

@@ -7,9 +7,11 @@
 #include <vector>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/image.h>
 #include <wx/splitter.h>
 
 #include "brewing/HopsSchema.h"
+#include "brewing_ui/SwatchBitmaps.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/Settings.h"
 #include "corekit/ui/SView.h"
@@ -111,6 +113,26 @@ TEST_F(AppStartTest, FirstStartSettlesTheFolderLocksItAndShowsTheFrameAtItsFirst
     EXPECT_TRUE(GetSetting("Installed", installed));
     EXPECT_EQ(installed, "true");
     EXPECT_NE(ReadBytes(AppDataFolder() + "Kettlewise3.txt").find("Installed=true"), std::string::npos);
+}
+
+// The toolkit of a fresh process reads BMP files only. The document loads its 37 SRM and 33
+// colour-choice swatches while it starts, before any icon is looked up: the start registers the
+// image handlers before that, and every swatch is a picture.
+TEST_F(AppStartTest, EverySwatchLoadsInAProcessWithoutImageHandlersBeforeTheStart) {
+    wxImage::CleanUpHandlers();
+    wxImage::InitStandardHandlers();
+    ASSERT_EQ(wxImage::FindHandler(wxBITMAP_TYPE_PNG), nullptr);
+    ASSERT_TRUE(Start());
+    for (int srm = 0; srm <= 36; ++srm) {
+        const wxBitmap* swatch = GetSrmBitmap(srm);
+        EXPECT_TRUE(swatch && swatch->IsOk()) << "SRM " << srm;
+    }
+    for (int choice = 0; choice <= 32; ++choice) {
+        const wxBitmap* swatch = GetColorChoiceBitmap(choice * 100);
+        EXPECT_TRUE(swatch && swatch->IsOk()) << "colour choice " << choice;
+    }
+    Idle();
+    CloseAndExit();
 }
 
 // A lock file left by a crash: the question is asked; Cancel ends the start and leaves the

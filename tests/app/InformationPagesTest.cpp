@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "app/InformationPages.h"
@@ -266,6 +267,30 @@ TEST_F(InformationPagesTest, CloudLoginMasksThePasswordAndLinksToTheService) {
     EXPECT_TRUE(password->HasFlag(wxTE_PASSWORD));
     EXPECT_NE(SPanel::FindControl(page, OptsField::CloudUser), nullptr);
     for (int link : {8659, 8767}) EXPECT_NE(SPanel::FindControl(page, link), nullptr) << link;
+}
+
+// With a secret store that keeps it, the password needs no word; without one it lasts until the
+// program closes, and the page says so.
+TEST_F(InformationPagesTest, CloudLoginSaysSoWhenThePasswordLastsOnlyUntilTheProgramCloses) {
+    for (const bool lasting : {true, false}) {
+        SCOPED_TRACE(lasting);
+        SetSecretStore(lasting ? std::make_unique<MemorySecretStore>() : nullptr);
+        ASSERT_EQ(SecretsLastForSessionOnly(), !lasting);
+        SPanel* page = Page(8750, {420, 220});
+        auto* note = dynamic_cast<wxStaticTextBase*>(SPanel::FindControl(page, 10872));
+        if (lasting) {
+            EXPECT_EQ(note, nullptr);
+        } else {
+            ASSERT_NE(note, nullptr);
+            wxString text = note->GetLabel();
+            text.Replace("\n", " ");
+            EXPECT_EQ(text, ResourceText(10872));
+            EXPECT_TRUE(note->IsShown());
+            EXPECT_TRUE(testsupport::SaveScreenshot(frame, wxGetCwd() + "/screenshots/info-cloud-login-session-only.png"));
+        }
+        frame->Destroy();
+        frame = nullptr;
+    }
 }
 
 TEST_F(InformationPagesTest, PagesLookRight) {

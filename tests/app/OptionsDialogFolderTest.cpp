@@ -10,6 +10,7 @@
 #include "app/FolderPrompt.h"
 #include "app/FrameHooks.h"
 #include "app/KWOptionsRun.h"
+#include "corekit/services/BResource.h"
 #include "corekit/services/Help.h"
 #include "corekit/ui/Browser.h"
 #include "documents/KWDocument.h"
@@ -169,13 +170,16 @@ TEST_F(OptionsDialogEntryTest, TheDocumentsAboutCommandOpensTheAboutPageWithoutA
     EXPECT_EQ(seen.parent, nullptr);
 }
 
-TEST_F(OptionsDialogEntryTest, TheAddOnPageTakesTheFilterOnlyWhenOneIsGiven) {
+// Titled by the short name of the add-ons menu, not by its menu name "Add-Ons...".
+TEST_F(OptionsDialogEntryTest, TheAddOnPageIsTitledByItsShortNameAndTakesTheFilterOnlyWhenOneIsGiven) {
     const int shipped = OptionsDialogTest::Open(7876)->GetOpts().GetInt(OptsField::AddOnFilter);
     Watch(SPanel::kCloseId);
     for (const auto& [given, expected] : {std::pair{3, 3}, std::pair{0, 0}, std::pair{-1, shipped}}) {
         Answers().Press(wxOK);  // no cloud layer: the add-on list cannot be fetched
         ShowAddOnsDialog(DocDb(), given);
         EXPECT_EQ(seen.mode, KWOptions::kAddOnsMode);
+        EXPECT_EQ(seen.title, "Add-ons");
+        EXPECT_EQ(seen.title, ResourceShortName(KWOptions::kAddOnsMode));
         EXPECT_EQ(seen.filter, expected) << given;
     }
 }

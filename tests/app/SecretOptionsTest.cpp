@@ -7,9 +7,11 @@
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 #include "corekit/services/Folders.h"
 #include "support/ScratchFolder.h"
+#include "support/TestSupport.h"
 #include "tests/app/OptionsFixture.h"
 
 namespace {
@@ -35,6 +37,22 @@ wxString DataFolderOfOptions() {
     return folder;
 }
 
+// What the toolkit logs at error level while it lives: the program shows that as an error box.
+class ToolkitErrors : public wxLog {
+public:
+    ToolkitErrors() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~ToolkitErrors() override { wxLog::SetActiveTarget(m_previous); }
+    std::vector<wxString> lines;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+        if (level <= wxLOG_Error) lines.push_back(text);
+    }
+
+private:
+    wxLog* m_previous;
+};
+
 class SecretOptions : public OptionsTest {
 protected:
     // The options files and their copies go to the data folder, which the program's start makes.
@@ -49,12 +67,15 @@ protected:
         data->TransferOptions(true);
     }
     void TearDown() override {
+        RemoveOptionsFiles();
+        OptionsTest::TearDown();
+    }
+    static void RemoveOptionsFiles() {
         for (int n = 0; n <= 5; ++n) {
             wxString path;
             GetOptionsFileName(path, n);
-            wxRemoveFile(path);
+            if (wxFileExists(path)) wxRemoveFile(path);
         }
-        OptionsTest::TearDown();
     }
 };
 
@@ -124,6 +145,29 @@ TEST_F(SecretOptions, PasswordsAnOlderBuildWroteMoveIntoTheStoreAndLeaveEveryCop
     ASSERT_TRUE(OptsDb()->LoadOptions());
     Options().GetString(8734, answered);
     EXPECT_EQ(answered, "");
+}
+
+// An older build's options file, alone or with one copy, as a user's data folder holds them: only
+// the files there are opened, and the toolkit logs nothing.
+TEST_F(SecretOptions, PasswordsMoveOutOfTheFilesThereWithoutAnErrorForTheCopiesMissing) {
+    for (const int files : {1, 2}) {
+        SCOPED_TRACE(files);
+        RemoveOptionsFiles();
+        m_store->secrets.clear();
+        Options().SetString(8734, kCloudPassword);
+        OptsDb()->KeepOutOfFile({});
+        for (int save = 0; save < files; ++save) ASSERT_TRUE(OptsDb()->SaveOptions());
+        for (int n = 0; n <= 5; ++n) {
+            wxString path;
+            GetOptionsFileName(path, n);
+            ASSERT_EQ(wxFileExists(path), n < files) << path;
+        }
+        ToolkitErrors errors;
+        TakeSecretOptions(Options());
+        EXPECT_EQ(testsupport::JoinedLines(errors.lines), "");
+        EXPECT_EQ(FilesHolding(DataFolderOfOptions(), kCloudPassword), std::vector<wxString>{});
+        EXPECT_EQ(m_store->secrets["option-8734"], kCloudPassword);
+    }
 }
 
 // Without a session bus the desktop store is not there, at once and without a message; the

@@ -5,14 +5,23 @@
 #include <algorithm>
 #include <map>
 #include <wx/dir.h>
+#include <wx/filename.h>
 
 #include "ExchangeFixture.h"
 #include "RecordComparison.h"
 #include "recipe/RecipeSchema.h"
 
 namespace {
+// KW_BEERXML_CORPUS, else the shared folder beside the checkout or beside any folder above it
+// (a worktree lies deeper than the main checkout).
 wxString CorpusFolder() {
     if (const char* named = std::getenv("KW_BEERXML_CORPUS")) return wxString::FromUTF8(named);
+    wxFileName folder = wxFileName::DirName(KW_TEST_SOURCE_DIR);
+    folder.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    for (; folder.GetDirCount() > 0; folder.RemoveLastDir()) {
+        const wxString candidate = folder.GetPath(wxPATH_GET_SEPARATOR) + "shared/beerxml-corpus";
+        if (wxDirExists(candidate)) return candidate;
+    }
     return wxString(KW_TEST_SOURCE_DIR) + "/../../../shared/beerxml-corpus";
 }
 
@@ -23,6 +32,7 @@ const std::map<std::string, std::map<int, int>> kExpectedCounts = {
     {"pybeerxml-CoffeeStout.xml", {{7372, 1}}},
     {"pybeerxml-Oatmeal-Stout.xml", {{7372, 1}}},
     {"joliebulle-Blanche.xml", {{7372, 1}}},
+    {"joliebulle-database.xml", {{7406, 98}, {7403, 110}, {7426, 190}, {7421, 21}}},
 };
 
 // The names of records, of their linked records and of table items, at any depth.
@@ -49,6 +59,7 @@ TEST_F(CorpusTest, EveryFileReadsWholeAndRoundTrips) {
     wxArrayString files;
     wxDir::GetAllFiles(folder, &files, "*.xml", wxDIR_FILES);
     ASSERT_FALSE(files.empty());
+    files.Sort();
     for (const wxString& path : files) {
         const std::string file = wxFileName(path).GetFullName().utf8_string();
         SCOPED_TRACE(file);
@@ -70,19 +81,21 @@ TEST_F(CorpusTest, EveryFileReadsWholeAndRoundTrips) {
                 EXPECT_FALSE(name.Contains(wxString::FromUTF8("\xC3\x83"))) << name;
             }
         }
-        if (auto expected = kExpectedCounts.find(file); expected != kExpectedCounts.end())
+        if (auto expected = kExpectedCounts.find(file); expected != kExpectedCounts.end()) {
             EXPECT_EQ(counts, expected->second);
+        }
         // Every record element of the file became a record.
         int records = 0;
         for (const auto& [type, count] : counts) records += count;
         EXPECT_EQ(records, read.records);
 
-        // Export and import again: what was read, up to the seven decimals of exported numbers.
+        // Every set read is exported, whatever its kind, and imports again as what was read, up to
+        // the seven decimals of exported numbers.
         for (int handle : folders) {
             BData set = Folder(handle);
-            if (set.GetInt(Fid::TableType) == kOpenedFileType) continue;
             const wxString out = scratch / "export.xml";
-            ASSERT_EQ(SaveBeerXmlFile(set, out, ShippedTemplates()), 0);
+            ASSERT_EQ(SaveBeerXmlFile(set, out, ShippedTemplates()), 0)
+                << "a set of type " << set.GetInt(Fid::TableType);
             const std::string exported = testsupport::ReadBytes(out);
             BData again = NewFolder();
             const BeerXmlRead reread = ReadBeerXml(again, out);

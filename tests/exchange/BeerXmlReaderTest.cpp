@@ -18,7 +18,7 @@ TEST_F(ReaderTest, EveryFixtureOpens) {
     const std::pair<const char*, int> fixtures[] = {
         {"SetsWithoutRoot.xml", 5}, {"RecipeLatin1.xml", 1},    {"RecipeUtf8.xml", 1},
         {"RecipeNoDeclaration.xml", 1}, {"LowerCaseRoot.xml", 1}, {"LibraryRoot.xml", 4},
-        {"RecipeWithoutBoilSize.xml", 1}, {"AllTypes.xml", 12},
+        {"RecipeWithoutBoilSize.xml", 1}, {"AllTypes.xml", 12}, {"Waters.xml", 3},
     };
     for (const auto& [file, records] : fixtures) {
         SCOPED_TRACE(file);
@@ -135,9 +135,32 @@ TEST_F(ReaderTest, RefusedFilesChangeNothing) {
         {"second set cut short", "<HOPS><HOP><NAME>A</NAME></HOP></HOPS>\n<YEASTS>\n<YEAST><NAME>B</NAME></YEAST>",
          "The file ends inside <YEASTS> (line 3)."},
         {"a root that never closes", "<LIBRARY>\n<HOP><NAME>A</NAME></HOP>\n", "The file ends inside <LIBRARY> (line 3)."},
-        {"a close tag of nothing", "<HOPS><HOP><NAME>A</NAME></HOP></HOPS>\n</RECIPES>", "Line 2: </RECIPES> closes no open element."},
-        {"wrong close inside a root", "<LIBRARY>\n<HOP><NAME>A</NAME></HOP>\n</DATABASE>", "Line 3: </DATABASE> inside <LIBRARY>."},
+        // Close tags of elements never opened, or not the innermost one open: not well-formed.
+        {"a close tag after the root", "<HOPS><HOP><NAME>A</NAME></HOP></HOPS>\n</RECIPES>",
+         "Line 2: </RECIPES> closes no open element."},
+        {"the root closed twice", "<HOPS><HOP><NAME>A</NAME></HOP></HOPS>\n</HOPS>",
+         "Line 2: </HOPS> closes no open element."},
+        {"wrong close inside a root", "<LIBRARY>\n<HOP><NAME>A</NAME></HOP>\n</DATABASE>",
+         "Line 3: </DATABASE> inside <LIBRARY>."},
+        {"a close tag between records", "<HOPS><HOP><NAME>A</NAME></HOP>\n</FERMENTABLES></HOPS>",
+         "Line 2: </FERMENTABLES> inside <HOPS>."},
+        {"a close tag between records of a root",
+         "<LIBRARY><HOP><NAME>A</NAME></HOP></YEAST>\n<HOP><NAME>B</NAME></HOP></LIBRARY>",
+         "Line 1: </YEAST> inside <LIBRARY>."},
+        {"a close tag between sets",
+         "<HOPS><HOP><NAME>A</NAME></HOP></HOPS></MISCS>\n<MISCS><MISC><NAME>B</NAME></MISC></MISCS>",
+         "Line 1: </MISCS> closes no open element."},
+        {"a close tag inside a record", "<WATERS><WATER>\n<NAME>A</NAME></CALCIUM><PH>7</PH></WATER></WATERS>",
+         "Line 2: </CALCIUM> inside <WATER>."},
+        {"crossed tags inside a record", "<YEASTS><YEAST><NAME>A<LAB>B</NAME></LAB></YEAST></YEASTS>",
+         "Line 1: </NAME> inside <LAB>."},
+        {"a close tag inside a vendor block",
+         "<HOPS><HOP><NAME>A</NAME><VENDOR><ID>1</ID></CODE></VENDOR></HOP></HOPS>", "Line 1: </CODE> inside <VENDOR>."},
+        {"a close tag inside a nested set",
+         "<RECIPES><RECIPE><NAME>A</NAME><HOPS><HOP><NAME>B</NAME></HOP></HOP></HOPS></RECIPE></RECIPES>",
+         "Line 1: </HOP> inside <HOPS>."},
         {"no record", "<?xml version=\"1.0\"?>\n<RECIPES>\n</RECIPES>\n", "The file holds no BeerXML record."},
+        {"an empty set", "<EQUIPMENTS></EQUIPMENTS>", "The file holds no BeerXML record."},
         {"not XML", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "The file holds no BeerXML record."},
         {"empty", "", "The file holds no BeerXML record."},
     };
@@ -189,6 +212,12 @@ TEST_F(ReaderTest, HostileFiles) {
     EXPECT_EQ(Names(deep), std::vector<std::string>{"Deep"});
     BData deepRoot = NewFolder();
     EXPECT_EQ(ReadBeerXml(deepRoot, Scratch("deeproot.xml", nestedRoot)).reason, "The file ends inside <ROOT> (line 1).");
+    // Nesting deeper than any record file is refused before its open elements are all held.
+    std::string tooDeep = "<HOPS><HOP><NAME>Deep</NAME>";
+    for (int i = 0; i < 100000; ++i) tooDeep += "<A>";
+    BData tooDeepFolder = NewFolder();
+    EXPECT_EQ(ReadBeerXml(tooDeepFolder, Scratch("toodeep.xml", tooDeep)).reason, "Line 1: elements nested too deep.");
+    EXPECT_EQ(tooDeepFolder.TableSize(), 0);
 
     // A sparse file: larger than the limit without taking the disk.
     const wxString huge = scratch / "huge.xml";

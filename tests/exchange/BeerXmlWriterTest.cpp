@@ -5,6 +5,7 @@
 #include "brewing/HopsSchema.h"
 #include "brewing/MashStepSchema.h"
 #include "brewing/NotesSchema.h"
+#include "brewing/WaterSchema.h"
 #include "corekit/data/SListColumns.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
@@ -127,7 +128,8 @@ TEST_F(WriterTest, EveryTypeRoundTrips) {
     };
     const Units unitSets[] = {{"US", Unit::SG, Unit::SRM, Unit::F, Unit::Lb, Unit::Gal},
                               {"metric, Plato, EBC", Unit::Plato, Unit::EBC, Unit::C, Unit::Kg, Unit::L}};
-    const char* const files[] = {"AllTypes.xml", "SetsWithoutRoot.xml", "../../recipe/fixtures/PaleAleRecipe.xml"};
+    const char* const files[] = {"AllTypes.xml", "SetsWithoutRoot.xml", "Waters.xml",
+                                 "../../recipe/fixtures/PaleAleRecipe.xml"};
     BData& options = Corekit::GetOptions();
     for (const Units& units : unitSets) {
         for (auto [option, unit] : {std::pair{7515, units.gravity}, {7530, units.colour}, {7516, units.temperature},
@@ -141,6 +143,36 @@ TEST_F(WriterTest, EveryTypeRoundTrips) {
         EXPECT_EQ(options.GetInt(7515), units.gravity);
         EXPECT_EQ(options.GetInt(7530), units.colour);
     }
+}
+
+// Another program's waters: UTF-8 names beyond ASCII, elements of its own between the
+// standard's. They read with their values, export in the file's encoding and read back the same.
+TEST_F(WriterTest, AnotherProgramsWatersExportAndReadBack) {
+    BData waters = NewFolder();
+    const BeerXmlRead read = ReadBeerXml(waters, Fixture("Waters.xml"));
+    ASSERT_TRUE(read.ok) << read.reason;
+    EXPECT_EQ(waters.GetInt(Fid::TableType), WaterField::Type);
+    ASSERT_EQ(waters.TableSize(), 3);
+    const BData antwerp = Item(waters, 0), plzen = Item(waters, 1);
+    EXPECT_EQ(antwerp.GetName(), wxString::FromUTF8("Antwerpen. Belgi\xC3\xAB"));
+    EXPECT_DOUBLE_EQ(antwerp.GetDouble(WaterField::Amount), ConvertVolume(Unit::L, Unit::FlOz, 25.5));
+    EXPECT_DOUBLE_EQ(antwerp.GetDouble(WaterField::Calcium), 76.2);
+    EXPECT_DOUBLE_EQ(antwerp.GetDouble(WaterField::Ph), 7.8);
+    EXPECT_EQ(plzen.GetName(), wxString::FromUTF8("Plze\xC5\x88"));
+    EXPECT_EQ(plzen.GetStringValue(WaterField::Notes), wxString::FromUTF8("Zachte bron: \xC2\xB1 2 \xC2\xB0""dH"));
+
+    const wxString path = scratch / "waters.xml";
+    ASSERT_EQ(SaveBeerXmlFile(waters, path, ShippedTemplates()), 0);
+    const std::string exported = testsupport::ReadBytes(path);
+    EXPECT_NE(exported.find("<NAME>Antwerpen. Belgi&#235;</NAME>"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("<NAME>Plze&#328;</NAME>"), std::string::npos) << exported;
+    BData again = NewFolder();
+    const BeerXmlRead reread = ReadBeerXml(again, path);
+    ASSERT_TRUE(reread.ok) << reread.reason;
+    std::vector<std::string> differences;
+    exchangetest::CompareRecords(waters, again, "waters", differences, 1e-9, 1e-6);
+    EXPECT_EQ(differences, std::vector<std::string>{}) << exported;
+    EXPECT_TRUE(testsupport::Failures().errors.empty()) << testsupport::JoinedLines(testsupport::Failures().errors);
 }
 
 // A recipe's hops through the recipe's own list writer: a HOPS group inside BeerXML, a report

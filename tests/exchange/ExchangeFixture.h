@@ -10,6 +10,7 @@
 #include "corekit/data/BDb.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/Folders.h"
+#include "exchange/BeerXmlGroups.h"
 #include "exchange/BeerXmlReader.h"
 #include "exchange/BeerXmlWriter.h"
 #include "brewing/MashSchema.h"
@@ -31,6 +32,17 @@ protected:
         SetRecipeTableWriter(WriteTable);
         SetMashStepsTableWriter(WriteTable);
         SetRecipeRecordXmlWriter(WriteRecord);
+        // Exports need the shipped template of every kind from the resources folder the test run
+        // names (KW_RESOURCES_DIR, which ctest sets): without it reading still works and every
+        // export answers "template could not be found".
+        int count = 0;
+        const BeerXmlGroup* groups = BeerXmlGroups(count);
+        for (int i = 0; i < count; ++i) {
+            const wxString name = db.FindSchema(groups[i].recordType)->GetName() + ".xml";
+            wxString path;
+            ASSERT_TRUE(FindTemplateFile(ShippedTemplates(), name, path))
+                << name << " is not in " << ShippedTemplates()[0] << ": run through ctest or set KW_RESOURCES_DIR";
+        }
     }
     void TearDown() override {
         SetRecipeTableWriter(nullptr);

@@ -7,6 +7,8 @@
 #include "RecipeTextsFixture.h"
 #include "brewing/StyleSchema.h"
 #include "corekit/data/FieldIds.h"
+#include "corekit/services/Corekit.h"
+#include "corekit/services/Units.h"
 #include "recipe/RecipeListWriters.h"
 #include "support/TestSupport.h"
 
@@ -185,12 +187,26 @@ TEST_F(RecipeListWriters, BottlingListHoldsEveryDryHop) {
     EXPECT_EQ(g_written.names, (std::vector<wxString>{"Amarillo", "Citra"}));
 }
 
-TEST_F(RecipeListWriters, ColourSwatchCellInHtmlAndTheColourInText) {
+// In HTML a cell in the beer's colour; in text and XML the estimated colour as its value text,
+// in the colour unit the brewer chose. The recipe's 10 lb of 3 SRM malt in 5 gallons give 5.1
+// SRM (Morey), whose colour is entry 5 of the SRM table whatever the unit shown.
+TEST_F(RecipeListWriters, ColourSwatchByFormatAndColourUnit) {
     BData recipe = MarkupRecipe();
-    const wxString rgb = recipe.GetStringValue(R::RgbColor);
-    EXPECT_EQ(Expand(recipe, "$color_swatch", BStream::FormatHtml),
-              "<TABLE><TD BGCOLOR=\"" + rgb + "\"><FONT COLOR=\"" + rgb + "\"> Color </FONT></TD></TABLE>");
-    EXPECT_EQ(Expand(recipe, "$color_swatch;", BStream::FormatText), recipe.GetStringValue(R::EstColor) + ";");
+    const char* cell = "<TABLE><TD BGCOLOR=\"#E0D050\"><FONT COLOR=\"#E0D050\"> Color </FONT></TD></TABLE>;";
+    const struct {
+        int colourUnit;
+        int format;
+        const char* text;
+    } cases[] = {
+        {Unit::SRM, BStream::FormatHtml, cell}, {Unit::SRM, BStream::FormatText, "5.1;"},
+        {Unit::SRM, BStream::FormatXml, "5.1;"}, {Unit::EBC, BStream::FormatHtml, cell},
+        {Unit::EBC, BStream::FormatText, "10.0;"}, {Unit::EBC, BStream::FormatXml, "10.0;"},
+    };
+    for (const auto& c : cases) {
+        Corekit::GetOptions().SetInt(7530, c.colourUnit);
+        EXPECT_EQ(Expand(recipe, "$color_swatch;", c.format), wxString(c.text)) << c.colourUnit << " " << c.format;
+    }
+    Corekit::GetOptions().SetDefault(7530);
 }
 
 // The recipe's own values in an HTML report are escaped; in a text report they stay as typed.

@@ -1,6 +1,7 @@
 // Exporting a list or its selection through the export dialog, whose filter picks the kind of
 // file, and the comma-separated export of the active list. A failed export is told after the
 // progress dialog has gone and leaves no file.
+#include <map>
 #include <wx/filefn.h>
 #include <wx/tokenzr.h>
 
@@ -28,6 +29,17 @@ protected:
     static std::vector<wxString> Sorted(std::vector<wxString> names) {
         std::sort(names.begin(), names.end());
         return names;
+    }
+    // Each record's modification time in seconds, by its name.
+    static std::map<std::string, int64_t> TimesByName(const BData& folder) {
+        std::map<std::string, int64_t> times;
+        for (int item : folder.TableItems()) {
+            const BData record(folder.GetDb(), item);
+            int64_t milliseconds = 0;
+            record.GetDate(Fid::Mod, milliseconds);
+            times[record.GetName().utf8_string()] = milliseconds / 1000;
+        }
+        return times;
     }
 };
 
@@ -62,16 +74,21 @@ TEST_F(FilesExportTest, TheDialogOffersTheThreeKindsInOrderAndTheOpenDialogTakes
     EXPECT_EQ(asked.parent, frame);
 }
 
-// Each filter writes its kind; what is written opens again to the same records.
+// Each filter writes its kind; what is written opens again to the same records, which keep their
+// modification times where the kind holds them (BeerXML does not).
 TEST_F(FilesExportTest, AListExportedWithEachFilterOpensAgainToTheSameRecords) {
     SView* list = OpenList(HopsField::TypeId);
-    const std::vector<wxString> shown = Sorted(Names(BData(&Db(), list->GetListCtrl()->GetTable().GetId())));
+    const BData library(&Db(), list->GetListCtrl()->GetTable().GetId());
+    const std::vector<wxString> shown = Sorted(Names(library));
     ASSERT_FALSE(shown.empty());
+    ASSERT_NE(TimesByName(library).begin()->second, testsupport::kTestNowMs / 1000)
+        << "the library's times are not now";
     const struct {
         const char* chosen;
         int filter;
         const char* written;
-    } cases[] = {{"Hops", 1, "Hops.kwm"}, {"Hops", 0, "Hops.kwmx"}, {"Hops", 2, "Hops.xml"}};
+        bool keepsTimes;
+    } cases[] = {{"Hops", 1, "Hops.kwm", true}, {"Hops", 0, "Hops.kwmx", true}, {"Hops", 2, "Hops.xml", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
         ExportThroughDialog(list, 7364, files / c.chosen, c.filter);
@@ -80,6 +97,9 @@ TEST_F(FilesExportTest, AListExportedWithEachFilterOpensAgainToTheSameRecords) {
         ASSERT_NE(opened, nullptr);
         EXPECT_EQ(opened->GetViewType(), HopsField::TypeId);
         EXPECT_EQ(Sorted(Names(ListFolder(opened))), shown);
+        if (c.keepsTimes) {
+            EXPECT_EQ(TimesByName(ListFolder(opened)), TimesByName(library));
+        }
     }
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(Failures().errors.empty()) << testsupport::JoinedLines(Failures().errors);
