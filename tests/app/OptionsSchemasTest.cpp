@@ -162,6 +162,51 @@ TEST_F(OptionsSchemas, TypesMatchTheirTablesAndASecondRegistrationChangesNothing
     EXPECT_EQ(testsupport::JoinedLines(Compare(*opts, ReadTable("Opts.table"))), "");
 }
 
+// The dialog shows an option's value in its field, so a field starts where the shipped option
+// does, whatever the kind of copy. Ten pairs had two values for one setting; each now has one.
+TEST_F(OptionsSchemas, EveryFieldCopiedWithAnOptionStartsAtTheShippedOptionsDefault) {
+    const BSchema* opts = OptsDb()->FindSchema(OptsField::TypeId);
+    const BSchema* options = Options().GetSchema();
+    ASSERT_TRUE(opts && options);
+    const auto optionField = [&](int id) { return options->HasField(id) ? options->FieldById(id) : nullptr; };
+    for (const OptionPair& pair : OptionPairs()) {
+        SCOPED_TRACE(testing::Message() << "field " << pair.field << ", option " << pair.option);
+        const BField* field = opts->HasField(pair.field) ? opts->FieldById(pair.field) : nullptr;
+        const BField* option = optionField(pair.option);
+        ASSERT_TRUE(field && option);
+        switch (pair.kind) {
+            case TransferKind::S: EXPECT_EQ(field->defaultText, option->defaultText); break;
+            case TransferKind::I: EXPECT_EQ(field->defaultInt, option->defaultInt); break;
+            case TransferKind::D: EXPECT_EQ(field->defaultDouble, option->defaultDouble); break;
+            case TransferKind::U:
+                ASSERT_LT(field->defaultInt, static_cast<int>(field->choices.size()));
+                EXPECT_EQ(field->choices[field->defaultInt], GetUnitName(option->defaultInt));
+                break;
+            case TransferKind::A: {
+                const BField* unit = optionField(pair.unitOption);
+                ASSERT_NE(unit, nullptr);
+                EXPECT_DOUBLE_EQ(field->defaultDouble,
+                                 StepAmountShown(option->defaultDouble, unit->defaultInt, field->decimals));
+                break;
+            }
+        }
+    }
+    const struct {
+        int field, option;
+        double value;
+    } settled[] = {{7894, 7536, 15}, {8238, 7537, 152}, {8797, 8216, 8}, {9089, 9086, 60}, {7984, 7675, 90},
+                   {7989, 7679, 94}, {7995, 7677, 97}, {9830, 9829, 1},  {8026, 8025, 0},  {7933, 7909, 3}};
+    for (const auto& s : settled) {
+        SCOPED_TRACE(testing::Message() << "field " << s.field << ", option " << s.option);
+        const BField* field = opts->FieldById(s.field);
+        const BField* option = optionField(s.option);
+        ASSERT_NE(option, nullptr);
+        const auto shipped = [](const BField& f) { return f.type == FieldDouble ? f.defaultDouble : f.defaultInt; };
+        EXPECT_EQ(shipped(*option), s.value);
+        EXPECT_EQ(shipped(*field), s.value);
+    }
+}
+
 TEST_F(OptionsSchemas, TemplatesShareTheirFieldListsAndTheEquipmentNameReadsTheLinkedRecord) {
     BSchema* opts = OptsDb()->FindSchema(7875);
     for (int id : {7876, 7879, 10164, 8653, 7899, 7877, 7973, 7998, 8012, 8313, 7373, 8750, 8344}) {

@@ -209,14 +209,14 @@ TEST_F(Grain, GravityPointsOfSugarAndTheEfficiencyOfEachPhase) {
     EXPECT_NEAR(GrainFinalGravityPoints(sugar, 70, 75), -7.9695, 1e-9);
 
     // Mashed kinds: the recipe's efficiency in the mash and the sparge, the steeping option
-    // (50 % as shipped) in every other phase.
+    // (15 % as shipped) in every other phase.
     BData malt = New(TypeId);
     struct Case {
         int phase;
         double points;
     };
     for (const Case& c : {Case{GrainPhase::Mash, 34.5 * 0.7}, Case{GrainPhase::Sparge, 34.5 * 0.7},
-                          Case{GrainPhase::Steep, 34.5 * 0.5}, Case{GrainPhase::Boil, 34.5 * 0.5}}) {
+                          Case{GrainPhase::Steep, 34.5 * 0.15}, Case{GrainPhase::Boil, 34.5 * 0.15}}) {
         malt.SetInt(GrainField::GrainPhase, c.phase);
         EXPECT_NEAR(GrainGravityPoints(malt, 70), c.points, 1e-9) << c.phase;
     }

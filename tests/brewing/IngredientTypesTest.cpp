@@ -215,7 +215,7 @@ TEST_F(IngredientTypes, EveryComputedFieldIsFiniteOnNewAndOddRecords) {
 
 TEST_F(IngredientTypes, ComputedFieldsOnTheShippedDefaults) {
     // US units as shipped: pounds, ounces of hops, gallons, SRM, degrees F; 97 % fresh liquid
-    // yeast; grain volume 0.652 L/kg; steeped grains at 50 %.
+    // yeast; grain volume 0.652 L/kg; steeped grains at 15 %.
     BData grain = New(GrainField::TypeId);
     grain.SetString(GrainField::Name, "Crystal 60");
     grain.SetDouble(GrainField::Colour, 60);
@@ -223,7 +223,7 @@ TEST_F(IngredientTypes, ComputedFieldsOnTheShippedDefaults) {
     EXPECT_EQ(Text(grain, GrainField::Amount, TextWithUnits), "1.00 lb");
     EXPECT_EQ(Text(grain, GenericId::LongName), "Crystal 60 [Steep] (60.0 SRM)");
     EXPECT_EQ(grain.GetDouble(GenericId::Cost), 24);
-    EXPECT_NEAR(GrainGravityPoints(grain, 72), 17.25, 1e-9);
+    EXPECT_NEAR(GrainGravityPoints(grain, 72), 34.5 * 0.15, 1e-9);
     EXPECT_EQ(Text(grain, GrainField::Volume, TextWithUnits), "0.08 gal");
     EXPECT_EQ(Text(grain, GenericId::PhaseString), "Steep / Sparge");
 

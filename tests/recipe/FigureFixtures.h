@@ -14,7 +14,7 @@ protected:
     // The options record is the process's shipped one: every option a case changes goes back
     // to its Res.xml default.
     void TearDown() override {
-        for (int option : {7518, 7537, 7538, 7543, 7544, 8235}) Corekit::GetOptions().SetDefault(option);
+        for (int option : {7518, 7536, 7537, 7538, 7543, 7544, 8235}) Corekit::GetOptions().SetDefault(option);
         RecipeOpsTest::TearDown();
     }
 
@@ -90,9 +90,10 @@ public:
     // The four hand-worked recipes (public: the tests list them in tables of member pointers).
 
     // 1. Extract: 6 lb liquid extract for the whole boil, 1 lb dry extract added with 15
-    // minutes left, 8 oz crystal steeped; a 60- and a 10-minute pellet hop; the default yeast.
-    // 5 gal batch, 0.5 gal trub loss, 3 gal boil.
+    // minutes left, 8 oz crystal steeped (at 50 %: the case sets the steeping option); a 60- and
+    // a 10-minute pellet hop; the default yeast. 5 gal batch, 0.5 gal trub loss, 3 gal boil.
     BData ExtractWithLateDme() {
+        Corekit::GetOptions().SetDouble(7536, 50);
         BData recipe = MakeRecipe(RecipeType::Extract, {640, 64, 384});
         Fermentable(recipe, "Light LME", GrainType::Extract, 96, 78, 4, GrainPhase::Boil);
         Fermentable(recipe, "Light DME", GrainType::DryExtract, 16, 95, 3, GrainPhase::Boil, 15);

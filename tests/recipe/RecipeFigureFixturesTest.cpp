@@ -1,8 +1,8 @@
 // The four fixture recipes against figures worked by hand on the shipped option defaults:
-// steep efficiency 7536 = 50 %, reference mash temperature 7537 = 152 F, attenuation change
-// 7538 = -1.25 points per F with 8235 on, Tinseth (7544 = 0), pellet change 7878 = -10 % with
-// 7543 on. Points are yield x 0.46 per pound (x efficiency for mashed kinds); a gallon is
-// 128 fl oz.
+// reference mash temperature 7537 = 152 F, attenuation change 7538 = -1.25 points per F with
+// 8235 on, Tinseth (7544 = 0), pellet change 7878 = -10 % with 7543 on; the extract case sets
+// the steep efficiency 7536 to 50 %. Points are yield x 0.46 per pound (x efficiency for mashed
+// kinds); a gallon is 128 fl oz.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -56,11 +56,11 @@ TEST_F(RecipeTextFigures, ColourTextAndSortValue) {
     }
 }
 
-// On the options a fresh install starts with: SRM, one decimal, the SRM swatch images.
+// On the options a fresh install starts with: SRM, one decimal, the NSRM swatch images.
 TEST_F(RecipeTextFigures, ShippedDefaults) {
     BData recipe = ColouredRecipe(12.44);
     EXPECT_EQ(recipe.GetStringValue(R::DispColor), " 12.4 SRM");
-    EXPECT_EQ(recipe.GetStringValue(R::Glass), Icons() + "SRM12.png");
+    EXPECT_EQ(recipe.GetStringValue(R::Glass), Icons() + "NSRM12.png");
     EXPECT_EQ(recipe.GetStringValue(R::IbuMethod), "Tinseth");
     g_srm = 3;
     recipe.SetString(R::ColorAdjustText, "");
@@ -92,6 +92,7 @@ TEST_F(RecipeTextFigures, GlassSwatchUrls) {
         Corekit::GetOptions().SetInt(9829, c.nsrm);
         EXPECT_EQ(ColouredRecipe(c.srm, c.code).GetStringValue(R::Glass), Icons() + c.file) << c.srm << " " << c.code;
     }
+    Corekit::GetOptions().SetDefault(9829);
     wxString url;
     EXPECT_TRUE(GetColorChoiceSwatchUrl(-500, url));
     EXPECT_EQ(url, Icons() + "WHITE1.png");

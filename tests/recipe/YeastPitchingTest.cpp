@@ -1,6 +1,7 @@
 // Yeast pitching and starter figures, on the shipped options: rates 0.75 (ale), 1.5 (lager),
 // 1 (mixed or wheat); 18 billion cells per gram of dry yeast, 10 ml rehydration water per
-// gram, 0.125 g nutrient per ml; largest growth 3; stir-plate factor 2.66; fresh yeast 97 %.
+// gram, 0.125 g nutrient per ml; largest growth 3; stir-plate factor 2.66; fresh liquid yeast
+// 97 %, fresh dry yeast 90 %.
 // The recipe is 10 lb pale at 75 % in 5 gal: og 1.0552, 13.6166 Plato, 18.92706 litres, so an
 // ale needs 0.75 x 18.92706 x 13.6166 = 193.2913 billion cells.
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST_F(YeastPitching, BeerTypeFromThePrimaryYeastsPicksTheRate) {
 }
 
 // Without a yeast: form 0, no cells, 100 cells per unit, packs (193.29 / 100 + 0.99) = 2.
-// A secondary yeast alone is no yeast. One fresh ale pack: 97 cells, (193.29 / 97 + 0.99) = 2.
+// A secondary yeast alone is no yeast. One fresh dry ale pack: 90 cells, (193.29 / 90 + 0.99) = 3.
 TEST_F(YeastPitching, CellsAndPacksWithoutAndWithYeast) {
     const struct {
         const char* name;
@@ -82,7 +83,7 @@ TEST_F(YeastPitching, CellsAndPacksWithoutAndWithYeast) {
     } cases[] = {
         {"none", false, false, 0, 100, 2},
         {"secondary only", true, true, 0, 100, 2},
-        {"one ale pack", true, false, 97, 97, 2},
+        {"one ale pack", true, false, 90, 90, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,17 +96,17 @@ TEST_F(YeastPitching, CellsAndPacksWithoutAndWithYeast) {
     }
 }
 
-// Dry yeast for 193.29 billion cells at 18 per gram and 97 % viable: 193.29 / (18 x 0.97) =
-// 11.0705 g; 0.9627 packs of 11.5 g, 2.2141 of 5 g; 110.705 ml water = 3.7434 fl oz;
-// nutrient 10 x 11.0705 x 0.125 = 13.838 g.
+// Dry yeast for 193.29 billion cells at 18 per gram and 90 % viable: 193.29 / (18 x 0.9) =
+// 11.9316 g; 1.0375 packs of 11.5 g, 2.3863 of 5 g; 119.316 ml water = 4.0345 fl oz;
+// nutrient 10 x 11.9316 x 0.125 = 14.914 g.
 TEST_F(YeastPitching, DryYeastGramsPacksAndRehydration) {
     BData recipe = PaleRecipe();
     AddFreshYeast(recipe, Ale, 1);
-    EXPECT_NEAR(recipe.GetDouble(R::YeastDryGrams), 11.070523, 1e-6);
-    EXPECT_NEAR(recipe.GetDouble(R::DryYeastPacks), 0.962654, 1e-6);
-    EXPECT_NEAR(recipe.GetDouble(R::DryYeast5), 2.214105, 1e-6);
-    EXPECT_NEAR(recipe.GetDouble(R::YeastHydrate), 110.70523 / 29.5735295625, 1e-6);
-    EXPECT_NEAR(recipe.GetDouble(R::GoFerm), 13.838153, 1e-6);
+    EXPECT_NEAR(recipe.GetDouble(R::YeastDryGrams), 11.931563, 1e-6);
+    EXPECT_NEAR(recipe.GetDouble(R::DryYeastPacks), 1.037527, 1e-6);
+    EXPECT_NEAR(recipe.GetDouble(R::DryYeast5), 2.386313, 1e-6);
+    EXPECT_NEAR(recipe.GetDouble(R::YeastHydrate), 119.31563 / 29.5735295625, 1e-6);
+    EXPECT_NEAR(recipe.GetDouble(R::GoFerm), 14.914454, 1e-6);
 }
 
 // base x growth still; on a stir plate 1 + factor x (growth - 1), at most 6. Rate 50 grows
