@@ -25,7 +25,7 @@ constexpr const wchar_t* kUploadFieldNames[] = {
 // only be thrown away.
 bool AlreadyRegistered(BDb* db, int typeId) { return !db || db->HasSchema(typeId); }
 
-std::vector<wxString> ShortNames(std::initializer_list<int> rids) {
+std::vector<wxString> ShortNames(const std::vector<int>& rids) {
     std::vector<wxString> names;
     for (int rid : rids) {
         wxString name;
@@ -54,10 +54,11 @@ void CreateExchDataSchema(BDb* db) {
     if (AlreadyRegistered(db, E::TypeId)) return;
     auto* s = new BSchema(db, E::TypeId, "ExchData");
     s->AddBooleanRid(E::Flag, 0);
-    s->AddChoice(E::ExchType, "ExchType", ShortNames({7403, 7406, 7426, 7421, 7423, 7430, 7434, 7478, 7482}), 0);
+    s->AddChoice(E::ExchType, "ExchType", ShortNames(E::Types), 0);
     s->AddTableLink(E::CloudTable, "TCloud", E::TypeId);
     s->SetDisplayWidth(E::CloudTable, CharsWide(55), LinesHigh(18));
     s->AddTableLink(E::LocalTable, "TLocal", E::LocalItemType);
+    db->SetHeldTypes(E::LocalItemType, E::Types);
     s->SetDisplayWidth(E::LocalTable, CharsWide(55), LinesHigh(18));
     s->AddTextRid(E::Text, "");
     s->AddTextRid(E::Filter, "");

@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <vector>
 
 class BDb;
 
@@ -23,6 +24,8 @@ constexpr int CloudTable = 10199;
 constexpr int LocalTable = 10200;
 constexpr int Text = 10201;
 constexpr int Filter = 10232;
+// The record types of the exchange, by their index in ExchType: the kinds the local list holds.
+inline const std::vector<int> Types = {7403, 7406, 7426, 7421, 7423, 7430, 7434, 7478, 7482};
 }  // namespace ExchDataField
 
 namespace RecoverField {

@@ -1,11 +1,9 @@
 // The inventory list: references to the library records of every ingredient type, rebuilt at
 // each update of its view so that it follows the library, and its in-stock filter.
 #include "brewing/GenericFieldIds.h"
-#include "brewing/GrainSchema.h"
-#include "brewing/HopsSchema.h"
-#include "brewing/MiscSchema.h"
-#include "brewing/WaterSchema.h"
-#include "brewing/YeastSchema.h"
+#include "brewing/IngredientTypes.h"
+#include "corekit/data/BDb.h"
+#include "corekit/data/FieldIds.h"
 #include "corekit/services/Failure.h"
 #include "corekit/services/NumberFormat.h"
 #include "documents/InventoryMatching.h"
@@ -19,9 +17,11 @@ constexpr int kInventoryTable = 7488;
 void KWDocument::BuildInventoryList(BDb* db, int inventoryTable) {
     BData list(db, inventoryTable);
     if (!list.IsTable()) return;
-    // The list holds references only: the library records stay where they are.
+    // The list holds references only, to records of every ingredient kind: the library records
+    // stay where they are.
     list.ClearTable(true);
-    for (int type : {HopsField::TypeId, GrainField::TypeId, YeastField::TypeId, MiscField::Type, WaterField::Type}) {
+    db->SetHeldTypes(list.GetInt(Fid::TableType), IngredientTypes());
+    for (int type : IngredientTypes()) {
         const BData library = RootTableOf(db, type);
         if (library.IsTable()) list.AppendTable(library, 1);
     }

@@ -1,7 +1,7 @@
 // The two data-exchange commands: sharing one library record and the exchange dialog of a
 // library list. Both reach the exchange service through the cloud layer; without it they do
 // nothing (the commands are disabled then).
-#include <iterator>
+#include <algorithm>
 
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
@@ -10,13 +10,10 @@
 #include "documents/KWDocument.h"
 
 namespace {
-// The record types of the exchange, by their index in field 10198.
-constexpr int kExchangeTypes[] = {7403, 7406, 7426, 7421, 7423, 7430, 7434, 7478, 7482};
-
 int ExchangeIndex(int typeId) {
-    for (size_t i = 0; i < std::size(kExchangeTypes); ++i)
-        if (kExchangeTypes[i] == typeId) return static_cast<int>(i);
-    return -1;
+    const std::vector<int>& types = ExchDataField::Types;
+    const auto it = std::find(types.begin(), types.end(), typeId);
+    return it == types.end() ? -1 : static_cast<int>(it - types.begin());
 }
 }  // namespace
 

@@ -164,9 +164,9 @@ bool KWDocument::OpenCalendarView(BCommand* cmd) {
     SView* view = openview::NewHiddenView(openview::ParentFor(*this, *cmd));
     view->CreateCalendar(&m_db, OpenViewId::Calendar, GetCalendarEntries,
                          openview::Group(*this, *cmd, OpenViewId::CalendarTitle));
+    view->KeepCommand(cmd);
     view->groupId = OpenViewId::CalendarGroup;
     PlaceView(view, *cmd, OpenViewId::RecipeEditorOption);
     view->Show();
-    delete cmd;  // the calendar reads its entries from the provider, not from the command
     return true;
 }

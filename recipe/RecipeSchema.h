@@ -37,6 +37,7 @@ constexpr int ConvertGrain = 7268;  // own Grain record of the convert dialog
 constexpr int CarbonationProfile = 7301;
 constexpr int AgeProfile = 7318;
 constexpr int Ingredients = 7182;  // table of Grain, Hops, Misc, Water and Yeast records
+constexpr int IngredientsItemType = 7405;  // the table's item type: no record type of its own
 constexpr int Readings = 9357;     // table of AgeData records
 constexpr int Type = 7193;         // RecipeType
 constexpr int ConvertType = 7267;

@@ -1,10 +1,12 @@
 #include <initializer_list>
 #include <wx/datetime.h>
 
+#include "brewing/IngredientTypes.h"
 #include "brewing/Kettlewise.h"
 #include "brewing/OptionIds.h"
 #include "brewing/ProfileTypeSupport.h"
 #include "brewing/RecordTypeText.h"
+#include "corekit/data/BDb.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/services/Units.h"
 #include "recipe/RecipeSchema.h"
@@ -85,7 +87,8 @@ void AddLinksAndTables(BSchema& s) {
     s.AddLink(R::ConvertGrain, 7406, 0);
     s.AddLink(R::CarbonationProfile, 7478, 0);
     s.AddLink(R::AgeProfile, 7482, 0);
-    s.AddTableLink(R::Ingredients, "Ingredients", 7405);
+    s.AddTableLink(R::Ingredients, "Ingredients", R::IngredientsItemType);
+    s.GetDb()->SetHeldTypes(R::IngredientsItemType, IngredientTypes());
     Names(s, R::Ingredients, {"ingredients"});
     s.AddTableLink(R::Readings, "AgeData", 9361);
 }

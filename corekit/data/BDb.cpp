@@ -131,6 +131,12 @@ SListColumns* BDb::GetColumnsMapped(int typeId) const {
     return GetColumns(typeId == m_columnAliasFrom ? m_columnAliasTo : typeId);
 }
 
+const std::vector<int>& BDb::GetHeldTypes(int itemType) const {
+    static const std::vector<int> none;
+    auto it = m_heldTypes.find(itemType);
+    return it == m_heldTypes.end() ? none : it->second;
+}
+
 bool BDb::SerializeColumns(BStream& stream, bool withSortKeys) {
     if (stream.IsOpen() && stream.GetMode() != BStream::ModeRead) {
         for (auto& [typeId, columns] : m_columns) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 #include <wx/hashmap.h>
 #include <wx/string.h>
@@ -51,6 +52,12 @@ public:
     bool HasTableNamed(const wxString& name) const { return m_tablesByName.count(name) != 0; }
     int GetTableByName(const wxString& name) const;
     const std::vector<int>& GetRegisteredTables() const { return m_tableOrder; }
+
+    // Tables whose items are of several record types (a recipe's ingredients, the inventory):
+    // whoever defines them names, by the tables' item type, the record types they hold.
+    void SetHeldTypes(int itemType, std::vector<int> recordTypes) { m_heldTypes[itemType] = std::move(recordTypes); }
+    // Empty when none are named for the item type.
+    const std::vector<int>& GetHeldTypes(int itemType) const;
 
     void SetColumnAlias(int from, int to) {
         m_columnAliasFrom = from;
@@ -116,6 +123,7 @@ private:
     std::vector<int> m_tableOrder;
     int m_dateFormat = 0;
     BColMap m_columns;
+    std::unordered_map<int, std::vector<int>> m_heldTypes;
     std::unordered_map<int, int> m_permSlots;
     int m_permSlotCounter = 0;
     std::array<std::unordered_map<int, int>, kPermIdSlots> m_permIds;

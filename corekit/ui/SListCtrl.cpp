@@ -1,5 +1,6 @@
 #include "corekit/ui/SListCtrl.h"
 
+#include <algorithm>
 #include <wx/menu.h>
 
 #include "corekit/data/BDb.h"
@@ -65,13 +66,19 @@ int SListCtrl::RecordAt(long row) const {
     if (row < 0 || row >= m_table.TableSize() || row >= GetItemCount()) return 0;
     const int handle = m_table.TableGetAt(static_cast<int>(row));
     const BData record(m_table.GetDb(), handle);
-    if (!record.IsValid()) return 0;
-    // A table of references (search results, the inventory) lists records of other types.
-    if (!record.IsTable() && !BData(m_table.GetDb(), m_source).GetInt(Fid::OwnData)) return handle;
-    // A handle freed since the reload may name a record of another type now; folders of the
-    // list carry the item type as theirs.
-    const int type = record.IsTable() ? record.GetInt(Fid::TableType) : record.GetSchemaId();
-    return type == ItemType() ? handle : 0;
+    return record.IsValid() && MayShow(record) ? handle : 0;
+}
+
+// A handle freed since the reload may name a record of another kind now: only what the table
+// may hold is shown.
+bool SListCtrl::MayShow(const BData& record) const {
+    // Folders of the list carry the item type as theirs.
+    if (record.IsTable()) return record.GetInt(Fid::TableType) == ItemType();
+    const int type = record.GetSchemaId();
+    const std::vector<int>& held = m_table.GetDb()->GetHeldTypes(ItemType());
+    if (!held.empty()) return std::find(held.begin(), held.end(), type) != held.end();
+    // A table of references (search results) lists records of any type.
+    return type == ItemType() || !BData(m_table.GetDb(), m_source).GetInt(Fid::OwnData);
 }
 
 void SListCtrl::Reload() {

@@ -56,7 +56,8 @@ public:
     void EnsureRecordVisible(int handle);
 
     // The record of a row, 0 when the row is out of range or its handle no longer names a live
-    // record of the list's item type (a freed handle may have been reused for another record).
+    // record of a type the list's table holds (a freed handle may have been reused for another
+    // record): the item type, or the types the database names for it.
     int RecordAt(long row) const;
 
     // Set once by the application's frame; not owned.
@@ -97,6 +98,7 @@ private:
     void OnColumnRightClick(wxListEvent& event);
     void OnItemRightClick(wxListEvent& event);
     int ItemType() const;
+    bool MayShow(const BData& record) const;
     void PopupAt(wxMenu* menu, const wxPoint& at);
 
     BData m_table;

@@ -42,14 +42,23 @@ wxRect WorkArea(wxWindow* parent) {
     return wxDisplay(static_cast<unsigned>(index)).GetClientArea();
 }
 
-// The size the user left a dialog at, kept in two options of the options record.
-void RestoreDialogSize(wxDialog& dialog, int widthOption, int heightOption) {
-    if (!widthOption || !heightOption) return;
+// The size the user left a dialog at, kept in two options of the options record; false when
+// they keep none.
+bool RestoreDialogSize(wxDialog& dialog, int widthOption, int heightOption) {
+    if (!widthOption || !heightOption) return false;
     const int width = Corekit::GetOptions().GetInt(widthOption);
     const int height = Corekit::GetOptions().GetInt(heightOption);
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return false;
     dialog.SetSize(width, height);
-    dialog.Centre(wxBOTH);
+    return true;
+}
+
+// A picker stands in the middle of the display whatever window asked for it.
+void CentreOnDisplay(wxDialog& dialog, wxWindow* parent) {
+    wxPoint pos;
+    wxSize size = dialog.GetSize();
+    SPanel::FitToDisplay(parent, pos, size, true);
+    dialog.SetSize(wxRect(pos, size));
 }
 
 void StoreDialogSize(const wxDialog& dialog, int widthOption, int heightOption) {
@@ -118,9 +127,7 @@ int SPanel::ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateI
     dialog.SetSizer(sizer);
     dialog.SetClientSize(GetSizer() ? GetSizer()->GetMinSize() : GetBestSize());
     dialog.Layout();
-    if (pickList) {
-        dialog.Centre(wxBOTH);
-    } else {
+    if (!pickList) {
         wxPoint pos;
         wxSize size = dialog.GetBestSize() + wxSize(kDialogMargin, kDialogMargin);
         size.IncTo(wxSize(kMinDialogSide, kMinDialogSide));
@@ -130,7 +137,11 @@ int SPanel::ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateI
         }
         dialog.SetSize(wxRect(pos, size));
     }
-    RestoreDialogSize(dialog, sizeWidthOptionId, sizeHeightOptionId);
+    const bool sizeRestored = RestoreDialogSize(dialog, sizeWidthOptionId, sizeHeightOptionId);
+    if (pickList)
+        CentreOnDisplay(dialog, parent);
+    else if (sizeRestored)
+        dialog.Centre(wxBOTH);
     TransferData(false);
     UpdateControls(0);
     int result = kCancelId;

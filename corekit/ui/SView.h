@@ -119,6 +119,8 @@ public:
     SPanelCalendar* GetCalendar() const { return calendar; }
     SPanelPreview* GetPreview() const { return preview; }
     BCommand* GetCommand() const { return command.get(); }
+    // The view holds the command that opened it and frees it with itself.
+    void KeepCommand(BCommand* cmd) { command.reset(cmd); }
 
     // List views (SViewListPane.cpp): the records of one folder beside or above a preview of the
     // selected one. The three option ids name options holding the split (0 hidden, 1 below, 2

@@ -124,6 +124,32 @@ TEST_F(ListCtrl, ARowWhoseHandleNowNamesAnotherRecordShowsNothing) {
     EXPECT_EQ(list->GetSelectedRecord(), 0);
 }
 
+// A table whose item type stands for several record types shows the records of every type the
+// database names for it, and still nothing for a handle taken by a record of another type.
+TEST_F(ListCtrl, AMixedTableShowsEveryHeldTypeAndNoOtherOnAReusedHandle) {
+    constexpr int kMixed = 9320;     // names no record type
+    constexpr int kStranger = 9330;  // a type the mixed table does not hold
+    (new BSchema(&db, kStranger, "Stranger"))->AddString(kName, "name", 40, "");
+    db.SetHeldTypes(kMixed, {kItem, kOther});
+    table.Attach(&db, db.NewTable(kMixed, kMixed, L"Mixed", true, 16));
+    Add("Alpha", 1);
+    BData other(&db, db.NewRecordById(kOther));
+    other.SetString(kName, "Beta");
+    table.TableAppend(other.GetId());
+    const int gamma = Add("Gamma", 3);
+    SListCtrl* list = MakeList();
+    EXPECT_EQ(Names(*list), (std::vector<wxString>{"Alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(list->RecordAt(1), other.GetId());
+
+    table.TableRemoveItem(gamma);
+    BData(&db, gamma).Delete();
+    BData stranger(&db, db.NewRecordById(kStranger));
+    stranger.SetString(kName, "Intruder");
+    ASSERT_EQ(stranger.GetId(), gamma);
+    EXPECT_EQ(list->RecordAt(2), 0);
+    EXPECT_EQ(list->GetItemText(2, 0), "");
+}
+
 TEST_F(ListCtrl, ReloadKeepSelectionDropsOnlyWhatAFilterNowHides) {
     const int a = Add("Alpha", 1);
     const int b = Add("Beta", 2);

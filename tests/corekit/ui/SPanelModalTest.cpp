@@ -2,12 +2,16 @@
 // on the built dialog, so nothing waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/srchctrl.h>
 
 #include "PaneFixture.h"
 #include "corekit/data/BDb.h"
+#include "corekit/data/BSchema.h"
 #include "corekit/data/SListColumns.h"
+#include "corekit/services/Corekit.h"
 #include "corekit/ui/ModalRunner.h"
 #include "corekit/ui/SListCtrl.h"
 #include "support/Screenshot.h"
@@ -138,6 +142,57 @@ TEST_F(PaneModalTest, AScriptedPickerRunLeavesThePickInTheRecord) {
         EXPECT_EQ(NameOf(m_stored), "Pale Ale");
         EXPECT_EQ(m_library.TableSize(), 4);
     }
+}
+
+// A picker stands in the middle of the display, at its own or its remembered size, whatever the
+// parent's place; an ordinary record dialog keeps its place: its best size fitted to the display.
+TEST_F(PaneModalTest, APickerIsCentredOnTheDisplayNotOnItsParent) {
+    // An options record of two size options only.
+    constexpr int kSizeOptions = 9390, kWidthOption = 9391, kHeightOption = 9392;
+    auto* sizes = new BSchema(&m_db, kSizeOptions, "SizeOptions");
+    sizes->AddInt(kWidthOption, "width", 0, 0);
+    sizes->AddInt(kHeightOption, "height", 0, 0);
+    const BData savedOptions = Corekit::GetOptions();
+    BData& options = Corekit::GetOptions();
+    options = BData(&m_db, m_db.NewRecordById(kSizeOptions));
+    m_frame->SetSize(wxRect(0, 0, 300, 200));  // in the top left corner
+    const int display = std::max(0, wxDisplay::GetFromWindow(m_frame));
+    const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
+    const struct {
+        const char* dialog;
+        bool picker;
+        wxSize remembered;  // 0: no size kept
+    } cases[] = {
+        {"picker", true, {0, 0}},
+        {"picker at a remembered size", true, {420, 330}},
+        {"record dialog", false, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        options.SetInt(kWidthOption, c.remembered.x);
+        options.SetInt(kHeightOption, c.remembered.y);
+        ScriptedRunner scripted([&](wxDialog& dialog) {
+            const wxRect placed = dialog.GetRect();
+            if (c.remembered.x > 0) EXPECT_EQ(placed.GetSize(), c.remembered);
+            if (!c.picker) {
+                wxPoint pos;
+                wxSize size = dialog.GetBestSize() + wxSize(20, 20);
+                SPanel::FitToDisplay(m_frame, pos, size, true);
+                EXPECT_EQ(placed, wxRect(pos, size)) << "placed as before";
+            }
+            EXPECT_NEAR(placed.x + placed.width / 2, area.x + area.width / 2, 1);
+            EXPECT_NEAR(placed.y + placed.height / 2, area.y + area.height / 2, 1);
+            return SPanel::kCancelId;
+        });
+        auto* pane = new SPanel(m_frame, wxID_ANY);
+        pane->RememberSizeIn(kWidthOption, kHeightOption);
+        EXPECT_EQ(pane->ShowModal(m_frame, &m_db, m_stored.GetId(), kPaneTemplate, "Pick",
+                                  c.picker ? &m_library : nullptr),
+                  SPanel::kCancelId);
+        pane->Destroy();
+    }
+    options.Delete();
+    options = savedOptions;
 }
 
 TEST(FitToDisplay, ClampsAndPlacesInTheWorkArea) {

@@ -239,7 +239,9 @@ private:
     void Collect(wxWindow* window, int viewType, std::vector<SView*>& found) {
         if (auto* view = dynamic_cast<SView*>(window))
             if (view->GetViewType() == viewType && doc->IsWindowOpen(view)) found.push_back(view);
-        for (wxWindow* child : window->GetChildren()) Collect(child, viewType, found);
+        // A frame of its own is a child of the main frame and a top-level window: visited once.
+        for (wxWindow* child : window->GetChildren())
+            if (!child->IsTopLevel()) Collect(child, viewType, found);
     }
     dispatch::PopupShower m_previousShower;
     std::vector<std::pair<int, int>> m_changedOptions;

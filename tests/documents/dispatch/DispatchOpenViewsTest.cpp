@@ -302,6 +302,34 @@ TEST_F(OpenViewsTest, EveryToolCommandOpensAnotherViewOfTheOneToolRecord) {
     RunPending();
 }
 
+// The calendar view holds the command that opened it as long as it lives, in a tab or in a frame
+// of its own; a second command only brings it forward. Closing the view frees the command: the
+// sanitizer finds no leak and no second free.
+TEST_F(OpenViewsTest, TheCalendarViewKeepsTheCommandThatOpenedIt) {
+    for (const int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        SetOption(7551, mode);
+        auto cmd = FrameCommand(7501);
+        const BCommand* opening = cmd.get();
+        ASSERT_TRUE(Process(cmd));
+        RunPending();
+        const std::vector<SView*> calendars = Views(7501);
+        ASSERT_EQ(calendars.size(), 1u);
+        SView* calendar = calendars[0];
+        ASSERT_EQ(calendar->GetCommand(), opening);
+        EXPECT_EQ(opening->commandId, 7501);
+        EXPECT_EQ(opening->opKind, 2);
+        EXPECT_EQ(opening->frame, frame);
+
+        ASSERT_TRUE(Process(FrameCommand(7501)));
+        RunPending();
+        EXPECT_EQ(Views(7501), calendars) << "the open calendar came forward";
+        EXPECT_EQ(calendar->GetCommand(), opening);
+        CloseViews();
+        EXPECT_TRUE(Views(7501).empty());
+    }
+}
+
 TEST_F(OpenViewsTest, AnInventoryRowOpensItsInventoryDialogAndAnArchiveEntryItsReport) {
     BData hop = Hop(0);
     BData inventory = Root(*doc, 7488);
