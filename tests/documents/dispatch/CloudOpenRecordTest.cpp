@@ -6,6 +6,7 @@
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "support/TestSupport.h"
+#include "support/gui/CloseQuestionScope.h"
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/dispatch/CloudDispatchFixture.h"
 
@@ -125,6 +126,7 @@ TEST_F(CloudOpenRecordTest, ClosingReleasesTheLockOnceUnlessAChangeWasStored) {
         {"saved, then closed", true, Close::SaveThenCloseBox, kNoAnswer, {"Queue 7 /EditRecipe.php +file"},
          "Dry Stout"},
     };
+    const testsupport::CloseQuestionScope askedBeforeClosing(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         entry.SetString(CloudField::Name, "Oatmeal Stout");

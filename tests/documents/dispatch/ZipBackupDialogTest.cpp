@@ -6,6 +6,7 @@
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "documents/DocumentHelpers.h"
+#include "support/gui/CloseQuestionScope.h"
 #include "tests/documents/ZipBackupFixture.h"
 #include "tests/documents/dispatch/DispatchFixture.h"
 
@@ -97,9 +98,7 @@ TEST_F(ZipBackupDialogTest, RestoreClosesTheViewsSwitchesTheFilesAndForcesTheClo
 // An editor with changes whose close question is cancelled stops the restore before anything
 // is unpacked: the files, the flag and the program stay.
 TEST_F(ZipBackupDialogTest, AViewThatRefusesToCloseCancelsTheRestore) {
-    const wxString question = SView::GetCloseQuestion();
-    const bool asked = SView::GetCloseQuestionAsked();
-    SView::SetCloseQuestion(ResourceText(8024), true);
+    const testsupport::CloseQuestionScope askedBeforeClosing(true, ResourceText(8024));
     ASSERT_TRUE(Process(FrameCommand(7442)));
     RunPending();
     SView* editor = frame->GetActiveView();
@@ -113,7 +112,6 @@ TEST_F(ZipBackupDialogTest, AViewThatRefusesToCloseCancelsTheRestore) {
     Answers().Press(kSecondButton);  // the close question: Cancel
     ASSERT_TRUE(Process(FrameCommand(kRestoreCommand)));
     RunPending();
-    SView::SetCloseQuestion(question, asked);
     EXPECT_EQ(Hops(), hopsBefore);
     EXPECT_EQ(frame->TabCount(), 1u);
     EXPECT_TRUE(doc->SaveFlag());
