@@ -12,9 +12,7 @@ class RecipeShownFigures : public RecipeOpsTest {
 protected:
     // The BeerXML fixture as stored, its figures worked out once.
     BData Stored() {
-        BData recipes = ReadBeerXmlFile(FixturePath());
-        EXPECT_EQ(recipes.TableSize(), 1);
-        BData recipe(&db, recipes.TableGetAt(0));
+        BData recipe = ReadFixture();
         Show(recipe);
         return recipe;
     }
