@@ -123,6 +123,9 @@ void CreateGrainSchema(BDb* db) {
     schema->AddComputedString(GenericId::Alpha, "Alpha", GetDashText, 0);
     schema->AddComputedString(GenericId::PhaseString, "PhaseString", GetPhaseString, 0);
 
+    // A recipe works these out into its own grains whenever it is shown; the brewer never types them.
+    for (int id : {InRecipe, Percent, BoilTime}) schema->SetWrittenWhenShown(id);
+
     schema->SetMatch(kMatchFields, kMatchWeights, 390000);
     schema->SetCompareFields(kCompareFields);
     MapGenericIds(schema, {{GenericId::Name, Name},

@@ -98,6 +98,9 @@ void CreateHopsSchema(BDb* db) {
     schema->SetUnitOptions(GenericId::LibraryInventory, 0, Unit::Oz, OptionId::HopWeightUnit, 0);
     schema->SetValidator(GenericId::LibraryInventory, Kettlewise::ValidateWeight);
 
+    // A recipe works these out into its own hops whenever it is shown; the brewer never types them.
+    for (int id : {Ibu, Percent, InRecipe}) schema->SetWrittenWhenShown(id);
+
     schema->SetMatch(kMatchFields, kMatchWeights, 320000);
     MapGenericIds(schema, {{GenericId::Name, Name},
                            {GenericId::Amount, Amount},

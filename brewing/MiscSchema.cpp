@@ -112,6 +112,9 @@ void CreateMiscSchema(BDb* db) {
     s->AddFieldName("use", Use);
     s->AddFieldName("notes", Notes);
 
+    // A recipe works it out into its own water agents whenever it is shown; the brewer never types it.
+    s->SetWrittenWhenShown(WaterVolume);
+
     s->SetMatch(kMatchFields, kMatchWeights, 448000);
     s->SetCompareFields(kCompareFields);
     s->MapFieldId(GenericId::Name, Name);

@@ -110,6 +110,9 @@ void CreateWaterSchema(BDb* db) {
         {"chalk", Chalk}, {"notes", Notes}};
     for (const auto& [name, id] : names) s->AddFieldName(name, id);
 
+    // A recipe sets it in its own waters whenever it is shown; the brewer never types it.
+    s->SetWrittenWhenShown(InRecipe);
+
     s->SetMatch(kMatchFields, kMatchWeights, 416000);
     s->SetCompareFields(kCompareFields);
     s->MapFieldId(GenericId::Name, Name);

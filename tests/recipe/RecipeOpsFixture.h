@@ -47,6 +47,13 @@ protected:
     }
     BData AddWater(BData& recipe, const wxString& name) { return Add(recipe, WaterField::Type, name, {}); }
 
+    // The one recipe of the BeerXML fixture, read.
+    BData ReadFixture() {
+        BData recipes = ReadBeerXmlFile(FixturePath());
+        EXPECT_EQ(recipes.TableSize(), 1);
+        return BData(&db, recipes.TableGetAt(0));
+    }
+
     // The names of a table's items, in table order.
     std::vector<wxString> Names(const BData& table) {
         std::vector<wxString> names;

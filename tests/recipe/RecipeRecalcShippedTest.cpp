@@ -14,11 +14,6 @@ namespace R = RecipeField;
 // program starts with (pressure in PSI, small weights in ounces).
 class RecipeRecalcShipped : public RecipeOpsTest {
 protected:
-    BData ReadFixture() {
-        BData recipes = ReadBeerXmlFile(FixturePath());
-        EXPECT_EQ(recipes.TableSize(), 1);
-        return BData(&db, recipes.TableGetAt(0));
-    }
     std::map<wxString, BData> ByName(const BData& recipe) {
         std::map<wxString, BData> items;
         const BData ingredients = Ingredients(recipe);

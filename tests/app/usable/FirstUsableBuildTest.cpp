@@ -6,11 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <regex>
 #include <set>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include "corekit/services/Corekit.h"
+#include "corekit/services/MessageBox.h"
+#include "documents/KWDocument.h"
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
 #include "support/gui/ScriptedAnswers.h"
@@ -28,7 +34,7 @@ constexpr int kBackCommand = 7378;
 constexpr int kNewRecipeCommand = 7442;
 constexpr int kQuitCommand = 7467;
 constexpr int kNameField = 7174;
-constexpr const char* kShippedRecipeName = "Backyard Pale Ale";
+constexpr int kAskCloseQuestionOption = 8025;
 constexpr int kBatchSizeField = 7195;
 constexpr int kSaveButton = SView::kSave;
 constexpr int kOkButton = SView::kOk;
@@ -40,16 +46,87 @@ bool IsRun(int number) {
     return run && std::atoi(run) == number;
 }
 
-// The hop names of the shipped starter library.
-std::set<wxString> ShippedHopNames() {
+// The names a file of the shipped starter library gives in that tag.
+std::set<wxString> ShippedNames(const char* file, const std::string& tag) {
     wxString resources;
     wxGetEnv("KW_RESOURCES_DIR", &resources);
-    const std::string file = testsupport::ReadBytes(resources + "/Hops.kwmx");
-    static const std::regex name("<name>([^<]*)</name>");
+    const std::string text = testsupport::ReadBytes(resources + "/" + file);
+    const std::regex name("<" + tag + ">([^<]*)</" + tag + ">");
     std::set<wxString> names;
-    for (auto it = std::sregex_iterator(file.begin(), file.end(), name); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), name); it != std::sregex_iterator(); ++it)
         names.insert(wxString::FromUTF8((*it)[1].str()));
     return names;
+}
+
+std::set<wxString> ShippedHopNames() { return ShippedNames("Hops.kwmx", "name"); }
+std::set<wxString> ShippedRecipeNames() { return ShippedNames("Recipe.kwmx", "F_R_NAME"); }
+
+KWDocument* Document() { return GetKWApp()->GetDocument(); }
+
+// The recipe of that name in the library's recipe folder; 0 when there is none.
+int RecipeNamed(const wxString& name) {
+    BDb& db = Document()->GetDb();
+    const BData recipes(&db, db.GetTable(kRecipeType));
+    for (int item : recipes.TableItems())
+        if (BData(&db, item).GetName() == name) return item;
+    return 0;
+}
+
+// The table files of the library, with their bytes: every change stored is logged in them at once.
+std::map<wxString, std::string> TableFiles() {
+    wxArrayString paths;
+    wxDir::GetAllFiles(Document()->GetDataFolder(), &paths, "*.kwmx", wxDIR_FILES);
+    std::map<wxString, std::string> files;
+    for (const wxString& path : paths) files[path] = testsupport::ReadBytes(path);
+    return files;
+}
+
+// Where the dispatcher places an editor.
+enum class Placement { SameTab, NewTab, OwnWindow };
+
+// A way of opening a record: the open command as a list sends it (the modifier held picks the
+// place), or the row menu's 7871, which opens it in a new tab.
+struct OpeningPath {
+    const char* name;
+    int command;
+    int modifier;
+    Placement placement;
+};
+
+constexpr OpeningPath kOpeningPaths[] = {
+    {"5030, same tab", 5030, 0, Placement::SameTab},
+    {"5030 with Command, new tab", 5030, ModifierCommand, Placement::NewTab},
+    {"5030 with Shift, own window", 5030, ModifierShift, Placement::OwnWindow},
+    {"7871, new tab", 7871, 0, Placement::NewTab},
+};
+
+// The command as the list fills it for one of its records, sent straight to the dispatcher: no
+// row is selected, so no preview has shown the recipe first.
+bool SendOpen(SView* list, const OpeningPath& path, int record) {
+    auto cmd = std::make_unique<BCommand>();
+    list->FillCommand(cmd.get());
+    cmd->commandId = path.command;
+    cmd->modifier = path.modifier;
+    cmd->currentItem = record;
+    cmd->selectionCount = 1;
+    if (!Document()->ProcessCommand(cmd.get())) return false;
+    cmd.release();
+    return true;
+}
+
+SView* EditorOf(int record) { return Document()->FindView(kRecipeType, record, 0x08); }
+
+size_t TabCount() { return MainFrame()->GetNotebook()->GetKit()->GetPageCount(); }
+
+// Opens the recipe by the path; the editor, placed where the path says, else null.
+SView* OpenRecipe(SView* list, const OpeningPath& path, int recipe) {
+    const size_t tabs = TabCount();
+    EXPECT_TRUE(SendOpen(list, path, recipe));
+    if (!WaitFor([recipe] { return EditorOf(recipe) && EditorOf(recipe)->IsShownOnScreen(); })) return nullptr;
+    SView* editor = EditorOf(recipe);
+    EXPECT_EQ(wxGetTopLevelParent(editor) != MainFrame(), path.placement == Placement::OwnWindow);
+    EXPECT_EQ(TabCount(), path.placement == Placement::NewTab ? tabs + 1 : tabs);
+    return editor;
 }
 
 bool ShowsList(int type) {
@@ -60,6 +137,39 @@ bool ShowsList(int type) {
 bool ShowsEditor() {
     SView* view = ActiveView();
     return view && view->GetForm() && FindShown<wxTextCtrl>(view, kNameField);
+}
+
+// Whether closing an edited record asks first, as the options dialog sets it.
+void SetCloseQuestionAsked(bool ask) {
+    Corekit::GetOptions().SetInt(kAskCloseQuestionOption, ask ? 1 : 0);
+    SView::SetCloseQuestion(SView::GetCloseQuestion(), ask);
+}
+
+// Opens each recipe each way the dispatcher opens it, then by a double click on its row, and
+// closes it untouched with its close box.
+void LookAtEveryShippedRecipe(SView* list, const std::set<wxString>& names) {
+    for (const OpeningPath& path : kOpeningPaths) {
+        for (const wxString& name : names) {
+            SCOPED_TRACE(testing::Message() << name << " opened by " << path.name);
+            const int recipe = RecipeNamed(name);
+            ASSERT_NE(recipe, 0);
+            SView* editor = OpenRecipe(list, path, recipe);
+            ASSERT_NE(editor, nullptr) << "the recipe did not open";
+            CloseWithCloseBox(editor);
+            ASSERT_TRUE(WaitFor([recipe] { return !EditorOf(recipe); })) << "the editor did not close";
+        }
+    }
+    for (const wxString& name : names) {
+        SCOPED_TRACE(testing::Message() << name << " opened by a double click");
+        MainFrame()->GetNotebook()->GetKit()->SetSelection(0);
+        ASSERT_TRUE(WaitFor([] { return ShowsList(kRecipeType); }));
+        const long row = FindRow(ActiveView()->GetListCtrl(), name);
+        ASSERT_GE(row, 0);
+        DoubleClickRow(ActiveView()->GetListCtrl(), row);
+        ASSERT_TRUE(WaitFor(ShowsEditor)) << "the recipe did not open";
+        CloseWithCloseBox(ActiveView());
+        ASSERT_TRUE(WaitFor([] { return ShowsList(kRecipeType); })) << "the editor did not close";
+    }
 }
 
 // The first number of a control's text ("23.0 L" reads 23).
@@ -131,17 +241,41 @@ TEST(UsableRun, MakesARecipeInTheWindow) {
         ASSERT_TRUE(WaitFor([] { return ShowsList(kRecipeType); })) << "the recipe list did not come back";
         const int recipesBefore = ActiveView()->GetListCtrl()->GetItemCount();
 
-        // A shipped recipe looked at and closed untouched: there is nothing to save, so nothing is
-        // asked, though showing it worked out figures it keeps.
-        const size_t asked = testsupport::Answers().Asked().size();
-        SListCtrl* recipeList = ActiveView()->GetListCtrl();
-        const long shippedRow = FindRow(recipeList, kShippedRecipeName);
-        ASSERT_GE(shippedRow, 0) << kShippedRecipeName;
-        DoubleClickRow(recipeList, shippedRow);
-        ASSERT_TRUE(WaitFor(ShowsEditor)) << "the shipped recipe did not open";
-        CloseWithCloseBox(ActiveView());
-        ASSERT_TRUE(WaitFor([] { return ShowsList(kRecipeType); })) << "the shipped recipe's editor did not close";
-        EXPECT_EQ(testsupport::Answers().Asked().size(), asked);
+        // Every shipped recipe looked at and closed untouched, opened each way the dispatcher
+        // opens it, then by a double click: showing it works out figures it keeps (its hops'
+        // IBU and share among them), yet there is nothing to save, so nothing is asked and
+        // nothing is stored, whether closing an edited record asks or not. A value typed is a
+        // change: asked about (No keeps the recipe as stored), else stored.
+        SView* recipeList = ActiveView();
+        const std::set<wxString> shippedRecipes = ShippedRecipeNames();
+        ASSERT_FALSE(shippedRecipes.empty());
+        const bool askedBefore = SView::GetCloseQuestionAsked();
+        for (const bool ask : {true, false}) {
+            SCOPED_TRACE(ask ? "closing an edited record asks" : "closing an edited record stores it");
+            SetCloseQuestionAsked(ask);
+            const std::map<wxString, std::string> storedFiles = TableFiles();
+            const size_t asked = testsupport::Answers().Asked().size();
+            LookAtEveryShippedRecipe(recipeList, shippedRecipes);
+            EXPECT_EQ(testsupport::Answers().Asked().size(), asked);
+            EXPECT_TRUE(TableFiles() == storedFiles) << "a recipe only looked at was stored";
+
+            size_t questions = asked;
+            for (const wxString& name : shippedRecipes) {
+                SCOPED_TRACE(testing::Message() << name << " with a batch size typed");
+                const int recipe = RecipeNamed(name);
+                SView* editor = OpenRecipe(recipeList, kOpeningPaths[0], recipe);
+                ASSERT_NE(editor, nullptr) << "the recipe did not open";
+                ASSERT_TRUE(TypeInto(editor, kBatchSizeField, "17"));
+                if (ask) testsupport::Answers().Press(MessageBoxStyle::No);
+                CloseWithCloseBox(editor);
+                ASSERT_TRUE(WaitFor([recipe] { return !EditorOf(recipe); })) << "the editor did not close";
+                if (ask) ++questions;
+                ASSERT_EQ(testsupport::Answers().Asked().size(), questions);
+                if (ask) EXPECT_EQ(testsupport::Answers().Asked().back().message, SView::GetCloseQuestion());
+            }
+            EXPECT_EQ(TableFiles() == storedFiles, ask) << "a typed batch size is stored only when not asked";
+        }
+        SetCloseQuestionAsked(askedBefore);
 
         ASSERT_TRUE(IsCommandEnabled(kNewRecipeCommand));
         ASSERT_TRUE(SendMenuCommand(kNewRecipeCommand));
