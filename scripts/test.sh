@@ -8,8 +8,9 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 
 # Line tables are all a sanitizer's report needs, and they compile and link far faster than full
-# debug information.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKW_SANITIZE=ON >/dev/null
+# debug information. Clang builds the instrumented code in well under half of GCC's time.
+CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DKW_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -85,6 +85,7 @@ private:
     static bool SearchFilter(int record, void* pane);
 
     void OnActivate(wxListEvent& event);
+    using SPanel::OnActivate;
     void OnDoubleClick(wxMouseEvent& event);
     void OnEndLabelEdit(wxListEvent& event);
     void OnTimer(wxTimerEvent& event);

@@ -63,6 +63,7 @@ public:
     virtual bool CanLeave() { return true; }
     // Refreshes the page after a document change; the hint may be null.
     virtual void Update(BCommand* hint);
+    using wxPanel::Update;  // the window's own repaint stays callable
     // The short title, else the Short Name of resourceId (then kept as the short title).
     virtual wxString GetTitle();
     virtual wxString GetWindowTitle();

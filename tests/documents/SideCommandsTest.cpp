@@ -70,7 +70,7 @@ TEST_F(SideCommandsTest, CalendarCommandsMoveTheShownMonth) {
     SPanelCalendar* calendar = calendarView->GetCalendar();
     ASSERT_NE(calendar, nullptr);
     // A note and a recipe of this month, as the brewer sees them.
-    const wxDateTime today(wxLongLong(testsupport::kTestNowMs));
+    const wxDateTime today{wxLongLong(testsupport::kTestNowMs)};
     BData note(&Db(), Db().NewRecordById(NotesField::Type));
     note.SetString(NotesField::Name, "Order malt");
     note.SetInt(NotesField::Kind, 1);
