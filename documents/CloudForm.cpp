@@ -1,16 +1,15 @@
 #include "documents/CloudForm.h"
 
-#include "corekit/services/TextUtils.h"
+#include "corekit/services/SCurl.h"
 
 wxString FormQuery(const FormFields& fields) {
-    wxString body;
-    wxString name;
-    wxString value;
-    for (const auto& field : fields) {
-        UrlEncode(field.first, name);
-        UrlEncode(field.second, value);
-        if (!body.empty()) body += '&';
-        body += name + '=' + value;
+    std::vector<wxString> names;
+    std::vector<wxString> values;
+    for (const auto& [name, value] : fields) {
+        names.push_back(name);
+        values.push_back(value);
     }
+    wxString body;
+    SCurl::MakeQuery(names, values, body);
     return body;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Form bodies of requests to the cloud service: name=value pairs joined by '&', both sides
-// percent-encoded as UTF-8 by UrlEncode (corekit/services/TextUtils.h).
+// percent-encoded as UTF-8 (SCurl::MakeQuery).
 #include <utility>
 #include <vector>
 #include <wx/string.h>
