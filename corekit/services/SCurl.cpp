@@ -7,9 +7,10 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <wx/app.h>
 #include <wx/file.h>
-#include <wx/thread.h>
 
 #include "corekit/services/Failure.h"
 #include "corekit/services/Folders.h"
@@ -50,27 +51,14 @@ std::string Narrow(const wxString& text) {
     return converted.data() ? std::string(converted.data(), converted.length()) : std::string();
 }
 
-class SCurlWorker : public wxThread {
-public:
-    explicit SCurlWorker(SCurl& curl) : wxThread(wxTHREAD_DETACHED), m_curl(curl) {}
-
-protected:
-    ExitCode Entry() override {
-        m_curl.RunWorker();
-        return nullptr;
-    }
-
-private:
-    SCurl& m_curl;
-};
-
+// A worker is a detached thread: it ends by itself once RunWorker returns.
 bool StartWorkerThread(SCurl& curl) {
-    auto* worker = new SCurlWorker(curl);
-    if (worker->Create() != wxTHREAD_NO_ERROR || worker->Run() != wxTHREAD_NO_ERROR) {
-        delete worker;
+    try {
+        std::thread([&curl] { curl.RunWorker(); }).detach();
+        return true;
+    } catch (const std::system_error&) {
         return false;
     }
-    return true;
 }
 
 // Where a reply goes: the output file, its bytes counted against the limit.

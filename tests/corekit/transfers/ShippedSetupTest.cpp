@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <wx/filename.h>
 
 #include "corekit/services/Folders.h"
 #include "corekit/services/SCurl.h"
@@ -19,6 +20,8 @@ class ShippedTransferTest : public testsupport::ShippedOptionsTest {};
 TEST_F(ShippedTransferTest, QueuedDownloadOnTheShippedSetup) {
     wxString reports;
     GetReportsDir(reports);
+    // The program's start makes its folders; a fresh test home may not have them yet.
+    wxFileName::Mkdir(reports, 0700, wxPATH_MKDIR_FULL);
     testsupport::ScratchFolder folder;
     const testsupport::TestCertificates certificates;
     ASSERT_TRUE(certificates.WriteCaFile((folder / "ca.pem").ToStdString()));
