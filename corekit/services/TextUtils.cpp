@@ -44,21 +44,24 @@ size_t EncodeUtf8(unsigned c, unsigned char bytes[4]) {
     return length;
 }
 
-// Calls emit(chars, count) with the encoded pieces of the text, in order.
-template <class Emit>
-void EncodeText(const wxString& text, Emit emit) {
-    for (wxUniChar c : text) {
-        const unsigned code = c.GetValue();
+// Appends the encoded text to out.
+void AppendEncoded(const wxString& text, std::string& out) {
+    // Indexing the wide characters is many times faster than the string's own iterator.
+    const wchar_t* wide = text.wc_str();
+    const size_t count = text.length();
+    out.reserve(out.size() + count * 3);
+    for (size_t i = 0; i < count; ++i) {
+        const auto code = static_cast<unsigned>(wide[i]);
         if (IsUnreserved(code)) {
-            const char plain = static_cast<char>(code);
-            emit(&plain, 1);
+            out.push_back(static_cast<char>(code));
             continue;
         }
         unsigned char bytes[4];
         const size_t length = EncodeUtf8(code, bytes);
-        for (size_t i = 0; i < length; ++i) {
-            const char encoded[3] = {'%', kHex[bytes[i] >> 4], kHex[bytes[i] & 15]};
-            emit(encoded, 3);
+        for (size_t j = 0; j < length; ++j) {
+            out.push_back('%');
+            out.push_back(kHex[bytes[j] >> 4]);
+            out.push_back(kHex[bytes[j] & 15]);
         }
     }
 }
@@ -79,13 +82,14 @@ void UrlEncodeToStream(const void* bytes, size_t length, wxOutputStream& out) {
 
 void UrlEncode(const wxString& text, wxString& out) {
     std::string encoded;
-    encoded.reserve(text.length());
-    EncodeText(text, [&](const char* chars, size_t count) { encoded.append(chars, count); });
+    AppendEncoded(text, encoded);
     out = wxString::FromAscii(encoded.data(), encoded.size());
 }
 
 void UrlEncodeTextToStream(const wxString& text, wxOutputStream& out) {
-    EncodeText(text, [&](const char* chars, size_t count) { out.Write(chars, count); });
+    std::string encoded;
+    AppendEncoded(text, encoded);
+    out.Write(encoded.data(), encoded.size());
 }
 
 void PercentEncodeBytes(const void* bytes, size_t length, wxString& out) {
