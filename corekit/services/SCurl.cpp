@@ -297,7 +297,7 @@ void SCurl::Perform(SCurlRequest& request) {
     request.status = 0;
     request.errorText[0] = '\0';
     CURL* curl = curl_easy_init();
-    if (!curl) return;
+    if (!curl) return Refuse(request, CURLE_FAILED_INIT, "the transfer cannot be started");
     wxFile upload;
     if (!request.uploadPath.empty()) {
         curl_off_t size = 0;
@@ -347,7 +347,10 @@ int SCurl::PerformSync(SCurlRequest& request) {
     request.status = 0;
     request.errorText[0] = '\0';
     CURL* curl = curl_easy_init();
-    if (!curl) return 0;
+    if (!curl) {
+        request.result = CURLE_FAILED_INIT;
+        return CURLE_FAILED_INIT;
+    }
     curl_slist* headers = nullptr;
     for (const char* header : {"Accept: *.*, *", "Accept-Charset: *", "Accept-Encoding: *", "Accept-Language: *",
                                "User-Agent: Mozilla/5.0"})
