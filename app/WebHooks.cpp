@@ -2,6 +2,7 @@
 
 #include "app/KWFrame.h"
 #include "app/ShellHooks.h"
+#include "corekit/services/SCurl.h"
 #include "documents/KWDocument.h"
 
 void AttachWebHooks() {
@@ -13,4 +14,11 @@ void AttachWebHooks() {
         KWFrame* main = KWFrame::GetMainKWFrame();
         if (KWDocument* doc = main ? main->GetDocument() : nullptr) doc->ShowAddOns(db, tableId);
     };
+}
+
+void AttachNetworkHooks() {
+    ShellHooks& hooks = GetShellHooks();
+    hooks.startNetwork = [] { StartNetwork(); };
+    // The main window's close stopped the queue: its workers leave at their next progress call.
+    hooks.stopNetwork = [] { StopNetwork(std::chrono::seconds(3)); };
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ clang libclang-rt-14-dev lld cmake ninja-build ccache pkg-config
-  libwxgtk3.2-dev libwxgtk-webview3.2-dev libcurl4-openssl-dev rapidjson-dev
+  libwxgtk3.2-dev libwxgtk-webview3.2-dev libcurl4-openssl-dev libssl-dev rapidjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   libsecret-1-dev  # the desktop secret service keeps the cloud and proxy passwords
   xvfb xauth locales

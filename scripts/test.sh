@@ -15,6 +15,13 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
+# The transfer queue's threads once more under ThreadSanitizer: that test program alone and the
+# two libraries it links, without the window code.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKW_TSAN=ON \
+  -DKW_GUI=OFF -DKW_BENCH=OFF >/dev/null
+cmake --build build-tsan -j "$jobs" --target test_corekit_transfers
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -R '^test_corekit_transfers$' --output-on-failure
+
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" -DKW_FUZZ=ON -DKW_GUI=OFF >/dev/null

@@ -1,5 +1,6 @@
 #include "corekit/services/TextUtils.h"
 
+#include <string>
 #include <wx/stream.h>
 
 void UrlEscape(const wxString& in, wxString& out) {
@@ -21,19 +22,82 @@ void UrlEscape(const wxString& in, wxString& out) {
     }
 }
 
+namespace {
+constexpr char kHex[] = "0123456789abcdef";
+
+bool IsUnreserved(unsigned c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+// The UTF-8 bytes of one code point; 0 for a surrogate or a value beyond Unicode.
+size_t EncodeUtf8(unsigned c, unsigned char bytes[4]) {
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
+    if (c < 0x80) {
+        bytes[0] = static_cast<unsigned char>(c);
+        return 1;
+    }
+    size_t length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    static constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    for (size_t i = length - 1; i > 0; --i, c >>= 6) bytes[i] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    bytes[0] = static_cast<unsigned char>(kLead[length] | c);
+    return length;
+}
+
+// Appends the encoded text to out.
+void AppendEncoded(const wxString& text, std::string& out) {
+    // Indexing the wide characters is many times faster than the string's own iterator.
+    const wchar_t* wide = text.wc_str();
+    const size_t count = text.length();
+    out.reserve(out.size() + count * 3);
+    for (size_t i = 0; i < count; ++i) {
+        const auto code = static_cast<unsigned>(wide[i]);
+        if (IsUnreserved(code)) {
+            out.push_back(static_cast<char>(code));
+            continue;
+        }
+        unsigned char bytes[4];
+        const size_t length = EncodeUtf8(code, bytes);
+        for (size_t j = 0; j < length; ++j) {
+            out.push_back('%');
+            out.push_back(kHex[bytes[j] >> 4]);
+            out.push_back(kHex[bytes[j] & 15]);
+        }
+    }
+}
+}  // namespace
+
 void UrlEncodeToStream(const void* bytes, size_t length, wxOutputStream& out) {
-    static constexpr char kHex[] = "0123456789abcdef";
     const auto* in = static_cast<const unsigned char*>(bytes);
     for (size_t i = 0; i < length; ++i) {
         const unsigned char b = in[i];
-        const bool plain = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '-' ||
-                           b == '.' || b == '_' || b == '~';
-        if (plain) {
+        if (IsUnreserved(b)) {
             out.PutC(static_cast<char>(b));
         } else {
             const char encoded[3] = {'%', kHex[b >> 4], kHex[b & 15]};
             out.Write(encoded, sizeof encoded);
         }
+    }
+}
+
+void UrlEncode(const wxString& text, wxString& out) {
+    std::string encoded;
+    AppendEncoded(text, encoded);
+    out = wxString::FromAscii(encoded.data(), encoded.size());
+}
+
+void UrlEncodeTextToStream(const wxString& text, wxOutputStream& out) {
+    std::string encoded;
+    AppendEncoded(text, encoded);
+    out.Write(encoded.data(), encoded.size());
+}
+
+void PercentEncodeBytes(const void* bytes, size_t length, wxString& out) {
+    const auto* in = static_cast<const unsigned char*>(bytes);
+    for (size_t i = 0; i < length; ++i) {
+        out += '%';
+        out += kHex[in[i] >> 4];
+        out += kHex[in[i] & 15];
     }
 }
 

@@ -115,9 +115,9 @@ TEST_F(CloudCommandsTest, TheLockBodiesHoldTheirPairsInOrderEncoded) {
     ASSERT_TRUE(doc->CancelCloudEdit(entry));
     ASSERT_EQ(cloud.posts.size(), 2u);
     EXPECT_EQ(cloud.posts[0].path, "/StartEdit.php");
-    EXPECT_EQ(cloud.posts[0].body, "uname=brew%20er%261&password=p%3Dw&id=12&mtime=2026-03-01%2010%3A00%3A00");
+    EXPECT_EQ(cloud.posts[0].body, "uname=brew%20er%261&password=p%3dw&id=12&mtime=2026-03-01%2010%3a00%3a00");
     EXPECT_EQ(cloud.posts[1].path, "/CancelEdit.php");
-    EXPECT_EQ(cloud.posts[1].body, "uname=brew%20er%261&password=p%3Dw&id=12");
+    EXPECT_EQ(cloud.posts[1].body, "uname=brew%20er%261&password=p%3dw&id=12");
 }
 
 TEST_F(CloudCommandsTest, TheLockSucceedsOnlyOnAReplyStartingWithSuccess) {

@@ -21,6 +21,42 @@ TEST(TextUtils, UrlEncodeToStreamWorksOnBytes) {
     EXPECT_EQ(encoded, "aZ09-._~%20%2a%e9%0a");
 }
 
+// The one URL encoder, on strings and on streams: UTF-8 bytes, lower-case hex.
+TEST(TextUtils, UrlEncodeTable) {
+    const struct {
+        wxString text;
+        const char* encoded;
+    } cases[] = {
+        {"a b~c*", "a%20b~c%2a"},
+        {wxString::FromUTF8("\xC3\xA9"), "%c3%a9"},
+        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"&=+/%?#\x7f", "%26%3d%2b%2f%25%3f%23%7f"},
+        {wxString(wxUniChar(0x7FF)), "%df%bf"},
+        {wxString(wxUniChar(0x800)), "%e0%a0%80"},
+        {wxString::FromUTF8("\xF0\x9F\x8D\xBA"), "%f0%9f%8d%ba"},
+        // No UTF-8 form: a lone surrogate and a value beyond Unicode give nothing.
+        {wxString("x") + wxUniChar(0xD800) + "y" + wxUniChar(0x110000), "xy"},
+    };
+    for (const auto& c : cases) {
+        wxString out = "stale";
+        UrlEncode(c.text, out);
+        EXPECT_EQ(out, c.encoded) << c.encoded;
+
+        wxMemoryOutputStream memory;
+        UrlEncodeTextToStream(c.text, memory);
+        std::string streamed(memory.GetSize(), '\0');
+        memory.CopyTo(streamed.data(), streamed.size());
+        EXPECT_EQ(streamed, c.encoded);
+    }
+}
+
+TEST(TextUtils, PercentEncodeBytesAppendsEveryByte) {
+    wxString out = "x=";
+    PercentEncodeBytes("\0\xff A", 4, out);
+    EXPECT_EQ(out, "x=%00%ff%20%41");
+}
+
 TEST(TextUtils, SplitString) {
     const struct {
         wxString text;

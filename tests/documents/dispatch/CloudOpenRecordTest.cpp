@@ -54,7 +54,7 @@ TEST_F(CloudOpenRecordTest, AGrantedLockOpensAnEditorOnTheEntrysRecipe) {
     SView* editor = OpenEntry();
     EXPECT_EQ(cloud.requests, Lines{"PostNow /StartEdit.php"});
     ASSERT_EQ(cloud.posts.size(), 1u);
-    EXPECT_EQ(cloud.posts[0].body, "uname=brewer&password=s%26cret&id=12&mtime=2026-03-01%2010%3A00%3A00");
+    EXPECT_EQ(cloud.posts[0].body, "uname=brewer&password=s%26cret&id=12&mtime=2026-03-01%2010%3a00%3a00");
     EXPECT_TRUE(Answers().Asked().empty());
 
     ASSERT_NE(editor, nullptr);
