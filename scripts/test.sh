@@ -17,8 +17,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 # The transfer queue's threads once more under ThreadSanitizer: that test program alone and the
 # two libraries it links, without the window code.
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKW_TSAN=ON \
-  -DKW_GUI=OFF -DKW_BENCH=OFF >/dev/null
+CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DKW_TSAN=ON -DKW_GUI=OFF -DKW_BENCH=OFF >/dev/null
 cmake --build build-tsan -j "$jobs" --target test_corekit_transfers
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -R '^test_corekit_transfers$' --output-on-failure
 
