@@ -50,14 +50,20 @@ TEST_F(ToolsTableFile, AFileLeftUntouchedByABuildWithoutToolsLoadsIntoTheKeptRec
 }
 
 // The previous version's Tools table goes through the landed import: its records join the
-// running table, which still holds one record of each tool.
-TEST_F(ToolsTableFile, ThePreviousVersionsTableMergesIntoTheRunningOne) {
+// running table, which still holds one record of each tool; of two records of one tool the
+// newer stays.
+TEST_F(ToolsTableFile, ThePreviousVersionsTableMergesIntoTheRunningOneRecordPerTool) {
     testsupport::ScratchFolder old("kwoldtools");
-    InstallFixture(old.Path() + "Tools.kwmx");
+    InstallFixture(old.Path() + "Tools.kwmx");  // written 1 May 2024
     doc->FindToolRecord(ToolId::Pressure);
+    // Made at the tests' clock, November 2023: older than the old version's.
+    BData volume = Record(doc->FindToolRecord(ToolId::Volume));
+    volume.SetDouble(FluidOunces, 64);
+    volume = BData();
     ASSERT_TRUE(doc->MergeOldTable(old.Path(), Db(), kToolsTable));
     for (int tool : {ToolId::Temperature, ToolId::Volume, ToolId::Pressure})
         EXPECT_EQ(ToolRecordCount(tool), 1) << tool;
+    EXPECT_EQ(Tools().TableSize(), 3);
     EXPECT_DOUBLE_EQ(Record(doc->FindToolRecord(ToolId::Volume)).GetDouble(FluidOunces), 640);
     EXPECT_DOUBLE_EQ(Record(doc->FindToolRecord(ToolId::Temperature)).GetDouble(Fahrenheit), 152);
 }
