@@ -107,14 +107,18 @@ INSTANTIATE_TEST_SUITE_P(DecimalPoints, UnitConverters, ::testing::Values(L'.', 
 
 // What the converters keep: the internal unit only. A typed value is converted into it, every
 // other field reads from it, and nothing but the stored field reaches the record's bytes.
+// A value typed into one field and what the stored field then holds, in the internal unit.
+struct TypedValue {
+    int toolId;
+    int typedField;
+    const char* typed;
+    int storedField;
+    double stored;
+    int otherField = 0;  // a field that shows the same value
+};
+
 TEST_F(ConverterTest, OnlyTheStoredFieldHoldsTheValueInItsInternalUnit) {
-    const struct {
-        int toolId;
-        int typedField;
-        const char* typed;
-        int storedField;
-        double stored;
-    } cases[] = {
+    const TypedValue cases[] = {
         {ToolId::Temperature, Celsius, "100", Fahrenheit, 212},
         {ToolId::Volume, Gallons, "1", FluidOunces, 128},
         {ToolId::Weight, Pounds, "2", Ounces, 32},
@@ -137,14 +141,7 @@ TEST_F(ConverterTest, OnlyTheStoredFieldHoldsTheValueInItsInternalUnit) {
 // A value outside a validator's range is kept and flagged, never refused; the aliases show the
 // same grade, as they show the same value.
 TEST_F(ConverterTest, OutOfRangeValuesAreKeptAndFlagged) {
-    const struct {
-        int toolId;
-        int typedField;
-        const char* typed;
-        int storedField;
-        double stored;
-        int aliasField;
-    } cases[] = {
+    const TypedValue cases[] = {
         {ToolId::Temperature, Celsius, "-40", Fahrenheit, -40, Kelvin},
         {ToolId::Pressure, Psi, "50", Psi, 50, Kpa},
         {ToolId::Volume, Litres, "-1", FluidOunces, -33.814, Gallons},
@@ -161,7 +158,7 @@ TEST_F(ConverterTest, OutOfRangeValuesAreKeptAndFlagged) {
         EXPECT_EQ(icon, kErrorIcon);
         EXPECT_NE(message, 0);
         int aliasMessage = 0;
-        EXPECT_EQ(record.ValidateField(c.aliasField, &aliasMessage), icon);
+        EXPECT_EQ(record.ValidateField(c.otherField, &aliasMessage), icon);
         EXPECT_EQ(aliasMessage, message);
     }
     // The defaults themselves are valid.
