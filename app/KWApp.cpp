@@ -34,6 +34,7 @@
 #include "corekit/ui/STheme.h"
 #include "documents/KWDocument.h"
 #include "documents/RestoreSwitch.h"
+#include "tools/ui/ToolPages.h"
 
 namespace {
 enum : int {
@@ -207,8 +208,11 @@ void KWApp::ApplyNumberOptions() {
 // The record types are registered by the document's construction; every layer above attaches
 // its callbacks before the library loads.
 void KWApp::CreateDocument() {
-    document = std::make_unique<KWDocument>(DocumentBuilders{}, wxString());
+    DocumentBuilders builders;
+    AddToolBuilders(builders);
+    document = std::make_unique<KWDocument>(builders, wxString());
     AttachRecordPages();
+    AttachToolPages();
     SetPageServices(&AppPageServices());
     InstallOptionsDialogHooks();
     InstallAlarmPlayer();

@@ -145,8 +145,12 @@ bool KWDocument::OpenToolView(BCommand* cmd) {
     cmd->db = &m_db;
     cmd->currentItem = record;
     SView* view = openview::NewHiddenView(openview::ParentFor(*this, *cmd));
-    // The view keeps the command: the tool edits its one record in place.
-    view->CreateEditorFromCommand(cmd, cmd->commandId, record, openview::Group(*this, *cmd, OpenViewId::ToolTitle));
+    // The view keeps the command: the tool edits its one record in place. A tool record has no
+    // name, so the view is titled as the tool: its Menu Name, icon and tip, the Short Name on
+    // its tab.
+    view->KeepCommand(cmd);
+    view->db = &m_db;
+    view->CreateEditor(&m_db, cmd->commandId, record, openview::Group(*this, *cmd, OpenViewId::ToolTitle));
     view->groupId = OpenViewId::ToolGroup;
     PlaceView(view, *cmd, OpenViewId::ToolOption);
     view->Show();

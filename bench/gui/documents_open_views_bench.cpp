@@ -10,6 +10,7 @@
 #include <wx/image.h>
 
 #include "bench/ShippedResources.h"
+#include "bench/gui/BenchFrame.h"
 #include "bench/gui/BenchLibrary.h"
 #include "bench/gui/GuiBenchmarkMain.h"
 #include "corekit/data/BCommand.h"
@@ -25,25 +26,7 @@ const wxString& DataFolder() {
     return folder;
 }
 
-// Puts every view straight into the frame, as the only page.
-class BenchFrame : public SFrame, public DocumentFrame {
-public:
-    explicit BenchFrame(SDocument* doc) : SFrame(nullptr, "Kettlewise", doc), m_doc(doc) {
-        SetClientSize(1000, 700);
-        Show();
-    }
-    void ShowView(SView* view) override {
-        m_doc->AddWindow(view);
-        view->SetSize(GetClientSize());
-        placed = view;
-    }
-    void AddViewPage(SView* view) override { ShowView(view); }
-    void OpenViewInNewFrame(SView* view) override { ShowView(view); }
-    SView* placed = nullptr;
-
-private:
-    SDocument* m_doc;
-};
+using bench::BenchFrame;
 
 struct Opened {
     std::unique_ptr<KWDocument> doc;

@@ -40,6 +40,9 @@ constexpr int kSaveButton = SView::kSave;
 constexpr int kOkButton = SView::kOk;
 const wxString kRecipeName = "First Usable Pale Ale";
 constexpr double kBatchSize = 23;
+constexpr int kVolumeConverter = 7412;
+constexpr int kGallonsField = 6911;
+constexpr int kFluidOuncesField = 6906;
 
 bool IsRun(int number) {
     const char* run = std::getenv(kRunVariable);
@@ -137,6 +140,16 @@ bool ShowsList(int type) {
 bool ShowsEditor() {
     SView* view = ActiveView();
     return view && view->GetForm() && FindShown<wxTextCtrl>(view, kNameField);
+}
+
+bool ShowsVolumeConverter() {
+    SView* view = ActiveView();
+    return view && view->GetViewType() == kVolumeConverter && FindShown<wxTextCtrl>(view, kGallonsField);
+}
+
+// The converter as its menu item opens it.
+bool OpenVolumeConverter() {
+    return IsCommandEnabled(kVolumeConverter) && SendMenuCommand(kVolumeConverter) && WaitFor(ShowsVolumeConverter);
 }
 
 // Whether closing an edited record asks first, as the options dialog sets it.
@@ -291,6 +304,13 @@ TEST(UsableRun, MakesARecipeInTheWindow) {
         EXPECT_EQ(recipes->GetItemCount(), recipesBefore + 1);
         EXPECT_GE(FindRow(recipes, kRecipeName), 0);
 
+        // The volume converter from its menu: five gallons typed, kept when its view closes.
+        ASSERT_TRUE(OpenVolumeConverter()) << "the volume converter did not open";
+        ASSERT_TRUE(TypeInto(ActiveView(), kGallonsField, "5"));
+        EXPECT_DOUBLE_EQ(LeadingNumber(TextOf(ActiveView(), kFluidOuncesField)), 640);
+        CloseWithCloseBox(ActiveView());
+        ASSERT_TRUE(WaitFor([] { return !ShowsVolumeConverter(); })) << "the converter did not close";
+
         ASSERT_TRUE(SendAcceleratorCommand(kQuitCommand));
         EXPECT_TRUE(WaitFor([] { return MainFrame() == nullptr; }, 10)) << "7467 did not close the program";
     });
@@ -313,6 +333,13 @@ TEST(UsableRun, FindsTheRecipeAfterTheRestart) {
         // Looked at and closed untouched: there is nothing to save, so nothing is asked.
         CloseWithCloseBox(editor);
         ASSERT_TRUE(WaitFor([] { return !ShowsEditor(); })) << "the editor did not close";
+
+        // The converter shows what run 1 typed.
+        ASSERT_TRUE(OpenVolumeConverter()) << "the volume converter did not open";
+        EXPECT_DOUBLE_EQ(LeadingNumber(TextOf(ActiveView(), kGallonsField)), 5);
+        EXPECT_DOUBLE_EQ(LeadingNumber(TextOf(ActiveView(), kFluidOuncesField)), 640);
+        CloseWithCloseBox(ActiveView());
+        ASSERT_TRUE(WaitFor([] { return !ShowsVolumeConverter(); })) << "the converter did not close";
 
         // The libraries loaded without a word to the user.
         EXPECT_TRUE(testsupport::Answers().Asked().empty()) << testsupport::Answers().Asked().front().message;

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "ConverterFixture.h"
+#include "corekit/data/BSchema.h"
+#include "corekit/data/FieldIds.h"
+#include "corekit/services/BResource.h"
+#include "corekit/services/Folders.h"
+#include "support/TestSupport.h"
+#include "tools/ToolsResources.h"
+
+namespace {
+using testsupport::JoinedLines;
+
+TEST(ToolsResources, EveryUseIsInTheShippedFiles) {
+    BResource res;
+    ASSERT_TRUE(res.LoadFromFile(GetResourcesFolder() + "Res.xml"));
+    EXPECT_EQ(JoinedLines(CheckResources(res, ToolsResourceUses())), "");
+}
+
+// On the shipped resources every field carries its element name and label, and the names read
+// back from the record types' XML.
+TEST_F(ConverterTest, EveryFieldIsNamedAndLabelledFromTheShippedResources) {
+    EXPECT_EQ(JoinedLines(CheckSchemaNames(m_db)), "");
+    for (int tool : {7408, 7409, 7410, 7411, 7412}) {
+        const BSchema* schema = m_db.FindSchema(tool);
+        ASSERT_NE(schema, nullptr) << tool;
+        for (int i = BSchema::kReservedFieldCount; i < schema->GetFieldCount(); ++i) {
+            const int id = schema->FieldAt(i)->id;
+            EXPECT_FALSE(schema->FieldAt(i)->name.empty()) << id;
+            EXPECT_FALSE(ResourceText(id, Fid::ResLabel).empty()) << id;
+        }
+    }
+}
+}  // namespace

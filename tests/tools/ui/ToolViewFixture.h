@@ -1,0 +1,94 @@
+#pragma once
+// The dispatcher tests' library and placing frame, on a document that registers the calculators
+// and has their pages attached, as the program starts it.
+#include <vector>
+#include <wx/textctrl.h>
+
+#include "corekit/data/BSchema.h"
+#include "corekit/ui/SDialogTemplate.h"
+#include "documents/RootTables.h"
+#include "tests/documents/dispatch/DispatchFixture.h"
+#include "tools/ToolBuilders.h"
+#include "tools/ui/ToolPages.h"
+
+namespace tooltest {
+
+// The calculators this build registers, in the document's order: the slots with a builder.
+inline std::vector<int> RegisteredTools() {
+    std::vector<int> ids;
+    for (const ToolSlot& slot : ToolBuilders())
+        if (slot.build) ids.push_back(slot.toolId);
+    return ids;
+}
+
+class ToolViewTest : public dispatchtest::DispatchTest {
+protected:
+    void SetUp() override {
+        DispatchTest::SetUp();
+        Reopen();
+    }
+    void TearDown() override {
+        CloseViews();
+        DispatchTest::TearDown();
+    }
+
+    // A new document on the data folder: registered, attached and loaded as at a start.
+    void Reopen() {
+        CloseViews();
+        doc->frame = nullptr;
+        DocumentBuilders builders;
+        AddToolBuilders(builders);
+        recording = new dispatchtest::RecordingDocument(builders, DataFolder());
+        doc.reset(recording);
+        AttachToolPages();
+        doc->LoadData();
+        doc->frame = frame;
+        frame->document = doc.get();
+    }
+
+    // The tool's command as the menus send it; the view it opened in a tab of its own.
+    SView* Open(int toolId) {
+        SetOption(7549, 1);
+        EXPECT_TRUE(Process(FrameCommand(toolId))) << toolId;
+        RunPending();
+        const std::vector<SView*> views = Views(toolId);
+        return views.empty() ? nullptr : views.back();
+    }
+
+    BData Tools() { return Root(*doc, kToolsTable); }
+    int ToolRecordCount(int toolId) {
+        int count = 0;
+        for (int item : Tools().TableItems()) count += Record(item).GetSchemaId() == toolId;
+        return count;
+    }
+    int FirstField(int toolId) {
+        const SDialogTemplate* page = Db().FindSchema(toolId)->GetDialogTemplate(toolId);
+        return page && page->fieldList ? page->fieldList[0] : 0;
+    }
+    static wxTextCtrl* TextControl(SView* view, int fieldId) {
+        return dynamic_cast<wxTextCtrl*>(SPanel::FindControl(view, fieldId));
+    }
+    // The user types into the field and leaves it.
+    static void TypeInto(SView* view, int fieldId, const wxString& text) {
+        wxTextCtrl* control = TextControl(view, fieldId);
+        ASSERT_NE(control, nullptr) << fieldId;
+        control->SetFocus();
+        control->SetValue(text);
+        wxFocusEvent leaving(wxEVT_KILL_FOCUS, control->GetId());
+        leaving.SetEventObject(control);
+        control->GetEventHandler()->ProcessEvent(leaving);
+    }
+    static wxString Shown(SView* view, int fieldId) {
+        wxTextCtrl* control = TextControl(view, fieldId);
+        return control ? control->GetValue() : wxString("(no control)");
+    }
+    // The view's close box.
+    void CloseView(SView* view) {
+        wxCommandEvent close(wxEVT_MENU, SView::kClose);
+        close.SetEventObject(view);
+        view->ProcessWindowEvent(close);
+        RunPending();
+    }
+};
+
+}  // namespace tooltest
