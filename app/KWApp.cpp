@@ -34,6 +34,7 @@
 #include "corekit/ui/STheme.h"
 #include "documents/KWDocument.h"
 #include "documents/RestoreSwitch.h"
+#include "recipe_editor/RecipeEditor.h"
 
 namespace {
 enum : int {
@@ -209,6 +210,7 @@ void KWApp::ApplyNumberOptions() {
 void KWApp::CreateDocument() {
     document = std::make_unique<KWDocument>(DocumentBuilders{}, wxString());
     AttachRecordPages();
+    AttachRecipeEditor();
     SetPageServices(&AppPageServices());
     InstallOptionsDialogHooks();
     InstallAlarmPlayer();
