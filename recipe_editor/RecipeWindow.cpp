@@ -27,7 +27,6 @@ bool HasMashPage(int recipeType) { return recipeType == RecipeType::PartialMash 
 wxSizer* RecipeWindowLayout(SPanel* pane, BData* recipe, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* book = new SBook(pane, kBookId);
-    book->SetNested(true);
     box->Add(book, 1, wxEXPAND);
     pane->transferCallback = RefreshRecipeBook;
     pane->SetVirtualSize(kVirtualWidth, kVirtualHeight);
