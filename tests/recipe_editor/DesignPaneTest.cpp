@@ -9,6 +9,7 @@
 #include <wx/listctrl.h>
 
 #include "brewing/GenericFieldIds.h"
+#include "brewing/StyleSchema.h"
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SSlider.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
@@ -36,6 +37,16 @@ protected:
     Figures Read() const {
         return {Shown(R::EstOg), Shown(R::Ibu), Shown(R::EstColor), Shown(R::EstAbv), Bar(kGravityBar)->value,
                 Bar(kBitternessBar)->value};
+    }
+    // The user picks a recipe type on the design page.
+    void ChooseType(int type) {
+        auto* choice = dynamic_cast<wxChoice*>(SPanel::FindControl(Design(), R::Type));
+        ASSERT_NE(choice, nullptr);
+        choice->SetSelection(type);
+        wxCommandEvent chosen(wxEVT_CHOICE, R::Type);
+        chosen.SetInt(type);
+        chosen.SetEventObject(choice);
+        choice->GetEventHandler()->ProcessEvent(chosen);
     }
     // The in-place edit of a row's label ending with the text.
     void EndLabelEdit(long row, const wxString& text, bool cancelled) {
@@ -120,19 +131,38 @@ TEST_F(DesignPane, EveryKeystrokeInTheBatchSizeShowsNewFigures) {
 // A type change rebuilds the page at the next idle time, never inside the update.
 TEST_F(DesignPane, TypeChangeRebuildsAtIdleTime) {
     OpenWindow(NewRecipe(RecipeType::AllGrain));
-    auto* type = dynamic_cast<wxChoice*>(SPanel::FindControl(Design(), R::Type));
-    ASSERT_NE(type, nullptr);
-    type->SetSelection(RecipeType::Extract);
-    wxCommandEvent chosen(wxEVT_CHOICE, R::Type);
-    chosen.SetInt(RecipeType::Extract);
-    chosen.SetEventObject(type);
-    type->GetEventHandler()->ProcessEvent(chosen);
+    ChooseType(RecipeType::Extract);
     EXPECT_EQ(m_window->GetWorkingCopy().GetInt(R::Type), RecipeType::Extract);
     EXPECT_FALSE(Book()->IsPageEnabled(recipe_window::kMashPage));
     EXPECT_TRUE(Has(R::Efficiency)) << "rebuilt inside the update";
     Idle();
     EXPECT_FALSE(Has(R::Efficiency));
     EXPECT_TRUE(Has(kBatchAge));
+}
+
+// A beer turned into a mead takes its style's chosen colour (the preset without one, or for a
+// beer style); back to a beer it follows the estimate again.
+TEST_F(DesignPane, TypeChangeSetsTheDisplayColour) {
+    const struct {
+        int styleType, styleColor, expected;
+    } rows[] = {{3, 42, 42}, {3, -1, 200}, {0, 42, 200}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.styleType);
+        OpenWindow(NewRecipe(RecipeType::AllGrain));
+        BData& copy = m_window->GetWorkingCopy();
+        BData style(&Db(), copy.GetInt(R::Style));
+        ASSERT_TRUE(style.IsValid());
+        style.SetInt(StyleField::StyleType, row.styleType);
+        style.SetInt(StyleField::ColorCode, row.styleColor);
+        copy.SetInt(R::ColorSwatch, -1);
+        ChooseType(RecipeType::Mead);
+        EXPECT_EQ(copy.GetInt(R::ColorSwatch), row.expected);
+        Idle();
+        ChooseType(RecipeType::AllGrain);
+        EXPECT_EQ(copy.GetInt(R::ColorSwatch), -1);
+        m_window->Destroy();
+        Idle();
+    }
 }
 
 // Under the lock only the list and the lock box stay usable; the list still selects and its
