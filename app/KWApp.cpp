@@ -34,6 +34,7 @@
 #include "corekit/ui/STheme.h"
 #include "documents/KWDocument.h"
 #include "documents/RestoreSwitch.h"
+#include "recipe_editor/RecipeEditor.h"
 #include "tools/ui/ToolPages.h"
 
 namespace {
@@ -212,6 +213,7 @@ void KWApp::CreateDocument() {
     AddToolBuilders(builders);
     document = std::make_unique<KWDocument>(builders, wxString());
     AttachRecordPages();
+    AttachRecipeEditor();
     AttachToolPages();
     SetPageServices(&AppPageServices());
     InstallOptionsDialogHooks();

@@ -60,4 +60,24 @@ void BM_RecalcRecipeFortyIngredients(benchmark::State& state) {
     recipe.Delete();
 }
 BENCHMARK(BM_RecalcRecipeFortyIngredients)->Unit(benchmark::kMicrosecond);
+
+// One keystroke on the design page: the recalculation, then every computed figure the page
+// shows again (estimates, style bounds and ranges, boil volume, mash efficiency).
+void BM_RecalcAndReadDesignFigures(benchmark::State& state) {
+    namespace R = RecipeField;
+    static const int numbers[] = {R::EstOg,  R::Ibu,    R::EstColor, R::EstAbv, R::OgMin,    R::OgMax,
+                                  R::IbuMin, R::IbuMax, R::ColorMin, R::ColorMax, R::AbvMin, R::AbvMax,
+                                  R::BoilSize, R::DupMashEfficiency, R::HasBoilIng};
+    static const int texts[] = {R::OgRange, R::IbuRange, R::ColorRange, R::AbvRange};
+    BDb& db = SharedRecipeSetup().db;
+    BData recipe = FortyIngredientRecipe(db);
+    for (auto _ : state) {
+        recipe.SetDouble(R::BatchSize, recipe.GetDouble(R::BatchSize) == 640 ? 600 : 640);
+        benchmark::DoNotOptimize(recipe.GetDouble(R::Recalc));
+        for (int id : numbers) benchmark::DoNotOptimize(recipe.GetDouble(id));
+        for (int id : texts) benchmark::DoNotOptimize(recipe.GetStringValue(id));
+    }
+    recipe.Delete();
+}
+BENCHMARK(BM_RecalcAndReadDesignFigures)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(false);
 }  // namespace

@@ -20,7 +20,7 @@ SBook::SBook(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& 
     m_tabStrip->themeStyle = 2;
     Theme().SetStyle(m_tabStrip, 2);
     Bind(wxEVT_CLOSE_WINDOW, &SBook::OnClose, this);
-    Bind(wxEVT_MOUSEWHEEL, &SBook::ForwardWheel, this);
+    SetNested(true);  // the wheel scrolls the pane around the book
 }
 
 void SBook::AddPage(SPanel* page, int pageId) {
@@ -129,8 +129,4 @@ void SBook::OnClose(wxCloseEvent& event) {
     }
     if (page) page->OnActivate(false);
     event.Skip();
-}
-
-void SBook::ForwardWheel(wxMouseEvent& event) {
-    if (wxWindow* parent = GetParent()) parent->GetEventHandler()->ProcessEvent(event);
 }

@@ -43,7 +43,6 @@ public:
 
 private:
     void OnClose(wxCloseEvent& event);
-    void ForwardWheel(wxMouseEvent& event);
     void OnPageCommand(wxCommandEvent& event);
     // The book's parent when it is a pane: its stored and virtual sizes follow the page.
     void TakePageSize(SPanel* page);

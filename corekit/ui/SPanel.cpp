@@ -126,12 +126,32 @@ void SPanel::SetData(BDb* db, int recordHandle, int templateId, BCommand* comman
         m_workingCopy.Attach(db, m_record.Duplicate());
     }
     m_templateId = templateId;
+    // A book's later pages wait for their first showing: opening the window stays quick.
+    m_buildPending = buildOnFirstActivation;
+    if (!m_buildPending) BuildControls();
+}
+
+void SPanel::BuildControls() {
+    m_buildPending = false;
     CreateControls();
     Layout();
     InitDialog();
     UpdateDisplay();
     StoreBestSize();
-    if (templateId != kNoPostSizeTemplate) PostSizeToParent();
+    if (m_templateId != kNoPostSizeTemplate) PostSizeToParent();
+}
+
+void SPanel::SetNested(bool nested) {
+    if (nested == m_nested) return;
+    m_nested = nested;
+    if (nested)
+        Bind(wxEVT_MOUSEWHEEL, &SPanel::ForwardWheel, this);
+    else
+        Unbind(wxEVT_MOUSEWHEEL, &SPanel::ForwardWheel, this);
+}
+
+void SPanel::ForwardWheel(wxMouseEvent& event) {
+    if (wxWindow* parent = GetParent()) parent->GetEventHandler()->ProcessEvent(event);
 }
 
 void SPanel::ChangeTemplate(int templateId) {
@@ -218,7 +238,7 @@ void SPanel::QueueSizeEvent(wxWindow* window) {
 void SPanel::PostSizeToParent() { QueueSizeEvent(GetParent()); }
 
 bool SPanel::RebuildIfRequested() {
-    if (!rebuildRequested) return false;
+    if (!rebuildRequested || m_buildPending) return false;
     rebuildRequested = false;
     CreateControls();
     Layout();
@@ -262,6 +282,7 @@ void SPanel::OnIdle(wxIdleEvent& event) {
 }
 
 void SPanel::OnActivate(bool active) {
+    if (active && m_buildPending) BuildControls();
     if (rebuildOnActivation) {
         RebuildIfRequested();
         TransferData(!active);

@@ -63,6 +63,12 @@ public:
     // Shows the record: editHandle > 0 supplies the working copy (the caller keeps it), else
     // the pane edits a duplicate it owns. The pane takes the command.
     void SetData(BDb* db, int recordHandle, int templateId, BCommand* command = nullptr, int editHandle = 0);
+    // A pane inside another pane (a book's page): mouse-wheel turns go on to the parent, which
+    // scrolls the whole window.
+    void SetNested(bool nested);
+    bool IsNested() const { return m_nested; }
+    // True between a SetData with buildOnFirstActivation and the pane's first activation.
+    bool IsBuildPending() const { return m_buildPending; }
     // Reads the controls back, then builds the other template's controls on the same copy.
     void ChangeTemplate(int templateId);
     // Reads back, builds the controls again and shows every value; not re-entered.
@@ -180,6 +186,7 @@ public:
     std::unique_ptr<SGroup> group;       // laid out when the pane has no record data
     bool rebuildRequested = false;
     bool rebuildOnActivation = false;    // the rebuild waits for activation instead of idle
+    bool buildOnFirstActivation = false; // SetData leaves the controls to the first activation
     bool buttonBar = false;              // controls end with a line and the button bar
     int nonZeroFieldId = 0;
     int nonZeroLabelRid = 0;
@@ -245,6 +252,9 @@ private:
     void StoreBestSize();
     void PostSizeToParent();
     void DeleteOwnedWorkingCopy();
+    // The controls, the values and the stored size, as SetData builds them.
+    void BuildControls();
+    void ForwardWheel(wxMouseEvent& event);
 
     BData m_record;
     BData m_workingCopy;
@@ -252,6 +262,8 @@ private:
     int m_templateId = 0;
     bool m_copySupplied = false;
     bool m_forwarding = false;
+    bool m_nested = false;
+    bool m_buildPending = false;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(SPanel);
     wxDECLARE_EVENT_TABLE();

@@ -116,7 +116,8 @@ bool SPanel::TransferData(bool fromWindow) {
         TransferScope transfer;
         return transferCallback(this, fromWindow);
     }
-    if (!m_workingCopy.IsValid()) return true;
+    // Controls not built yet hold nothing to read back or to show.
+    if (!m_workingCopy.IsValid() || m_buildPending) return true;
     SDX sdx(this);
     sdx.fromWindow = fromWindow;
     {

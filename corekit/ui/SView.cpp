@@ -217,11 +217,13 @@ bool SView::DoCommand(wxCommandEvent& event) {
     }
     cmd->popupWindow = dynamic_cast<wxWindow*>(event.GetEventObject());
     FillCommand(cmd.get());
-    const bool taken = document && document->ProcessCommand(cmd.get());
+    // A command the document took is its own from here on, and may already be freed.
+    if (document && document->ProcessCommand(cmd.get())) {
+        cmd.release();
+        return true;
+    }
     RestoreFocus(*cmd);
-    if (!taken) return false;
-    cmd.release();  // the document owns it now
-    return true;
+    return false;
 }
 
 void SView::OnUpdateUI(wxUpdateUIEvent& event) {

@@ -66,6 +66,49 @@ TEST_F(BookTest, TheFirstSelectionTreatsPageZeroAsTheOldPage) {
     EXPECT_EQ(book->GetCurrentIndex(), 2) << "indexes outside the pages change nothing";
 }
 
+// A page may wait for its first showing to build its controls; its values then come from the
+// record, and reads before that leave the record alone.
+TEST_F(BookTest, APageBuildsItsControlsAtItsFirstActivation) {
+    auto* book = new SBook(m_frame, wxID_ANY);
+    auto* first = new SPanel(book, wxID_ANY);
+    first->SetData(&m_db, m_stored.GetId(), kPaneTemplate);
+    book->AddPage(first, kFirstPage);
+    auto* later = new SPanel(book, wxID_ANY);
+    later->buildOnFirstActivation = true;
+    later->SetData(&m_db, m_stored.GetId(), kPaneTemplate, nullptr, first->GetWorkingCopy().GetId());
+    book->AddPage(later, kSecondPage);
+    book->CreateTabs();
+    EXPECT_TRUE(later->IsBuildPending());
+    EXPECT_EQ(Text(later, sample::kName), nullptr);
+    first->GetWorkingCopy().SetString(sample::kName, "Typed first");
+    EXPECT_TRUE(later->TransferData(true));
+    later->rebuildRequested = true;
+    EXPECT_FALSE(later->RebuildIfRequested()) << "idle built a page nobody showed";
+    EXPECT_EQ(first->GetWorkingCopy().GetStringValue(sample::kName), "Typed first");
+
+    book->SelectPage(1);
+    EXPECT_FALSE(later->IsBuildPending());
+    ASSERT_NE(Text(later, sample::kName), nullptr);
+    EXPECT_EQ(Text(later, sample::kName)->GetValue(), "Typed first");
+}
+
+// A nested pane hands mouse-wheel turns to its parent, which scrolls the whole window.
+TEST_F(BookTest, ANestedPaneHandsTheWheelToItsParent) {
+    auto* outer = new SPanel(m_frame, wxID_ANY);
+    int wheels = 0;
+    outer->Bind(wxEVT_MOUSEWHEEL, [&wheels](wxMouseEvent&) { ++wheels; });
+    auto* inner = new SPanel(outer, wxID_ANY);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    inner->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(wheels, 0) << "a plain pane keeps its wheel";
+    inner->SetNested(true);
+    inner->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(wheels, 1);
+    inner->SetNested(false);
+    inner->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(wheels, 1);
+}
+
 TEST_F(BookTest, SelectingByIdActsOnTheFirstPageWithTheIdAndPassesUnknownIdsOn) {
     SBook* book = NewBook({kFirstPage, kSecondPage, kSecondPage});
     book->SelectPageById(kSecondPage);

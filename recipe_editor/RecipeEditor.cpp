@@ -1,0 +1,52 @@
+#include "recipe_editor/RecipeEditor.h"
+
+#include "corekit/data/BAttach.h"
+#include "corekit/ui/SDialogTemplate.h"
+#include "recipe_editor/DesignHandlers.h"
+#include "recipe_editor/DesignKeys.h"
+#include "recipe_editor/DesignPane.h"
+#include "recipe_editor/RecipeChanged.h"
+#include "recipe_editor/RecipeWindow.h"
+
+namespace {
+using namespace design_handlers;
+constexpr int kVolumesPage = 9974, kWaterPage = 8359;
+
+struct Handler {
+    int controlId;
+    SDialogTemplateFunc handler;
+};
+constexpr Handler kDesignHandlers[] = {
+    {7226, OnEstimateBar},          {7227, OnEstimateBar},          {7228, OnEstimateBar},
+    {9748, OnChooseDisplayColor},   {9495, OnRefractometerOg},      {9496, OnRefractometerRunning},
+    {9497, OnRefractometerMash},    {9498, OnRefractometerBoil},    {9499, OnRefractometerFg},
+    {8033, OnChooseCustomFields},
+};
+
+void AttachRecipeWindow() {
+    if (SDialogTemplate* window = FindDialogTemplate(recipe_window::kWindowTemplate))
+        window->layoutCallback = recipe_window::RecipeWindowLayout;
+}
+
+void AttachDesignPane() {
+    SDialogTemplate* design = FindDialogTemplate(recipe_window::kDesignPage);
+    if (!design) return;
+    design->layoutCallback = design_pane::DesignPaneLayout;
+    design->updateCallback = OnRecipeChanged;
+    design->SetListEditHandler(OnIngredientAmountEdited);
+    design->SetKeyHandler(OnDesignKey);
+    for (const Handler& entry : kDesignHandlers) design->AddHandler(entry.controlId, entry.handler);
+}
+
+// The volumes and water pages follow every edit with the design page's update.
+void AttachSharedUpdates() {
+    for (int pageId : {kVolumesPage, kWaterPage})
+        if (SDialogTemplate* page = FindDialogTemplate(pageId)) page->updateCallback = OnRecipeChanged;
+}
+}  // namespace
+
+void AttachRecipeEditor() {
+    AttachRecipeWindow();
+    AttachDesignPane();
+    AttachSharedUpdates();
+}

@@ -1,0 +1,20 @@
+#include "recipe_editor/RecipeEditorResources.h"
+
+#include "corekit/services/BResource.h"
+
+const std::vector<ResourceUse>& RecipeEditorResourceUses() {
+    constexpr int S = BResource::kStrings;
+    constexpr int M = BResource::kMenus;
+    static const std::vector<ResourceUse> uses = {
+        // Headings of the estimates and profiles groups, the custom fields' label.
+        {6722, S}, {6773, S}, {8550, S},
+        // The design page's buttons.
+        {7444, M}, {7445, M}, {7446, M}, {7447, M}, {7450, M}, {7451, M}, {7452, M}, {7453, M}, {7454, M},
+        {7460, M}, {8033, M}, {8071, M}, {8305, M}, {8308, M}, {8465, M}, {8466, M}, {9120, M}, {9122, M},
+        {9311, M}, {9313, M}, {9314, M}, {9392, M}, {9748, M}, {9495, M}, {9496, M}, {9497, M}, {9498, M},
+        {9499, M},
+        // The book's pages: their tab buttons' names and icons.
+        {7443, M}, {8168, M}, {8054, M}, {8811, M}, {9140, M}, {8359, M}, {8222, M}, {9974, M},
+    };
+    return uses;
+}

@@ -1,0 +1,53 @@
+#include "recipe_editor/RecipeWindow.h"
+
+#include <wx/sizer.h>
+
+#include "corekit/data/BData.h"
+#include "corekit/ui/SBook.h"
+#include "recipe/RecipeSchema.h"
+
+namespace recipe_window {
+namespace {
+constexpr int kVirtualWidth = 1024, kVirtualHeight = 1000;
+
+// A page on the window's working copy; its controls are built now or at its first showing.
+SPanel* AddPage(SBook* book, BData* recipe, int pageId, bool buildNow) {
+    auto* page = new SPanel(book, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "SPanel");
+    page->activationCallback = OnRecipePageShown;
+    page->SetNested(true);
+    page->buildOnFirstActivation = !buildNow;
+    page->SetData(recipe->GetDb(), recipe->GetId(), pageId, nullptr, recipe->GetId());
+    book->AddPage(page, pageId);
+    return page;
+}
+}  // namespace
+
+bool HasMashPage(int recipeType) { return recipeType == RecipeType::PartialMash || recipeType == RecipeType::AllGrain; }
+
+wxSizer* RecipeWindowLayout(SPanel* pane, BData* recipe, int) {
+    auto* box = new wxBoxSizer(wxVERTICAL);
+    auto* book = new SBook(pane, kBookId);
+    box->Add(book, 1, wxEXPAND);
+    pane->transferCallback = RefreshRecipeBook;
+    pane->SetVirtualSize(kVirtualWidth, kVirtualHeight);
+    for (int pageId : kPages) AddPage(book, recipe, pageId, pageId == kDesignPage);
+    book->EnablePage(kMashPage, HasMashPage(recipe->GetInt(RecipeField::Type)));
+    book->CreateTabs();
+    book->SelectPage(0, true);
+    return box;
+}
+
+void OnRecipePageShown(SPanel* page, bool active) {
+    if (!page || !page->HasData()) return;
+    page->TransferData(!active);
+    if (!active) return;
+    if (page->GetTemplateId() != kBrewStepsPage) page->rebuildRequested = true;
+    page->FocusDefault();
+}
+
+bool RefreshRecipeBook(SPanel* pane, bool fromWindow) {
+    auto* book = dynamic_cast<SBook*>(SPanel::FindControl(pane, kBookId));
+    return book ? book->TransferData(fromWindow) : true;
+}
+
+}  // namespace recipe_window

@@ -1,0 +1,97 @@
+// The recipe window: eight pages on the window pane's one working copy.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "corekit/data/BDb.h"
+#include "tests/recipe_editor/RecipeEditorFixture.h"
+
+namespace {
+using editortest::RecipeEditorTest;
+namespace R = RecipeField;
+
+class RecipeWindow : public RecipeEditorTest {
+protected:
+    // Records of the library and the recipe: texts have handles of their own, and each list
+    // control keeps a table of the rows it shows.
+    int RecordCount() {
+        int count = 0;
+        for (int handle = BPool::kFirstRecordHandle; handle < Db().GetRecordCounter(); ++handle)
+            if (Db().Exists(handle) && !BData(&Db(), handle).IsTable()) ++count;
+        return count;
+    }
+};
+
+// Pages that duplicated the recipe would lose what another page typed, and add records.
+TEST_F(RecipeWindow, EightPagesEditTheWindowsOneCopyAndMakeNoRecords) {
+    const BData recipe = NewRecipe(RecipeType::AllGrain);
+    SPanel* window = OpenWindow(recipe);
+    SBook* book = Book();
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->GetPageCount(), static_cast<int>(std::size(recipe_window::kPages)));
+    EXPECT_EQ(book->GetCurrentPageId(), recipe_window::kDesignPage);
+    const int copy = window->GetWorkingCopy().GetId();
+    EXPECT_NE(copy, recipe.GetId()) << "the window edits a duplicate";
+    const int recordsWithOnePage = RecordCount();
+
+    TypeInto(Design(), R::Name, "Typed on the design page");
+    EXPECT_EQ(window->GetWorkingCopy().GetStringValue(R::Name), "Typed on the design page");
+    for (int index = 1; index < book->GetPageCount(); ++index) {
+        book->SelectPage(index);
+        Idle();
+        SPanel* page = book->GetCurrentPage();
+        EXPECT_EQ(page->GetWorkingCopy().GetId(), copy) << recipe_window::kPages[index];
+        EXPECT_FALSE(page->IsBuildPending()) << recipe_window::kPages[index];
+    }
+    EXPECT_EQ(RecordCount(), recordsWithOnePage);
+
+    // The notes page shows the name in the framework's layout for now.
+    ASSERT_TRUE(book->SelectPageById(8222));
+    Idle();
+    wxTextCtrl* name = Text(book->GetCurrentPage(), R::Name);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetValue(), "Typed on the design page");
+    EXPECT_EQ(recipe.GetStringValue(R::Name), "Test Ale") << "the stored recipe changes only on save";
+}
+
+// Only the design page is built when the window opens; the rest at their first showing.
+TEST_F(RecipeWindow, LaterPagesAreBuiltAtTheirFirstShowing) {
+    OpenWindow(NewRecipe(RecipeType::AllGrain));
+    SBook* book = Book();
+    ASSERT_NE(book, nullptr);
+    for (int index = 0; index < book->GetPageCount(); ++index) {
+        book->SelectPage(index, true);  // shown without activation: still waiting
+        EXPECT_EQ(book->GetCurrentPage()->IsBuildPending(), index != 0) << recipe_window::kPages[index];
+    }
+}
+
+TEST_F(RecipeWindow, MashPageIsForPartialMashAndAllGrainOnly) {
+    for (int type = RecipeType::Extract; type <= RecipeType::Wine; ++type) {
+        OpenWindow(NewRecipe(type));
+        EXPECT_EQ(Book()->IsPageEnabled(recipe_window::kMashPage), type == 1 || type == 2) << "type " << type;
+        m_window->Destroy();
+        Idle();
+    }
+}
+
+// Showing a page marks it for a rebuild at idle time, except the brew steps, whose watches run on.
+TEST_F(RecipeWindow, ShownPagesAreRebuiltButTheBrewStepsPage) {
+    OpenWindow(NewRecipe(RecipeType::AllGrain));
+    SBook* book = Book();
+    ASSERT_TRUE(book->SelectPageById(recipe_window::kBrewStepsPage));
+    EXPECT_FALSE(book->GetCurrentPage()->rebuildRequested);
+    ASSERT_TRUE(book->SelectPageById(8222));
+    EXPECT_TRUE(book->GetCurrentPage()->rebuildRequested);
+    Idle();
+    EXPECT_FALSE(book->GetCurrentPage()->rebuildRequested);
+}
+
+// The window pane's transfer goes to the page shown: what is typed there reaches the copy.
+TEST_F(RecipeWindow, WindowTransferReadsTheCurrentPage) {
+    SPanel* window = OpenWindow(NewRecipe(RecipeType::AllGrain));
+    Text(Design(), R::Brewer)->ChangeValue("Typed without an event");
+    EXPECT_NE(window->GetWorkingCopy().GetStringValue(R::Brewer), "Typed without an event");
+    EXPECT_TRUE(window->TransferData(true));
+    EXPECT_EQ(window->GetWorkingCopy().GetStringValue(R::Brewer), "Typed without an event");
+}
+}  // namespace
