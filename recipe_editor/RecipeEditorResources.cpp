@@ -5,6 +5,7 @@
 const std::vector<ResourceUse>& RecipeEditorResourceUses() {
     constexpr int S = BResource::kStrings;
     constexpr int M = BResource::kMenus;
+    constexpr int F = BResource::kFields;
     static const std::vector<ResourceUse> uses = {
         // Headings of the estimates and profiles groups, the custom fields' label.
         {6722, S}, {6773, S}, {8550, S},
@@ -15,6 +16,8 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {9499, M},
         // The book's pages: their tab buttons' names and icons.
         {7443, M}, {8168, M}, {8054, M}, {8811, M}, {9140, M}, {8359, M}, {8222, M}, {9974, M},
+        // Labels of the identity band's figures, which the record type knows by their XML names only.
+        {8593, F}, {9485, F},
     };
     return uses;
 }

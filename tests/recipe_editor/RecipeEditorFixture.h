@@ -54,6 +54,8 @@ protected:
         if (withHops)
             reportsamples::AddIngredient(recipe, HopsField::TypeId, "Bittering Hop",
                                          {{HopsField::Amount, 1}, {HopsField::Alpha, 10}, {HopsField::BoilTime, 60}});
+        // Stored recipes are recalculated (imports and every edit do it): grist shares and the like are current.
+        recipe.GetDouble(R::Recalc);
         m_made.push_back(recipe);
         return recipe;
     }

@@ -49,6 +49,17 @@ TEST_F(ToolsTableFile, AFileLeftUntouchedByABuildWithoutToolsLoadsIntoTheKeptRec
     EXPECT_EQ(Shown(view, Gallons), "5.00");
 }
 
+// A first start has no Tools file of its own, nor a backup of one: the shipped empty table is read
+// without a message, and the table is saved like any other.
+TEST_F(ToolsTableFile, AFirstStartReadsTheShippedEmptyTableQuietly) {
+    wxRemoveFile(ToolsFile());
+    testsupport::Failures().Clear();
+    Reopen();
+    EXPECT_TRUE(testsupport::Failures().errors.empty()) << testsupport::JoinedLines(testsupport::Failures().errors);
+    EXPECT_FALSE(doc->IsTableHeldBack(kToolsTable));
+    EXPECT_EQ(Tools().TableSize(), 0);
+}
+
 // The previous version's Tools table goes through the landed import: its records join the
 // running table, which still holds one record of each tool; of two records of one tool the
 // newer stays.
