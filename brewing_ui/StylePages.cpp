@@ -2,10 +2,10 @@
 // picker of the recipe's style chooser.
 #include "brewing_ui/StylePages.h"
 
-#include <algorithm>
 #include <wx/sizer.h>
 
 #include "brewing/StyleSchema.h"
+#include "brewing_ui/ColorIndexChooser.h"
 #include "brewing_ui/PageParts.h"
 #include "brewing_ui/PageServices.h"
 #include "brewing_ui/ProfilePickers.h"
@@ -27,7 +27,6 @@ constexpr int kNameHeading = 6679, kNumberHeading = 6676, kGravityHeading = 6674
 constexpr int kSwatch = 9948, kChooseColor = 9951;
 constexpr int kPicker = 7457, kAddOns = 9868, kOptions = 9878, kStyleOptionsPage = 7876;
 // The colour chooser is a template of the fermentation reading, whose colour code it sets.
-constexpr int kReadingType = 9361, kReadingColor = 9467, kColorChooser = 9748;
 constexpr int kMinLabelParameter = 512, kMinFieldParameter = 0x8080;
 constexpr int kChosenColorPreset = 200;
 
@@ -154,15 +153,11 @@ void OnStyleTypeChanged(SPanel* pane, BData* style, int fieldId) {
 
 bool OnChooseStyleColor(int, SPanel* pane, BData* style) {
     if (!pane || !style || !style->IsValid()) return false;
-    BDb* db = style->GetDb();
-    if (!db->FindSchema(kReadingType)) return true;  // a build without recipes has no colour chooser
-    BData reading(db, db->NewRecordById(kReadingType));
-    reading.SetInt(kReadingColor, std::max(0, style->GetInt(ColorCode)));
-    if (reading.EditInDialog(pane, kColorChooser, "Choose Color", false)) {
-        style->SetInt(ColorCode, reading.GetInt(kReadingColor));
+    int color = style->GetInt(ColorCode);
+    if (ChooseColorIndex(pane, style->GetDb(), color)) {
+        style->SetInt(ColorCode, color);
         UpdateStyleSwatch(pane, *style);
     }
-    reading.Delete();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <wx/listctrl.h>
 
 #include "brewing/GenericFieldIds.h"
+#include "brewing_ui/ColorIndexChooser.h"
 #include "corekit/data/BDb.h"
 #include "corekit/ui/ModalRunner.h"
 #include "corekit/ui/SFieldChooser.h"
@@ -35,7 +36,6 @@ const int kCustomFieldCandidates[204] = {
 
 namespace {
 namespace R = RecipeField;
-constexpr int kReadingType = 9361, kReadingColor = 9467, kColorChooser = 9748;
 constexpr int kMaxCustomFields = 26;
 constexpr int kOk = SPanel::kOkId;
 
@@ -78,15 +78,11 @@ bool OnEstimateBar(int controlId, SPanel* pane, BData*) {
 
 bool OnChooseDisplayColor(int, SPanel* pane, BData* recipe) {
     if (!pane || !recipe) return true;
-    BDb* db = recipe->GetDb();
-    BData reading(db, db->NewRecordById(kReadingType));
-    reading.SetInt(kReadingColor, std::max(0, recipe->GetInt(R::ColorSwatch)));
-    if (reading.EditInDialog(pane, kColorChooser, "Choose Color", false)) {
-        recipe->SetInt(R::ColorSwatch, reading.GetInt(kReadingColor));
+    int color = recipe->GetInt(R::ColorSwatch);
+    if (ChooseColorIndex(pane, recipe->GetDb(), color)) {
+        recipe->SetInt(R::ColorSwatch, color);
         ShowColorSwatch(pane, *recipe, R::EstColor);
     }
-    // The scratch reading belongs to nothing: it goes with the dialog.
-    reading.Delete();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "corekit/ui/SSlider.h"
 #include "corekit/ui/SStaticBitmap.h"
 #include "corekit/ui/SStaticLine.h"
+#include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
 #include "recipe_editor/RecipeRules.h"
 #include "recipe_editor/RecipeWindow.h"
@@ -179,7 +180,7 @@ std::vector<BData> ChosenCustomFields(BDb* db) {
 
 wxSizer* DesignPaneLayout(SPanel* pane, BData* recipe, int) {
     const int type = recipe->GetInt(R::Type);
-    const bool mashes = recipe_window::HasMashPage(type);
+    const bool mashes = RecipeTypeHasMash(type);
     auto* box = new wxBoxSizer(wxVERTICAL);
 
     auto* upper = new wxBoxSizer(wxHORIZONTAL);

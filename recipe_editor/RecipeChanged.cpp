@@ -9,6 +9,7 @@
 #include "corekit/ui/SSlider.h"
 #include "documents/ShowColorSwatch.h"
 #include "brewing/StyleSchema.h"
+#include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
 #include "recipe_editor/RecipeRules.h"
 #include "recipe_editor/RecipeWindow.h"
@@ -76,7 +77,7 @@ void RefreshRangeBar(SPanel* pane, int barId) {
 
 bool UpdateRecipeControlStates(SPanel* pane, BData* recipe) {
     const bool locked = IsLocked(*recipe);
-    const bool mashes = !locked && recipe_window::HasMashPage(recipe->GetInt(R::Type));
+    const bool mashes = !locked && RecipeTypeHasMash(recipe->GetInt(R::Type));
     for (int id : kMashControls) Enable(pane, recipe, id, mashes);
     const int stages = locked ? 0 : recipe->GetInt(R::FermentationStages);
     for (int id : kSecondStage) Enable(pane, recipe, id, stages > 1);
@@ -108,7 +109,7 @@ void OnRecipeChanged(SPanel* pane, BData* recipe, int fieldId) {
     if (fieldId != R::Ingredients) ReloadList(pane, R::Ingredients);
     UpdateBoilVolume(pane, recipe);
     if (auto* book = dynamic_cast<SBook*>(pane->GetParent()))
-        book->EnablePage(recipe_window::kMashPage, recipe_window::HasMashPage(recipe->GetInt(R::Type)));
+        book->EnablePage(recipe_window::kMashPage, RecipeTypeHasMash(recipe->GetInt(R::Type)));
     ShowColorSwatch(pane, *recipe, R::EstColor);
     Enable(pane, recipe, kUndoButton, HasUndoSteps(pane));
     if (locked) EnableAllButListAndLock(pane, false);

@@ -4,6 +4,7 @@
 
 #include "brewing/MiscSchema.h"
 #include "corekit/data/BData.h"
+#include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
 
 namespace recipe_rules {
@@ -28,7 +29,7 @@ int DisplayColorAfterTypeChange(int recipeType, int displayColor, int styleType,
 int CustomFieldsInFirstGroup(int count) { return std::max(0, std::min({count, count / 2 + 1, kMaxFirstGroup})); }
 
 void SetWaterAgentUses(BData& recipe, bool toBoil) {
-    const BData ingredients(recipe.GetDb(), recipe.GetInt(RecipeField::Ingredients));
+    const BData ingredients = RecipeIngredients(recipe);
     if (!ingredients.IsTable()) return;
     const int from = toBoil ? kSpargeUse : kBoilUse;
     const int to = toBoil ? kBoilUse : kSpargeUse;

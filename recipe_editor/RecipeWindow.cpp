@@ -4,6 +4,7 @@
 
 #include "corekit/data/BData.h"
 #include "corekit/ui/SBook.h"
+#include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
 
 namespace recipe_window {
@@ -22,8 +23,6 @@ SPanel* AddPage(SBook* book, BData* recipe, int pageId, bool buildNow) {
 }
 }  // namespace
 
-bool HasMashPage(int recipeType) { return recipeType == RecipeType::PartialMash || recipeType == RecipeType::AllGrain; }
-
 wxSizer* RecipeWindowLayout(SPanel* pane, BData* recipe, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* book = new SBook(pane, kBookId);
@@ -31,7 +30,7 @@ wxSizer* RecipeWindowLayout(SPanel* pane, BData* recipe, int) {
     pane->transferCallback = RefreshRecipeBook;
     pane->SetVirtualSize(kVirtualWidth, kVirtualHeight);
     for (int pageId : kPages) AddPage(book, recipe, pageId, pageId == kDesignPage);
-    book->EnablePage(kMashPage, HasMashPage(recipe->GetInt(RecipeField::Type)));
+    book->EnablePage(kMashPage, RecipeTypeHasMash(recipe->GetInt(RecipeField::Type)));
     book->CreateTabs();
     book->SelectPage(0, true);
     return box;

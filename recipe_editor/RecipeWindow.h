@@ -14,9 +14,6 @@ constexpr int kBrewStepsPage = 8811;
 // The pages in book order.
 constexpr int kPages[] = {kDesignPage, 8168, kMashPage, kBrewStepsPage, 9140, 8359, 8222, 9974};
 
-// The mash page is for recipes that mash: partial mash and all grain.
-bool HasMashPage(int recipeType);
-
 wxSizer* RecipeWindowLayout(SPanel* pane, BData* recipe, int flags);
 // A page shown or hidden: its values go to or come from the working copy; a shown page is built
 // again at the next idle time (except the brew steps, whose watches keep running) and focused.

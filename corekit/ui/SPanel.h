@@ -66,7 +66,6 @@ public:
     // A pane inside another pane (a book's page): mouse-wheel turns go on to the parent, which
     // scrolls the whole window.
     void SetNested(bool nested);
-    bool IsNested() const { return m_nested; }
     // True between a SetData with buildOnFirstActivation and the pane's first activation.
     bool IsBuildPending() const { return m_buildPending; }
     // Reads the controls back, then builds the other template's controls on the same copy.
