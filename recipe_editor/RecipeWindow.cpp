@@ -10,6 +10,7 @@
 namespace recipe_window {
 namespace {
 constexpr int kVirtualWidth = 1024, kVirtualHeight = 1000;
+constexpr int kScrollStep = 10;
 
 // A page on the window's working copy; its controls are built now or at its first showing.
 SPanel* AddPage(SBook* book, BData* recipe, int pageId, bool buildNow) {
@@ -28,6 +29,8 @@ wxSizer* RecipeWindowLayout(SPanel* pane, BData* recipe, int) {
     auto* book = new SBook(pane, kBookId);
     box->Add(book, 1, wxEXPAND);
     pane->transferCallback = RefreshRecipeBook;
+    // A window smaller than its page scrolls; the nested pages hand it their wheel and scroll bars.
+    pane->SetScrollRate(kScrollStep, kScrollStep);
     pane->SetVirtualSize(kVirtualWidth, kVirtualHeight);
     for (int pageId : kPages) AddPage(book, recipe, pageId, pageId == kDesignPage);
     book->EnablePage(kMashPage, RecipeTypeHasMash(recipe->GetInt(RecipeField::Type)));

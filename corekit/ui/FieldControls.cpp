@@ -276,7 +276,10 @@ wxSizer* BData::CreateFieldControl(wxWindow* parent, int fieldId, int flags, wxS
     if (f->buttonCommand > 0) {
         for (int command : {f->buttonCommand, f->buttonCommand2}) {
             if (command <= 0) continue;
-            auto* button = new SButton(parent, command, wxString(), Icon(command), wxDefaultPosition, wxDefaultSize,
+            const wxBitmap icon = Icon(command);
+            // A command without an icon shows its short name: an empty button could be neither seen nor found.
+            const wxString label = icon.IsOk() ? wxString() : ResourceText(command, Fid::ResShortName);
+            auto* button = new SButton(parent, command, label, icon, wxDefaultPosition, wxDefaultSize,
                                        SBUTTON_PUSH | 0x2, wxDefaultValidator, "SButton");
             AddFitted(sub, button, 0, CV, 0);
             SetTip(button, command, true);

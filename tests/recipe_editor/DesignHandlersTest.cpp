@@ -8,6 +8,7 @@
 
 #include "brewing/MiscSchema.h"
 #include "corekit/data/BDb.h"
+#include "corekit/ui/SButton.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "corekit/ui/SFieldChooser.h"
 #include "corekit/ui/SFrame.h"
@@ -107,6 +108,32 @@ TEST_F(DesignHandlers, RefractometerButtonsReadAndWriteTheirFields) {
         EXPECT_NEAR(recipe.GetDouble(row.target), 1.044, 1e-9);
     }
     SetRefractometerHooks({});
+}
+
+// Chosen among the custom fields, the measured gravities carry their refractometer buttons right
+// beside them, readable without an icon, and a click reaches the handler.
+TEST_F(DesignHandlers, RefractometerButtonsSitBesideTheirGravityFields) {
+    struct Pair {
+        int field, button;
+    };
+    const Pair pairs[] = {{R::Og, 9495}, {R::Fg, 9499}, {R::BoilGravMeasured, 9498}, {R::MashGravMeasured, 9497}};
+    ChooseCustomFields({R::Og, R::Fg, R::BoilGravMeasured, R::MashGravMeasured});
+    OpenWindow(NewRecipe(RecipeType::AllGrain));
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.button);
+        wxWindow* field = SPanel::FindControl(Design(), pair.field);
+        auto* button = dynamic_cast<SButton*>(SPanel::FindControl(Design(), pair.button));
+        ASSERT_TRUE(field && button);
+        EXPECT_EQ(button->GetContainingSizer(), field->GetContainingSizer()) << "not beside its field";
+        EXPECT_EQ(button->GetLabel(), "Refractometer");
+        EXPECT_GT(button->GetSize().GetWidth(), 20) << "a button nobody can see";
+    }
+    BData& recipe = Design()->GetWorkingCopy();
+    recipe.SetDouble(R::Og, 1.060);
+    SetRefractometerHooks({[](wxWindow*, bool, double, double) { return 1.012; }, nullptr});
+    testsupport::Click(Design(), 9499);
+    SetRefractometerHooks({});
+    EXPECT_NEAR(recipe.GetDouble(R::Fg), 1.012, 1e-9);
 }
 
 // The chooser offers the candidates and shows what is chosen; Ok rewrites the table in the

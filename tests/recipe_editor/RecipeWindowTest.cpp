@@ -86,6 +86,23 @@ TEST_F(RecipeWindow, ShownPagesAreRebuiltButTheBrewStepsPage) {
     EXPECT_FALSE(book->GetCurrentPage()->rebuildRequested);
 }
 
+// In a window smaller than the design page, scrolling reaches the right-hand buttons and the
+// lowest profile.
+TEST_F(RecipeWindow, AWindowSmallerThanItsPageScrollsToEveryControl) {
+    SPanel* window = OpenWindow(NewRecipe(RecipeType::AllGrain));
+    Idle();
+    const wxSize client = window->GetClientSize();
+    ASSERT_LT(client.x, Design()->GetBestSize().x) << "the fixture's window is meant to be narrower than the page";
+    window->Scroll(100000, 100000);
+    for (int id : {7453, 9392, R::AgeName}) {
+        SCOPED_TRACE(id);
+        wxWindow* control = SPanel::FindControl(Design(), id);
+        ASSERT_NE(control, nullptr);
+        const wxRect shown(window->ScreenToClient(control->GetScreenPosition()), control->GetSize());
+        EXPECT_TRUE(wxRect(client).Contains(shown)) << shown.x << "," << shown.y << " in " << client.x << "x" << client.y;
+    }
+}
+
 // The window pane's transfer goes to the page shown: what is typed there reaches the copy.
 TEST_F(RecipeWindow, WindowTransferReadsTheCurrentPage) {
     SPanel* window = OpenWindow(NewRecipe(RecipeType::AllGrain));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/datectrl.h>
@@ -98,6 +99,19 @@ TEST_F(FieldControlsTest, CompanionWindowsByIdOffset) {
     m_pane->DestroyChildren();
     Build(kStamp);
     EXPECT_TRUE(Is<wxTimePickerCtrl>(Find(kStamp + 10000)));
+}
+
+// A command button shows its icon alone; a command without an icon shows its short name instead,
+// or the button would be an empty spot.
+TEST_F(FieldControlsTest, ACommandButtonWithoutAnIconShowsItsShortName) {
+    SwappedResources names{{BResource::kMenus, kCommand1, L"Measure"}, {BResource::kMenus, kCommand2, L"Again"}};
+    Build(kChecked);
+    for (auto [command, label] : {std::pair{kCommand1, "Measure"}, std::pair{kCommand2, "Again"}}) {
+        auto* button = dynamic_cast<SButton*>(Find(command));
+        ASSERT_NE(button, nullptr) << command;
+        EXPECT_EQ(button->GetLabel(), label);
+        EXPECT_GT(button->GetBestSize().GetWidth(), 20) << command;
+    }
 }
 
 TEST_F(FieldControlsTest, CheckBoxCarriesTheLabel) {
