@@ -23,3 +23,8 @@ void SetRefractometerHooks(RefractometerHooks hooks);
 // marked as typed over, and is shown again. Answers true.
 bool RunRefractometerForField(wxWindow* window, BData& recipe, int readingFieldId, int gravityFieldId,
                               bool finalReading, double reading);
+
+// The wort correction factor (option 7533), Brix per degree Plato. Readings are divided by it, so
+// a stored factor not above 0 or not finite (an options file from before the options page
+// refused such values) counts as 1, which takes readings as they are.
+double RefractometerFactor();
