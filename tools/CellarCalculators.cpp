@@ -77,17 +77,17 @@ double CaloriesFromAlcohol(BData& r) { return InCaloriesUnit(r, AttenuationField
 
 // --- Carbonation ------------------------------------------------------------------------------
 
-double Gallons(BData& r) { return r.GetDouble(CarbonationField::Volume) / 128; }
+double Gallons(BData& r) { return r.GetDouble(CarbonationToolField::Volume) / 128; }
 double KegPressure(BData& r) {
-    using namespace CarbonationField;
+    using namespace CarbonationToolField;
     return Kettlewise::CarbonationPressure(r.GetDouble(Volumes), r.GetDouble(Temperature));
 }
 double BasePriming(BData& r) {
-    using namespace CarbonationField;
+    using namespace CarbonationToolField;
     return Kettlewise::PrimingSugar(false, r.GetDouble(Volumes), r.GetDouble(Temperature), Gallons(r));
 }
 double ScaledPriming(BData& r) {
-    using namespace CarbonationField;
+    using namespace CarbonationToolField;
     return Kettlewise::PrimingSugar(true, r.GetDouble(Volumes), r.GetDouble(Temperature), Gallons(r));
 }
 // Half the base amount, as the recipe halves it for carbonation by a type-2 profile.
@@ -157,7 +157,7 @@ void CreateToolAttenuationSchema(BDb* db) {
 }
 
 void CreateToolCarbonationSchema(BDb* db) {
-    using namespace CarbonationField;
+    using namespace CarbonationToolField;
     auto* s = new BSchema(db, ToolId::Carbonation, "Tool.Carbonation");
     s->AddDoubleRid(Volumes, 0, 2.3);
     s->SetDecimals(Volumes, 1);

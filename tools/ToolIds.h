@@ -87,7 +87,15 @@ constexpr int Og = 6949, Fg = 6950, Abv = 6951, Abw = 6952, Apparent = 6953, Rea
 }
 
 // Carbonation: keg pressure and priming amounts for a carbonation level.
-namespace CarbonationField {
+namespace CarbonationToolField {
 constexpr int Volumes = 6845, Temperature = 6846, Volume = 6847, Pressure = 6848, Half = 6851, Scaled = 6850,
               Base = 6849, Reduced = 9494;
+}
+
+// Command buttons on the calculators' pages.
+namespace RefractometerCommand {
+constexpr int Options = 7978;  // the options page of the offset and the correction factor
+}
+namespace HopAgeCommand {
+constexpr int ChooseHop = 8515;  // takes a library hop's name, alpha and storage index
 }

@@ -91,7 +91,7 @@ TEST_F(ConverterTest, CaloriesUnitFollowsTheVolumeOption) {
 }
 
 TEST_F(ConverterTest, CarbonationGivesKegPressureAndPriming) {
-    using namespace CarbonationField;
+    using namespace CarbonationToolField;
     const int tool = ToolId::Carbonation;
     // Keg pressures: the HBD keg carbonation chart (hbd.org, "Pressure required for desired
     // carbonation"), to its 0.1 PSI plus 0.05 of rounding.

@@ -61,9 +61,15 @@ protected:
         for (int item : Tools().TableItems()) count += Record(item).GetSchemaId() == toolId;
         return count;
     }
+    // The first number the template lists for typing: stored, not an alias of another field.
     int FirstField(int toolId) {
-        const SDialogTemplate* page = Db().FindSchema(toolId)->GetDialogTemplate(toolId);
-        return page && page->fieldList ? page->fieldList[0] : 0;
+        const BSchema* schema = Db().FindSchema(toolId);
+        const SDialogTemplate* page = schema->GetDialogTemplate(toolId);
+        for (const int* id = page ? page->fieldList : nullptr; id && *id; ++id) {
+            const BField* f = schema->FieldById(*id);
+            if (f->type == FieldDouble && !(f->flags & (FieldComputed | FieldAlias))) return *id;
+        }
+        return 0;
     }
     static wxTextCtrl* TextControl(SView* view, int fieldId) {
         return dynamic_cast<wxTextCtrl*>(SPanel::FindControl(view, fieldId));
