@@ -15,9 +15,11 @@ RefractometerHooks& Hooks() {
 }
 }  // namespace
 
+bool IsUsableRefractometerFactor(double factor) { return std::isfinite(factor) && factor > 0; }
+
 double RefractometerFactor() {
     const double factor = Corekit::GetOptions().GetDouble(RecipeOption::RefractometerFactor);
-    return std::isfinite(factor) && factor > 0 ? factor : 1.0;
+    return IsUsableRefractometerFactor(factor) ? factor : 1.0;
 }
 
 void SetRefractometerHooks(RefractometerHooks hooks) { Hooks() = std::move(hooks); }

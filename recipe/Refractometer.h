@@ -25,6 +25,8 @@ bool RunRefractometerForField(wxWindow* window, BData& recipe, int readingFieldI
                               bool finalReading, double reading);
 
 // The wort correction factor (option 7533), Brix per degree Plato. Readings are divided by it, so
-// a stored factor not above 0 or not finite (an options file from before the options page
-// refused such values) counts as 1, which takes readings as they are.
+// only a finite factor above 0 is usable; the options page refuses any other. A stored factor
+// that is not usable (an options file from before that check) counts as 1, which takes readings
+// as they are.
+bool IsUsableRefractometerFactor(double factor);
 double RefractometerFactor();

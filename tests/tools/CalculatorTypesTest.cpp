@@ -137,14 +137,6 @@ const std::vector<TypeTable>& Tables() {
     return tables;
 }
 
-std::vector<int> TemplateFields(const BSchema& schema, int templateId) {
-    std::vector<int> ids;
-    const SDialogTemplate* page = schema.GetDialogTemplate(templateId);
-    if (!page || !page->fieldList) return ids;
-    for (const int* id = page->fieldList; *id; ++id) ids.push_back(*id);
-    return ids;
-}
-
 TEST_F(ConverterTest, EachCalculatorIsRegisteredAsDescribed) {
     for (const TypeTable& t : Tables()) {
         SCOPED_TRACE(t.typeName);

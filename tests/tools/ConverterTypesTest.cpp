@@ -94,14 +94,6 @@ const std::vector<ConverterTable>& Tables() {
     return tables;
 }
 
-std::vector<int> TemplateFields(const BSchema& schema, int templateId) {
-    std::vector<int> ids;
-    const SDialogTemplate* page = schema.GetDialogTemplate(templateId);
-    if (!page || !page->fieldList) return ids;
-    for (const int* id = page->fieldList; *id; ++id) ids.push_back(*id);
-    return ids;
-}
-
 TEST_F(ConverterTest, EachConverterIsRegisteredAsDescribed) {
     for (const ConverterTable& t : Tables()) {
         SCOPED_TRACE(t.typeName);

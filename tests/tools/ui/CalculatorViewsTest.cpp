@@ -4,7 +4,6 @@
 #include <wx/listctrl.h>
 
 #include "ToolViewFixture.h"
-#include "brewing_ui/PageServices.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
 #include "corekit/ui/SListCtrl.h"
@@ -19,16 +18,6 @@ namespace {
 constexpr int kVolumeUnitOption = 7518;
 constexpr int kLitres = 16;
 constexpr int kGallons = 14;
-
-// Records the options pages asked for.
-class RecordingOptions : public PageServices {
-public:
-    bool ShowOptions(int pageId) override {
-        pages.push_back(pageId);
-        return true;
-    }
-    std::vector<int> pages;
-};
 
 class CalculatorViews : public ToolViewTest {
 protected:

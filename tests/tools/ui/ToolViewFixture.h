@@ -4,6 +4,7 @@
 #include <vector>
 #include <wx/textctrl.h>
 
+#include "brewing_ui/PageServices.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "documents/RootTables.h"
@@ -12,6 +13,16 @@
 #include "tools/ui/ToolPages.h"
 
 namespace tooltest {
+
+// Records the options pages the calculators ask the program's services for.
+class RecordingOptions : public PageServices {
+public:
+    bool ShowOptions(int pageId) override {
+        pages.push_back(pageId);
+        return true;
+    }
+    std::vector<int> pages;
+};
 
 // The calculators this build registers, in the document's order: the slots with a builder.
 inline std::vector<int> RegisteredTools() {
