@@ -135,7 +135,8 @@ TEST_F(CalculatorViews, HopAgeTakesNameAlphaAndStorageIndexFromTheLibrary) {
     }
     EXPECT_EQ(Copy(view).GetStringValue(Name), "Hops");
     EXPECT_DOUBLE_EQ(Copy(view).GetDouble(Alpha), 6);
-    // The first hop of the library, picked.
+    // The first hop of the library, picked; the record the picker filled goes afterwards.
+    const int blocks = Db().BlockCount();
     BData first;
     {
         testsupport::ScriptedRunner runner([&](wxDialog& dialog) {
@@ -159,6 +160,7 @@ TEST_F(CalculatorViews, HopAgeTakesNameAlphaAndStorageIndexFromTheLibrary) {
     EXPECT_DOUBLE_EQ(Copy(view).GetDouble(Months), 12) << "typed before the pick";
     EXPECT_EQ(Shown(view, Name), first.GetStringValue(6859));
     first.Delete();
+    EXPECT_EQ(Db().BlockCount(), blocks) << "the picked record is freed";
     Save("tool-view-hop-age.png");
 }
 
