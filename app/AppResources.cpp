@@ -84,6 +84,8 @@ std::vector<ResourceUse> BuildUses() {
         {7955, BResource::kFields}, {7956, BResource::kFields}, {7957, BResource::kFields},
         {7958, BResource::kFields}, {7965, BResource::kFields}, {7969, BResource::kFields},
         {7970, BResource::kFields}, {7971, BResource::kFields}, {7972, BResource::kFields},
+        // The refractometer page's error for a factor not above 0.
+        {7979, BResource::kStrings},
         {7981, BResource::kFields}, {7982, BResource::kFields}, {7983, BResource::kFields},
         {7984, BResource::kFields}, {7985, BResource::kFields}, {7986, BResource::kFields},
         {7987, BResource::kFields}, {7988, BResource::kFields}, {7989, BResource::kFields},

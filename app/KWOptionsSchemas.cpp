@@ -21,8 +21,11 @@
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Units.h"
+#include "recipe/Refractometer.h"
 
 namespace {
+constexpr int kErrorIcon = 7382;
+constexpr int kValidIcon = 7383;
 constexpr int kStyleRootTable = 7428;
 constexpr int kAllGuidesText = 7959;
 constexpr int kRecipeTypeId = 7372;
@@ -232,6 +235,8 @@ void RegisterOpts(BDb* db) {
     s->SetValidator(O::RefractGravity, Kettlewise::ValidateGravity);
     s->AddComputedDoubleRid(O::RefractFactor, CalcRefractometerFactor, FieldSystem);
     s->SetDecimals(O::RefractFactor, 5);
+    s->SetValidator(O::RefractFactor, ValidateRefractometerFactor);
+    s->SetDisplayWidth(O::RefractFactor, CharsWide(10));  // room for the sign of a refused factor
     // Yeast page.
     for (int id = 7981; id <= 7995; ++id) AddDouble(s, id);
     // Appearance page.
@@ -286,6 +291,12 @@ void FillStyleGuideList(BDb* documentDb) {
 }
 
 int GetPluginFilterIndex(int typeId) { return AddOnCategoryIndex(typeId); }
+
+int ValidateRefractometerFactor(BData& record, int fieldId, int& messageId) {
+    if (IsUsableRefractometerFactor(record.GetDouble(fieldId))) return kValidIcon;
+    messageId = kFactorNotAboveWaterText;
+    return kErrorIcon;
+}
 
 double CalcRefractometerFactor(BData& record) {
     double plato = PlatoFromSG(record.GetDouble(OptsField::RefractGravity));

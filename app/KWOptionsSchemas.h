@@ -21,5 +21,10 @@ int GetPluginFilterIndex(int typeId);
 
 // Callbacks of the record types.
 double CalcRefractometerFactor(BData& record);
+// The factor worked out from the calibration divides every reading: one not above 0 or not
+// finite (a sample that read at or below plain water) is an error, and the dialog's OK keeps
+// the stored factor instead.
+int ValidateRefractometerFactor(BData& record, int fieldId, int& messageId);
+constexpr int kFactorNotAboveWaterText = 7979;
 void GetPluginTypeName(BData& record, wxString& out);
 int GetPluginIcon(BData& record);

@@ -16,6 +16,7 @@
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Failure.h"
+#include "corekit/services/MessageBox.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/TypedInput.h"
 #include "corekit/services/Units.h"
@@ -25,6 +26,7 @@
 #include "documents/DocumentSchemas.h"
 #include "documents/KWDocument.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe/Refractometer.h"
 
 namespace {
 constexpr const char* kFile = "KWOptions";
@@ -53,6 +55,17 @@ bool StepAmountUnchanged(const BData& record, const BData& loaded, const OptionP
            loaded.GetInt(unitField) == record.GetInt(unitField);
 }
 
+// A factor the page's validator flags would divide readings by 0 or less: the stored one stays
+// and the user learns why, while the other options are stored as usual.
+void SaveRefractometerFactor(double factor) {
+    if (IsUsableRefractometerFactor(factor)) {
+        Options().SetDouble(RecipeOption::RefractometerFactor, factor);
+        return;
+    }
+    MessageBox(ResourceText(kFactorNotAboveWaterText), "Kettlewise",
+               MessageBoxStyle::Ok | MessageBoxStyle::IconError);
+}
+
 void Transfer(BData& record, const BData& loaded, const OptionPair& pair, bool save) {
     BData& options = Options();
     switch (pair.kind) {
@@ -69,7 +82,9 @@ void Transfer(BData& record, const BData& loaded, const OptionPair& pair, bool s
                 record.SetInt(pair.field, options.GetInt(pair.option));
             break;
         case TransferKind::D:
-            if (save)
+            if (save && pair.option == RecipeOption::RefractometerFactor)
+                SaveRefractometerFactor(record.GetDouble(pair.field));
+            else if (save)
                 options.SetDouble(pair.option, record.GetDouble(pair.field));
             else
                 record.SetDouble(pair.field, options.GetDouble(pair.option));

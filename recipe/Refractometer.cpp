@@ -15,6 +15,13 @@ RefractometerHooks& Hooks() {
 }
 }  // namespace
 
+bool IsUsableRefractometerFactor(double factor) { return std::isfinite(factor) && factor > 0; }
+
+double RefractometerFactor() {
+    const double factor = Corekit::GetOptions().GetDouble(RecipeOption::RefractometerFactor);
+    return IsUsableRefractometerFactor(factor) ? factor : 1.0;
+}
+
 void SetRefractometerHooks(RefractometerHooks hooks) { Hooks() = std::move(hooks); }
 
 bool RunRefractometerForField(wxWindow* window, BData& recipe, int readingFieldId, int gravityFieldId,
@@ -23,7 +30,7 @@ bool RunRefractometerForField(wxWindow* window, BData& recipe, int readingFieldI
     if (!hooks.dialog) return true;
     const BData& options = Corekit::GetOptions();
     const double offset = options.GetDouble(RecipeOption::RefractometerZero);
-    const double factor = options.GetDouble(RecipeOption::RefractometerFactor);
+    const double factor = RefractometerFactor();
     if (readingFieldId > 0) reading = recipe.GetDouble(readingFieldId);
     double gravity = recipe.GetDouble(gravityFieldId);
     if (!finalReading) {

@@ -23,3 +23,10 @@ void SetRefractometerHooks(RefractometerHooks hooks);
 // marked as typed over, and is shown again. Answers true.
 bool RunRefractometerForField(wxWindow* window, BData& recipe, int readingFieldId, int gravityFieldId,
                               bool finalReading, double reading);
+
+// The wort correction factor (option 7533), Brix per degree Plato. Readings are divided by it, so
+// only a finite factor above 0 is usable; the options page refuses any other. A stored factor
+// that is not usable (an options file from before that check) counts as 1, which takes readings
+// as they are.
+bool IsUsableRefractometerFactor(double factor);
+double RefractometerFactor();

@@ -1,5 +1,7 @@
 #include "tools/ToolBuilders.h"
 
+#include "tools/CellarCalculators.h"
+#include "tools/GravityCalculators.h"
 #include "tools/ToolIds.h"
 #include "tools/UnitConverters.h"
 
@@ -10,22 +12,22 @@ const std::array<ToolSlot, kToolCount>& ToolBuilders() {
         {ToolId::Pressure, CreateToolPressureSchema},
         {ToolId::Weight, CreateToolWeightSchema},
         {ToolId::Volume, CreateToolVolumeSchema},
-        {7377, nullptr},  // Hydrometer
-        {7381, nullptr},  // WeightVol
+        {ToolId::Hydrometer, CreateToolHydrometerSchema},
+        {ToolId::WeightVol, CreateToolWeightVolSchema},
         {7389, nullptr},  // Infusion
-        {7390, nullptr},  // Carbonation
+        {ToolId::Carbonation, CreateToolCarbonationSchema},
         {7414, nullptr},  // Decoction
         {7415, nullptr},  // MashAdjust
-        {7416, nullptr},  // BoilOff
-        {7417, nullptr},  // Attenuation
-        {7418, nullptr},  // Dilution
-        {7419, nullptr},  // HopAge
-        {7420, nullptr},  // Refractometer
+        {ToolId::BoilOff, CreateToolBoilOffSchema},
+        {ToolId::Attenuation, CreateToolAttenuationSchema},
+        {ToolId::Dilution, CreateToolDilutionSchema},
+        {ToolId::HopAge, CreateToolHopAgeSchema},
+        {ToolId::Refractometer, CreateToolRefractometerSchema},
         {7701, nullptr},  // YeastStarter
         {7738, nullptr},  // Bitterness
         {7760, nullptr},  // WaterNeeded
         {7820, nullptr},  // WaterProfile
-        {8866, nullptr},  // GravityAdj
+        {ToolId::GravityAdj, CreateToolGravityAdjSchema},
         {9243, nullptr},  // MashPh
         {9593, nullptr},  // Mead
         {9840, nullptr},  // Backsweeten

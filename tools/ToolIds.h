@@ -26,3 +26,76 @@ constexpr int FluidOunces = 6906, Cups = 6907, Can12Oz = 6908, Pints = 6909, Bot
               Tablespoons = 9490, Bottle375Ml = 9491, Bottle750Ml = 9492, ImpOunces = 6915, ImpPints = 6920,
               ImpQuarts = 6916, ImpGallons = 6917, ImpBarrels = 6918;
 }  // namespace ConverterField
+
+namespace ToolId {
+constexpr int Hydrometer = 7377;
+constexpr int GravityAdj = 8866;
+constexpr int Refractometer = 7420;
+constexpr int Dilution = 7418;
+constexpr int BoilOff = 7416;
+constexpr int WeightVol = 7381;
+constexpr int HopAge = 7419;
+constexpr int Attenuation = 7417;
+constexpr int Carbonation = 7390;
+}  // namespace ToolId
+
+// Hydrometer: a reading corrected for the sample's temperature.
+namespace HydrometerField {
+constexpr int Reading = 6826, SampleTemp = 6827, Corrected = 6828, CalibrationTemp = 6829;
+}
+
+// Gravity adjustment: extract or water that moves a wort to a target gravity.
+namespace GravityAdjField {
+constexpr int Gravity = 8867, Volume = 8868, Target = 8869, ExtractKind = 8870, Extract = 8871, Water = 8872;
+}
+
+// Refractometer: gravities from readings, with the alcohol they imply. OgAlias shows the gravity
+// under the label that fits an original-gravity calculation.
+namespace RefractometerField {
+constexpr int Calculation = 6971, Brix = 6972, Gravity = 6973, Corrected = 6974, Abv = 7776, Abw = 7777,
+              OgAlias = 9501;
+constexpr int FromWort = 0, CurrentGravity = 1, OriginalGravity = 2;
+}  // namespace RefractometerField
+
+// Dilution: volume and gravity after adding water or another wort.
+namespace DilutionField {
+constexpr int Kind = 6959, Volume = 6958, Gravity = 6957, Added = 6960, AddedGravity = 6961, TotalVolume = 6962,
+              Result = 6963;
+}
+
+// Boil-off: volumes and gravity after a boil and cooling.
+namespace BoilOffField {
+constexpr int Volume = 6939, Gravity = 6940, RatePercent = 6941, Minutes = 6942, ShrinkPercent = 6945,
+              PerHour = 6943, BoiledOff = 6944, CoolingLoss = 6946, Final = 6947, FinalGravity = 6948;
+}
+
+// Volume by weight: a liquid's volume from full and empty weights and its gravity.
+namespace WeightVolField {
+constexpr int Full = 6830, Empty = 6831, Gravity = 6832, Volume = 6833;
+}
+
+// Hop ageing: alpha acid left after storage.
+namespace HopAgeField {
+constexpr int Storage = 6969, Name = 6964, Alpha = 6965, StorageIndex = 6966, Months = 6967, Temperature = 6968,
+              AlphaLeft = 6970;
+}
+
+// Attenuation: alcohol, attenuation, extracts and calories from two gravities.
+namespace AttenuationField {
+constexpr int Og = 6949, Fg = 6950, Abv = 6951, Abw = 6952, Apparent = 6953, Real = 6954, Calories = 6955,
+              AlcoholCalories = 6956, OriginalExtract = 8225, RealExtract = 8226, ApparentExtract = 8227;
+}
+
+// Carbonation: keg pressure and priming amounts for a carbonation level.
+namespace CarbonationToolField {
+constexpr int Volumes = 6845, Temperature = 6846, Volume = 6847, Pressure = 6848, Half = 6851, Scaled = 6850,
+              Base = 6849, Reduced = 9494;
+}
+
+// Command buttons on the calculators' pages.
+namespace RefractometerCommand {
+constexpr int Options = 7978;  // the options page of the offset and the correction factor
+}
+namespace HopAgeCommand {
+constexpr int ChooseHop = 8515;  // takes a library hop's name, alpha and storage index
+}

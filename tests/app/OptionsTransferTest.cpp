@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "app/AppResources.h"
 #include "app/KWOptionsPairs.h"
@@ -11,6 +12,7 @@
 #include "corekit/services/Units.h"
 #include "corekit/ui/FieldControls.h"
 #include "support/TestSupport.h"
+#include "support/gui/ScriptedAnswers.h"
 #include "tests/app/OptionsFixture.h"
 
 namespace {
@@ -355,5 +357,59 @@ TEST_F(OptionsTransfer, RecipeVersionsAndHopPricesFollowTheirOptions) {
     EXPECT_EQ(price.unitOption, 7523);
     EXPECT_EQ(price.unitKind, 256);
     EXPECT_EQ(price.storedUnit, Unit::Oz);
+}
+}  // namespace
+
+namespace {
+using testsupport::Answers;
+
+// The refractometer page works its factor out from a calibration: (sample - water) / Plato of
+// the sample's gravity. A sample that reads at or below plain water gives a factor of 0 or less,
+// which would divide every later reading by it: the page flags it and OK keeps the stored
+// factor, tells the user once and stores the other options. A sample of 10.49 over a water
+// reading of 0.5 is 9.99 Brix, which over the saved gravity of 1.041 (10.235 Plato) is 0.976.
+TEST_F(OptionsTest, RefractometerFactorNotAboveZeroIsFlaggedAndRefusedOnOk) {
+    KWOptionsData::RegisterSchemas(OptsDb());
+    struct Calibration {
+        const char* what;
+        double water, sample;
+        bool usable;
+    };
+    const Calibration calibrations[] = {{"sample above water", 0.5, 10.49, true},
+                                        {"sample at water", 2, 2, false},
+                                        {"sample below water", 2, 1, false}};
+    const double storedFactors[] = {1, 0, -0.5, std::numeric_limits<double>::quiet_NaN()};
+    for (const Calibration& c : calibrations) {
+        for (double stored : storedFactors) {
+            SCOPED_TRACE(wxString::Format("%s, stored factor %g", c.what, stored).ToStdString());
+            Answers().Reset();
+            Options().SetDouble(7532, c.water);
+            Options().SetDouble(7967, c.sample);
+            Options().SetDouble(7968, 1.040);
+            Options().SetDouble(7533, stored);
+            auto dialog = Load();
+            BData& page = dialog->Record();
+            int message = 0;
+            const int icon = page.ValidateField(7972, &message);
+            EXPECT_EQ(icon, c.usable ? 7383 : 7382);
+            EXPECT_EQ(message, c.usable ? 0 : 7979);
+            page.SetDouble(7970, 1.041);  // another value of the page, stored either way
+            if (!c.usable) Answers().Press(4);
+
+            dialog->TransferOptions(true);
+
+            EXPECT_DOUBLE_EQ(Options().GetDouble(7968), 1.041);
+            if (c.usable) {
+                EXPECT_NEAR(Options().GetDouble(7533), page.GetDouble(7972), 1e-12);
+                EXPECT_NEAR(Options().GetDouble(7533), 9.99 / 10.235, 0.005) << "over Plato(1.041)";
+                EXPECT_TRUE(Answers().Asked().empty());
+                continue;
+            }
+            const double kept = Options().GetDouble(7533);
+            EXPECT_TRUE(kept == stored || (std::isnan(kept) && std::isnan(stored))) << kept;
+            ASSERT_EQ(Answers().Asked().size(), 1u);
+            EXPECT_EQ(Answers().Asked()[0].message, ResourceText(7979));
+        }
+    }
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "RecipeOpsFixture.h"
@@ -63,12 +64,15 @@ TEST_F(Refractometer, CorrectedGravityGoesIntoTheFieldAsTypedOver) {
 
 // Before fermentation the dialog is offered what the refractometer would read: Plato(1.046) =
 // 11.435; 0.5 + 1.04 x 11.435 = 12.392 Plato = 1.0500. With no offset and a factor of 1 it is
-// the gravity itself.
+// the gravity itself, and so it is with a stored factor not above 0 or not finite, which counts
+// as 1.
 TEST_F(Refractometer, GravityBeforeFermentationIsOfferedAsAReading) {
     struct Case {
         double offset, factor, offered;
     };
-    for (const Case& c : {Case{0.5, 1.04, 1.0500}, Case{0, 1, 1.046}}) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Case& c : {Case{0.5, 1.04, 1.0500}, Case{0, 1, 1.046}, Case{0, 0, 1.046}, Case{0, -0.5, 1.046},
+                          Case{0, nan, 1.046}}) {
         SetOptions(c.offset, c.factor);
         calls.clear();
         BData recipe = NewRecipe();

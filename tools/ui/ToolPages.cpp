@@ -7,4 +7,8 @@ void AddToolBuilders(DocumentBuilders& builders) {
     for (const ToolSlot& slot : ToolBuilders()) builders.tools.emplace_back(slot.build);
 }
 
-void AttachToolPages() { AttachConverterPages(); }
+void AttachToolPages() {
+    AttachConverterPages();
+    AttachGravityPages();
+    AttachCellarPages();
+}

@@ -11,3 +11,5 @@ void AttachToolPages();
 
 // One group of calculators each; AttachToolPages calls them all.
 void AttachConverterPages();
+void AttachGravityPages();
+void AttachCellarPages();

@@ -10,6 +10,16 @@ const std::vector<ResourceUse>& ToolsUiResourceUses() {
         {6583, S}, {6584, S}, {6585, S}, {9493, S},
         // The converters' menu and each converter's view title, button label, subtitle and icon.
         {7413, M}, {7408, M}, {7409, M}, {7410, M}, {7411, M}, {7412, M},
+        // The calculators' group headings, the refractometer's original-gravity label and the
+        // hydrometer's note.
+        {6510, S}, {6511, S}, {6512, S}, {9541, S}, {8875, S}, {8876, S}, {6609, S}, {6610, S}, {6611, S},
+        {7778, S}, {6595, S}, {6596, S}, {6597, S}, {6586, S}, {6587, S}, {6588, S}, {7774, S}, {7775, S},
+        {6601, S}, {6602, S}, {6603, S}, {6589, S}, {8228, S}, {6590, S}, {6591, S}, {6592, S}, {6543, S},
+        {6544, S}, {6545, S},
+        // The calculators' menus, their command buttons, the refractometer's options page and the
+        // hop picker whose Short Name titles it.
+        {7377, M}, {8866, M}, {7420, M}, {7418, M}, {7416, M}, {7381, M}, {7419, M}, {7417, M}, {7390, M},
+        {7978, M}, {8515, M}, {7973, M}, {7445, M},
     };
     return uses;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 #include <wx/textctrl.h>
 
+#include "brewing_ui/PageServices.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "documents/RootTables.h"
@@ -12,6 +13,16 @@
 #include "tools/ui/ToolPages.h"
 
 namespace tooltest {
+
+// Records the options pages the calculators ask the program's services for.
+class RecordingOptions : public PageServices {
+public:
+    bool ShowOptions(int pageId) override {
+        pages.push_back(pageId);
+        return true;
+    }
+    std::vector<int> pages;
+};
 
 // The calculators this build registers, in the document's order: the slots with a builder.
 inline std::vector<int> RegisteredTools() {
@@ -61,9 +72,15 @@ protected:
         for (int item : Tools().TableItems()) count += Record(item).GetSchemaId() == toolId;
         return count;
     }
+    // The first number the template lists for typing: stored, not an alias of another field.
     int FirstField(int toolId) {
-        const SDialogTemplate* page = Db().FindSchema(toolId)->GetDialogTemplate(toolId);
-        return page && page->fieldList ? page->fieldList[0] : 0;
+        const BSchema* schema = Db().FindSchema(toolId);
+        const SDialogTemplate* page = schema->GetDialogTemplate(toolId);
+        for (const int* id = page ? page->fieldList : nullptr; id && *id; ++id) {
+            const BField* f = schema->FieldById(*id);
+            if (f->type == FieldDouble && !(f->flags & (FieldComputed | FieldAlias))) return *id;
+        }
+        return 0;
     }
     static wxTextCtrl* TextControl(SView* view, int fieldId) {
         return dynamic_cast<wxTextCtrl*>(SPanel::FindControl(view, fieldId));
