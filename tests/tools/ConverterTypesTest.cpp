@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "ConverterFixture.h"
@@ -124,17 +125,18 @@ TEST_F(ConverterTest, EachConverterIsRegisteredAsDescribed) {
     }
 }
 
-// The document calls the list in its order; the converters take the first five places, each
-// builder registers its own slot's type alone, and the other twenty slots wait for their
-// calculators.
+// The document calls the list in its order; each builder registers its own slot's type alone,
+// and the slots of calculators not built yet stay empty.
 TEST_F(ConverterTest, TheBuilderListRegistersEachSlotsTypeInTheDocumentsOrder) {
     const int order[] = {7408, 7409, 7410, 7411, 7412, 7377, 7381, 7389, 7390, 7414, 7415, 7416, 7417,
                          7418, 7419, 7420, 7701, 7738, 7760, 7820, 8866, 9243, 9593, 9840, 9654};
+    const std::set<int> calculators = {7701, 7738, 9593, 9840, 9654};
     ASSERT_EQ(ToolBuilders().size(), std::size(order));
     for (size_t i = 0; i < ToolBuilders().size(); ++i) {
         const ToolSlot& slot = ToolBuilders()[i];
         EXPECT_EQ(slot.toolId, order[i]) << i;
-        EXPECT_EQ(slot.build != nullptr, i < 5) << i;
+        const bool built = i < 5 || calculators.count(slot.toolId);
+        EXPECT_EQ(slot.build != nullptr, built) << i;
         if (!slot.build) continue;
         BDb db;
         slot.build(&db);
