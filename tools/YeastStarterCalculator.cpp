@@ -139,6 +139,7 @@ void CreateToolYeastStarterSchema(BDb* db) {
     s->SetValidator(Og, Kettlewise::ValidateGravity);
     s->AddBooleanRid(ViabilityFromDate, 1);
     s->AddDateRid(MadeDate);
+    s->AddFlags(MadeDate, FieldShowTime);  // viability counts whole minutes
     s->AddDoubleRid(TypedViability, 0, 100);
     s->SetValidator(TypedViability, Kettlewise::ValidatePercent);
     s->AddBooleanRid(StirPlate, 0);

@@ -7,4 +7,9 @@ void AddToolBuilders(DocumentBuilders& builders) {
     for (const ToolSlot& slot : ToolBuilders()) builders.tools.emplace_back(slot.build);
 }
 
-void AttachToolPages() { AttachConverterPages(); }
+void AttachToolPages() {
+    AttachConverterPages();
+    AttachYeastStarterPage();
+    AttachBitternessPage();
+    AttachWinePages();
+}

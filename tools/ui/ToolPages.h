@@ -11,3 +11,6 @@ void AttachToolPages();
 
 // One group of calculators each; AttachToolPages calls them all.
 void AttachConverterPages();
+void AttachYeastStarterPage();
+void AttachBitternessPage();
+void AttachWinePages();

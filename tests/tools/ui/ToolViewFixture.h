@@ -61,9 +61,15 @@ protected:
         for (int item : Tools().TableItems()) count += Record(item).GetSchemaId() == toolId;
         return count;
     }
+    // The first field the template lists that the user types a number into.
     int FirstField(int toolId) {
-        const SDialogTemplate* page = Db().FindSchema(toolId)->GetDialogTemplate(toolId);
-        return page && page->fieldList ? page->fieldList[0] : 0;
+        const BSchema* schema = Db().FindSchema(toolId);
+        const SDialogTemplate* page = schema->GetDialogTemplate(toolId);
+        for (const int* id = page ? page->fieldList : nullptr; id && *id; ++id) {
+            const BField* field = schema->FindField(*id);
+            if (field && field->type == FieldDouble && !(field->flags & (FieldComputed | FieldChoice))) return *id;
+        }
+        return 0;
     }
     static wxTextCtrl* TextControl(SView* view, int fieldId) {
         return dynamic_cast<wxTextCtrl*>(SPanel::FindControl(view, fieldId));
