@@ -26,6 +26,11 @@ double Litres(double flOz) { return ConvertVolume(Unit::FlOz, Unit::L, flOz); }
 void Stored(BSchema* s, int id, double defaultValue) { s->AddDoubleRid(id, 0, defaultValue); }
 void Computed(BSchema* s, int id, BFieldDoubleGetter getter) { s->AddComputedDoubleRid(id, getter, FieldSystem); }
 void VolumeUnits(BSchema* s, int id, int option) { s->SetUnitOptions(id, UnitClass::Volume, Unit::FlOz, option, 0); }
+// Five US gallons by default.
+void BatchVolume(BSchema* s, int id) {
+    Stored(s, id, 640);
+    VolumeUnits(s, id, kVolumeOption);
+}
 void GravityUnits(BSchema* s, int id) { s->SetUnitOptions(id, UnitClass::Gravity, Unit::SG, kGravityOption, 0); }
 
 // --- Backsweetening ---------------------------------------------------------------------------
@@ -123,13 +128,10 @@ double BacksweetenAgentContent(int agent) {
 void CreateToolBacksweetenSchema(BDb* db) {
     using namespace BacksweetenField;
     auto* s = new BSchema(db, TypeId, "Tool.Backsweeten");
-    Stored(s, Volume, 640);
-    VolumeUnits(s, Volume, kVolumeOption);
-    s->SetValidator(Volume, Kettlewise::ValidateAmount);
+    BatchVolume(s, Volume);
     for (auto [id, gravity] : {std::pair{Current, 1.015}, {Target, 1.025}}) {
         Stored(s, id, gravity);
         GravityUnits(s, id);
-        s->SetValidator(id, Kettlewise::ValidateGravity);
     }
     Stored(s, Content, BacksweetenAgentContent(0));
     s->SetUnits(Content, UnitClass::Gravity, Unit::Brix, Unit::Brix, 1);
@@ -144,9 +146,7 @@ void CreateToolBacksweetenSchema(BDb* db) {
 void CreateToolSulfiteSchema(BDb* db) {
     using namespace SulfiteField;
     auto* s = new BSchema(db, TypeId, "Tool.Sulfite");
-    Stored(s, Volume, 640);
-    VolumeUnits(s, Volume, kVolumeOption);
-    s->SetValidator(Volume, Kettlewise::ValidateAmount);
+    BatchVolume(s, Volume);
     for (auto [id, value] : {std::pair{Ph, 3.4}, {FreeSo2, 0.0}, {TargetSo2, 30.0}}) {
         Stored(s, id, value);
         s->SetDecimals(id, 1);
@@ -164,8 +164,7 @@ void CreateToolMeadSchema(BDb* db) {
     auto* s = new BSchema(db, TypeId, "Tool.Mead");
     Stored(s, Og, 1.09);
     GravityUnits(s, Og);
-    Stored(s, Volume, 640);
-    VolumeUnits(s, Volume, kVolumeOption);
+    BatchVolume(s, Volume);
     s->AddChoice(Method, "F_MT_METHOD", ResourceValues({9607, 9608}), 0);
     s->AddChoice(YeastFactor, "F_MT_YEAST_FACTOR", ResourceValues({9609, 9610, 9611}), 0);
     Stored(s, DryYeast, 5);
@@ -184,6 +183,7 @@ void CreateToolMeadSchema(BDb* db) {
     }
     Stored(s, SharePct, 100);
     s->SetUnitsText(SharePct, "%", 2);
+    s->SetDisplayWidth(SharePct, CharsWide(8));  // "100.00"
     for (auto [id, getter] : {TextGetter{RehydrationText, RehydrationTextOf}, {MeadField::NutrientText, NutrientTextOf}}) {
         s->AddComputedString(id, ResourceColumnName(id), getter, FieldSystem);
         s->SetDisplayWidth(id, CharsWide(kSentenceChars));

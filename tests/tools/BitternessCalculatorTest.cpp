@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ConverterFixture.h"
-#include "TouchedOptions.h"
+#include "ToolTestHelpers.h"
 #include "brewing/HopsSchema.h"
 #include "recipe/FigureOptions.h"
 #include "recipe/RecipeBitterness.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ConverterFixture.h"
+#include "ToolTestHelpers.h"
 #include "brewing/Kettlewise.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/services/Units.h"
@@ -94,13 +95,7 @@ const std::vector<ConverterTable>& Tables() {
     return tables;
 }
 
-std::vector<int> TemplateFields(const BSchema& schema, int templateId) {
-    std::vector<int> ids;
-    const SDialogTemplate* page = schema.GetDialogTemplate(templateId);
-    if (!page || !page->fieldList) return ids;
-    for (const int* id = page->fieldList; *id; ++id) ids.push_back(*id);
-    return ids;
-}
+using tooltest::TemplateFields;
 
 TEST_F(ConverterTest, EachConverterIsRegisteredAsDescribed) {
     for (const ConverterTable& t : Tables()) {

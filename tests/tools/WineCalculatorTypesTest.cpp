@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ConverterFixture.h"
+#include "ToolTestHelpers.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "support/SchemaTable.h"
@@ -66,13 +67,7 @@ const std::vector<TypeTable>& Tables() {
     return tables;
 }
 
-std::vector<int> TemplateFields(const BSchema& schema, int templateId) {
-    std::vector<int> ids;
-    const SDialogTemplate* page = schema.GetDialogTemplate(templateId);
-    if (!page) return ids;
-    for (const int* id = page->fieldList; *id; ++id) ids.push_back(*id);
-    return ids;
-}
+using tooltest::TemplateFields;
 
 TEST_F(ConverterTest, EachWineCalculatorIsRegisteredAsDescribed) {
     for (const TypeTable& t : Tables()) {

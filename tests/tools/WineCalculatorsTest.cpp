@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ConverterFixture.h"
-#include "TouchedOptions.h"
+#include "ToolTestHelpers.h"
 #include "corekit/services/Units.h"
 #include "tools/WineCalculators.h"
 

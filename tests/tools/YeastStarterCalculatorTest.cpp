@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ConverterFixture.h"
-#include "TouchedOptions.h"
+#include "ToolTestHelpers.h"
 #include "brewing/StarterModel.h"
 #include "corekit/services/Clock.h"
 #include "tools/YeastStarterCalculator.h"
