@@ -156,7 +156,7 @@ TEST_F(BitternessView, HopsArePickedEditedAndDeletedWithoutLeaks) {
     EXPECT_EQ(Db().BlockCount(), blocks + 1);
 }
 
-TEST_F(BitternessView, DeletingTheOnlyHopEmptiesTheListAndTurnsTheButtonsOff) {
+TEST_F(BitternessView, ActivatingARowEditsItAndDeletingTheOnlyHopTurnsTheButtonsOff) {
     AddToLibrary("Kettle Cascade", 5.5);
     SView* view = Open(TypeId);
     ASSERT_NE(view, nullptr);
@@ -164,6 +164,20 @@ TEST_F(BitternessView, DeletingTheOnlyHopEmptiesTheListAndTurnsTheButtonsOff) {
     SListCtrl* list = HopList(view);
     ASSERT_EQ(list->GetItemCount(), 1);
     EXPECT_TRUE(Enabled(view, 7737));
+    // Activating the row edits that hop as the edit button does; Cancel changes nothing.
+    int dialogs = 0;
+    {
+        ScriptedRunner runner([&](wxDialog&) {
+            ++dialogs;
+            return int{SPanel::kCancelId};
+        });
+        wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+        activated.m_itemIndex = 0;
+        activated.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(activated);
+    }
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(list->GetItemCount(), 1);
     testsupport::Click(view, 7737);
     EXPECT_EQ(list->GetItemCount(), 0);
     EXPECT_EQ(list->GetFirstSelected(), -1);
