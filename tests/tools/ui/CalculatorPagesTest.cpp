@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+#include <wx/app.h>
 #include <wx/filefn.h>
+#include <wx/frame.h>
+#include <wx/toplevel.h>
 
 #include "ToolViewFixture.h"
+#include "brewing_ui/PageServices.h"
 #include "support/Screenshot.h"
+#include "support/gui/WindowActions.h"
 #include "tools/BitternessCalculator.h"
 #include "tools/WineCalculators.h"
 #include "tools/YeastStarterCalculator.h"
@@ -117,6 +123,35 @@ TEST_F(CalculatorPages, TheTypedViabilityFollowsTheDateSwitch) {
     EXPECT_FALSE(SPanel::FindControl(view, TypedViability)->IsEnabled());
     EXPECT_EQ(copy.GetDouble(TypedViability), copy.GetDouble(Viability));
     EXPECT_NE(copy.GetDouble(TypedViability), 42);
+}
+
+// The slurry's options button opens the yeast options page from the main frame only, with the
+// typed values kept.
+TEST_F(CalculatorPages, TheYeastOptionsButtonOpensTheYeastPageFromTheMainFrame) {
+    using namespace YeastStarterField;
+    struct Recording : PageServices {
+        std::vector<int> pages;
+        bool ShowOptions(int pageId) override {
+            pages.push_back(pageId);
+            return true;
+        }
+    } services;
+    PageServices* former = SetPageServices(&services);
+    wxWindow* formerTop = wxTheApp->GetTopWindow();
+    SView* view = Open(TypeId);
+    ASSERT_NE(view, nullptr);
+    Choose(view, Form, StarterYeastForm::Slurry);
+    TypeInto(view, Og, "1.060");
+    auto* elsewhere = new wxFrame(nullptr, wxID_ANY, "main frame elsewhere");
+    for (bool mainFrame : {false, true}) {
+        wxTheApp->SetTopWindow(mainFrame ? wxGetTopLevelParent(view) : elsewhere);
+        testsupport::Click(view, 8004);
+        EXPECT_EQ(services.pages, mainFrame ? std::vector<int>{7998} : std::vector<int>{}) << mainFrame;
+        EXPECT_EQ(view->GetForm()->GetWorkingCopy().GetDouble(Og), 1.060);
+    }
+    wxTheApp->SetTopWindow(formerTop);
+    elsewhere->Destroy();
+    SetPageServices(former);
 }
 
 TEST_F(CalculatorPages, BitternessShowsTheWortTotalsAndHopList) {
