@@ -112,14 +112,18 @@ double YeastViabilityPct(BData& yeast) {
     if (yeast.GetInt(InRecipe)) yeast.GetDate(ReferenceDate, reference);
     int64_t made = 0;
     yeast.GetDate(ManufactureDate, made);
-    if (reference < made) return initial;
-    const int64_t minutes = (reference - made) / 60000;
-    if (minutes < 1440) return initial;
+    return StoredYeastViabilityPct(initial, loss, made, reference);
+}
+
+double StoredYeastViabilityPct(double initialPct, double lossPer30DaysPct, int64_t madeMs, int64_t nowMs) {
+    if (nowMs < madeMs) return initialPct;
+    const int64_t minutes = (nowMs - madeMs) / 60000;
+    if (minutes < 1440) return initialPct;
     const double months = static_cast<double>(minutes / 1440) / 30.0;
     // A loss of 100 % or more a month leaves nothing alive after a month: the base is held at 0
     // so that the result is the floor rather than the power of a negative number.
-    const double base = std::max(0.0, (100.0 - loss) / 100.0);
-    return std::max(kMinimumViability, initial * std::pow(base, months));
+    const double base = std::max(0.0, (100.0 - lossPer30DaysPct) / 100.0);
+    return std::max(kMinimumViability, initialPct * std::pow(base, months));
 }
 
 double ViableCellsFunc(BData& yeast) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <wx/string.h>
 
 class BData;
@@ -11,6 +12,10 @@ double YeastLibraryInventory(BData& yeast);
 double YeastAttenuation(BData& yeast);
 double YeastTime(BData& yeast);
 double YeastViabilityPct(BData& yeast);
+// Percent alive of yeast made at madeMs, read at nowMs: the starting viability until a whole day
+// has passed, then falling by lossPer30DaysPct every 30 whole days, never below 5. The Yeast
+// record and the yeast starter calculator share it.
+double StoredYeastViabilityPct(double initialPct, double lossPer30DaysPct, int64_t madeMs, int64_t nowMs);
 double ViableCellsFunc(BData& yeast);
 void YeastTipText(BData& yeast, wxString& out);
 void YeastLongName(BData& yeast, wxString& out);

@@ -23,30 +23,36 @@ constexpr double kLitresPerGallon = 3.785;
 constexpr double kSo2PerGram = 576;      // grams per gallon-ppm of potassium metabisulphite
 constexpr double kSorbatePerGallon = 1.25;
 
-// The yeast's nutrient demand by the recipe's yeast factor (low, medium, high).
-double YeastFactor(const BData& recipe) {
-    switch (recipe.GetInt(R::YeastFactor)) {
+double Gallons(double volumeFlOz) { return volumeFlOz * 0.0078125; }
+
+// The yeast's nutrient demand by its factor (low, medium, high).
+double YeastFactor(int factor) {
+    switch (factor) {
         case 1: return 0.9;
         case 2: return 1.25;
         default: return 0.75;
     }
 }
 
-// gal x Plato x 10 x factor: the nutrient demand before the method's divisor.
-double NutrientDemand(const BData& recipe) {
-    const double gallons = recipe.GetDouble(R::BatchSize) * 0.0078125;
-    return gallons * PlatoFromSG(recipe.GetDouble(R::EstOg)) * 10 * YeastFactor(recipe);
+double RecipeNutrientTotal(BData& recipe, int method) {
+    return MeadNutrientTotal(method, recipe.GetDouble(R::EstOg), recipe.GetDouble(R::BatchSize),
+                             recipe.GetInt(R::YeastFactor));
 }
-
-double BottlingGallons(BData& recipe) { return BottlingVolume(recipe) * 0.0078125; }
 }  // namespace
 
+// gal x Plato x 10 x factor is the demand; the organic method gives a fiftieth of it, the
+// inorganic one a hundredth.
+double MeadNutrientTotal(int method, double og, double volumeFlOz, int yeastFactor) {
+    const double demand = Gallons(volumeFlOz) * PlatoFromSG(og) * 10 * YeastFactor(yeastFactor);
+    return demand / (method == 0 ? 50 : 100);
+}
+
 double TotalNutrientMethod0(BData& recipe) {
-    return recipe.GetInt(R::MeadMethod) == 0 ? NutrientDemand(recipe) / 50 : 0;
+    return recipe.GetInt(R::MeadMethod) == 0 ? RecipeNutrientTotal(recipe, 0) : 0;
 }
 
 double TotalNutrientMethod1(BData& recipe) {
-    return recipe.GetInt(R::MeadMethod) == 1 ? NutrientDemand(recipe) / 100 : 0;
+    return recipe.GetInt(R::MeadMethod) == 1 ? RecipeNutrientTotal(recipe, 1) : 0;
 }
 
 double NutrientAdditionMethod0(BData& recipe) { return TotalNutrientMethod0(recipe) / kAdditions; }
@@ -75,14 +81,16 @@ double HoneySharePct(BData& recipe) {
 }
 
 // The pH scale bounds the exponent, so a mistyped pH gives a large figure, never infinity.
-double RecommendedSo2(BData& recipe) {
-    const double ph = std::clamp(recipe.GetDouble(R::FinalPh), 0.0, 14.0);
-    return std::exp(2.21828 * ph - 4.27809);
+double FreeSo2ForPh(double ph) { return std::exp(2.21828 * std::clamp(ph, 0.0, 14.0) - 4.27809); }
+double RecommendedSo2(BData& recipe) { return FreeSo2ForPh(recipe.GetDouble(R::FinalPh)); }
+
+double SulfiteGramsFor(double volumeFlOz, double freeSo2Ppm, double targetSo2Ppm) {
+    return Gallons(volumeFlOz) * kLitresPerGallon * (targetSo2Ppm - freeSo2Ppm) / kSo2PerGram;
 }
 
 double So2Grams(BData& recipe) {
-    return BottlingGallons(recipe) * kLitresPerGallon * (recipe.GetDouble(R::So2Target) - recipe.GetDouble(R::FreeSo2)) /
-           kSo2PerGram;
+    return SulfiteGramsFor(BottlingVolume(recipe), recipe.GetDouble(R::FreeSo2), recipe.GetDouble(R::So2Target));
 }
 
-double SorbateGrams(BData& recipe) { return BottlingGallons(recipe) * kSorbatePerGallon; }
+double SorbateGramsFor(double volumeFlOz) { return Gallons(volumeFlOz) * kSorbatePerGallon; }
+double SorbateGrams(BData& recipe) { return SorbateGramsFor(BottlingVolume(recipe)); }

@@ -14,3 +14,10 @@ double HoneySharePct(BData& recipe);         // 9647
 double RecommendedSo2(BData& recipe);        // 9662: free SO2 to aim for at the final pH
 double So2Grams(BData& recipe);              // 9665: negative above the target
 double SorbateGrams(BData& recipe);          // 9666
+
+// The same rules on plain values, which the mead and sulfite calculators share with the recipe.
+// Volumes are fluid ounces; yeast factor 0, 1 or 2 is a low, medium or high nutrient demand.
+double MeadNutrientTotal(int method, double og, double volumeFlOz, int yeastFactor);  // 0 or 1
+double SulfiteGramsFor(double volumeFlOz, double freeSo2Ppm, double targetSo2Ppm);
+double SorbateGramsFor(double volumeFlOz);
+double FreeSo2ForPh(double ph);

@@ -2,8 +2,11 @@
 
 #include "tools/CellarCalculators.h"
 #include "tools/GravityCalculators.h"
+#include "tools/BitternessCalculator.h"
 #include "tools/ToolIds.h"
 #include "tools/UnitConverters.h"
+#include "tools/WineCalculators.h"
+#include "tools/YeastStarterCalculator.h"
 
 const std::array<ToolSlot, kToolCount>& ToolBuilders() {
     static const std::array<ToolSlot, kToolCount> slots = {{
@@ -23,15 +26,15 @@ const std::array<ToolSlot, kToolCount>& ToolBuilders() {
         {ToolId::Dilution, CreateToolDilutionSchema},
         {ToolId::HopAge, CreateToolHopAgeSchema},
         {ToolId::Refractometer, CreateToolRefractometerSchema},
-        {7701, nullptr},  // YeastStarter
-        {7738, nullptr},  // Bitterness
+        {7701, CreateToolYeastStarterSchema},
+        {7738, CreateToolBitternessSchema},
         {7760, nullptr},  // WaterNeeded
         {7820, nullptr},  // WaterProfile
         {ToolId::GravityAdj, CreateToolGravityAdjSchema},
         {9243, nullptr},  // MashPh
-        {9593, nullptr},  // Mead
-        {9840, nullptr},  // Backsweeten
-        {9654, nullptr},  // Sulfite
+        {9593, CreateToolMeadSchema},
+        {9840, CreateToolBacksweetenSchema},
+        {9654, CreateToolSulfiteSchema},
     }};
     return slots;
 }

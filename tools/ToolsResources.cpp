@@ -7,6 +7,20 @@ const std::vector<ResourceUse>& ToolsResourceUses() {
     constexpr int S = BResource::kStrings;
     constexpr int O = BResource::kOptions;
     static const std::vector<ResourceUse> uses = {
+        // The bitterness calculator's fields and models.
+        {7729, F}, {7727, F}, {7728, F}, {7742, F}, {7730, F}, {7731, F}, {7732, F}, {7733, F}, {7739, S},
+        {7740, S}, {7741, S},
+        // The yeast starter calculator's fields and choices.
+        {7688, F}, {7689, F}, {7718, F}, {7691, F}, {7690, F}, {7707, F}, {9194, F}, {9195, F}, {7709, F},
+        {7687, F}, {7702, F}, {7695, F}, {7694, F}, {7696, F}, {7697, F}, {7698, F}, {7714, F}, {7713, F},
+        {7699, F}, {9546, F}, {7700, F}, {7703, F}, {7704, S}, {7705, S}, {7706, S}, {9547, S}, {7715, S},
+        {7716, S}, {7717, S},
+        // The wine and mead calculators' fields, choices and sentences.
+        {9833, F}, {9834, F}, {9835, F}, {9836, F}, {9837, F}, {9838, F}, {9839, F}, {9648, F}, {9649, F},
+        {9650, F}, {9651, F}, {9652, F}, {9653, F}, {9656, F}, {9594, F}, {9595, F}, {9596, F}, {9597, F},
+        {9598, F}, {9599, F}, {9600, F}, {9601, F}, {9602, F}, {9603, F}, {9604, F}, {9606, F}, {9615, F},
+        {9626, F}, {9646, F}, {9841, S}, {9842, S}, {9843, S}, {9844, S}, {9845, S}, {9846, S}, {9607, S},
+        {9608, S}, {9609, S}, {9610, S}, {9611, S}, {9630, S, "ff"}, {9622, S, "f"},
         // The unit converters' fields.
         {6893, F}, {6894, F}, {6895, F}, {6896, F}, {6897, F}, {6898, F}, {6899, F}, {6900, F}, {6901, F},
         {6902, F}, {6903, F}, {6904, F}, {6905, F}, {6906, F}, {6907, F}, {6908, F}, {6909, F}, {6910, F},

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ConverterFixture.h"
+#include "ToolTestHelpers.h"
 #include "brewing/Kettlewise.h"
 #include "brewing/RecordTypeText.h"
 #include "corekit/data/BSchema.h"
@@ -16,6 +17,7 @@
 namespace {
 using testsupport::FieldRow;
 using testsupport::JoinedLines;
+using tooltest::TemplateFields;
 
 constexpr BFieldFlags Result = FieldComputed | FieldSystem, Choice = FieldChoice;
 constexpr int SG = 3, F = 2, FlOz = 39, Oz = 9, PSI = 5, Brix = 31;

@@ -1,13 +1,10 @@
 #pragma once
 // The calculators' record types registered in a fresh database, on the options and resources the
 // program starts with: field names and labels come from the shipped Res.xml.
-#include <vector>
 
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
-#include "corekit/data/BSchema.h"
 #include "corekit/services/Corekit.h"
-#include "corekit/ui/SDialogTemplate.h"
 #include "support/ShippedOptions.h"
 #include "tools/ToolBuilders.h"
 
@@ -30,12 +27,3 @@ protected:
 private:
     NumberFormat m_format;
 };
-
-// The fields a record type's template lists, in order.
-inline std::vector<int> TemplateFields(const BSchema& schema, int templateId) {
-    std::vector<int> ids;
-    const SDialogTemplate* page = schema.GetDialogTemplate(templateId);
-    if (!page || !page->fieldList) return ids;
-    for (const int* id = page->fieldList; *id; ++id) ids.push_back(*id);
-    return ids;
-}

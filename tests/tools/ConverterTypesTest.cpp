@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ConverterFixture.h"
+#include "ToolTestHelpers.h"
 #include "brewing/Kettlewise.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/services/Units.h"
@@ -94,6 +95,8 @@ const std::vector<ConverterTable>& Tables() {
     return tables;
 }
 
+using tooltest::TemplateFields;
+
 TEST_F(ConverterTest, EachConverterIsRegisteredAsDescribed) {
     for (const ConverterTable& t : Tables()) {
         SCOPED_TRACE(t.typeName);
@@ -122,7 +125,8 @@ TEST_F(ConverterTest, EachConverterIsRegisteredAsDescribed) {
 TEST_F(ConverterTest, TheBuilderListRegistersEachSlotsTypeInTheDocumentsOrder) {
     const int order[] = {7408, 7409, 7410, 7411, 7412, 7377, 7381, 7389, 7390, 7414, 7415, 7416, 7417,
                          7418, 7419, 7420, 7701, 7738, 7760, 7820, 8866, 9243, 9593, 9840, 9654};
-    const std::set<int> calculators = {7377, 8866, 7420, 7418, 7416, 7381, 7419, 7417, 7390};
+    const std::set<int> calculators = {7377, 8866, 7420, 7418, 7416, 7381, 7419, 7417, 7390,
+                                       7701, 7738, 9593, 9840, 9654};
     ASSERT_EQ(ToolBuilders().size(), std::size(order));
     for (size_t i = 0; i < ToolBuilders().size(); ++i) {
         const ToolSlot& slot = ToolBuilders()[i];

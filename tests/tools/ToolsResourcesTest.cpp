@@ -21,7 +21,9 @@ TEST(ToolsResources, EveryUseIsInTheShippedFiles) {
 // back from the record types' XML.
 TEST_F(ConverterTest, EveryFieldIsNamedAndLabelledFromTheShippedResources) {
     EXPECT_EQ(JoinedLines(CheckSchemaNames(m_db)), "");
-    for (int tool : {7408, 7409, 7410, 7411, 7412, 7377, 8866, 7420, 7418, 7416, 7381, 7419, 7417, 7390}) {
+    for (const ToolSlot& slot : ToolBuilders()) {
+        if (!slot.build) continue;
+        const int tool = slot.toolId;
         const BSchema* schema = m_db.FindSchema(tool);
         ASSERT_NE(schema, nullptr) << tool;
         for (int i = BSchema::kReservedFieldCount; i < schema->GetFieldCount(); ++i) {

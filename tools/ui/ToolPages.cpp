@@ -11,4 +11,7 @@ void AttachToolPages() {
     AttachConverterPages();
     AttachGravityPages();
     AttachCellarPages();
+    AttachYeastStarterPage();
+    AttachBitternessPage();
+    AttachWinePages();
 }

@@ -13,3 +13,6 @@ void AttachToolPages();
 void AttachConverterPages();
 void AttachGravityPages();
 void AttachCellarPages();
+void AttachYeastStarterPage();
+void AttachBitternessPage();
+void AttachWinePages();

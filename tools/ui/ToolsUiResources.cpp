@@ -6,6 +6,13 @@ const std::vector<ResourceUse>& ToolsUiResourceUses() {
     constexpr int S = BResource::kStrings;
     constexpr int M = BResource::kMenus;
     static const std::vector<ResourceUse> uses = {
+        // The bitterness calculator's menu, its hop buttons and the hop picker.
+        {7738, M}, {7735, M}, {7736, M}, {7737, M}, {7445, M},
+        // The yeast starter calculator's group headings, menu and options button.
+        {7719, S}, {7720, S}, {7721, S}, {7722, S}, {7723, S}, {7701, M}, {8004, M},
+        // The wine and mead calculators' group headings and notes, and their menus.
+        {9847, S}, {9848, S}, {9849, S}, {9850, S}, {9659, S}, {9660, S}, {9616, S}, {9617, S}, {9621, S},
+        {9627, S}, {9628, S}, {9629, S}, {9840, M}, {9654, M}, {9593, M},
         // The volume converter's group headings.
         {6583, S}, {6584, S}, {6585, S}, {9493, S},
         // The converters' menu and each converter's view title, button label, subtitle and icon.

@@ -72,13 +72,14 @@ protected:
         for (int item : Tools().TableItems()) count += Record(item).GetSchemaId() == toolId;
         return count;
     }
-    // The first number the template lists for typing: stored, not an alias of another field.
+    // The first number the template lists for typing: stored, not an alias of another field nor a choice.
     int FirstField(int toolId) {
         const BSchema* schema = Db().FindSchema(toolId);
         const SDialogTemplate* page = schema->GetDialogTemplate(toolId);
         for (const int* id = page ? page->fieldList : nullptr; id && *id; ++id) {
-            const BField* f = schema->FieldById(*id);
-            if (f->type == FieldDouble && !(f->flags & (FieldComputed | FieldAlias))) return *id;
+            const BField* field = schema->FindField(*id);
+            if (field && field->type == FieldDouble && !(field->flags & (FieldComputed | FieldAlias | FieldChoice)))
+                return *id;
         }
         return 0;
     }
