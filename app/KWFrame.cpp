@@ -23,7 +23,6 @@
 #include "corekit/ui/NotebookKit.h"
 #include "corekit/ui/SAnimation.h"
 #include "corekit/ui/SPanel.h"
-#include "corekit/ui/STitle.h"
 #include "corekit/ui/SGroup.h"
 #include "corekit/ui/SNotebook.h"
 #include "corekit/ui/SView.h"
@@ -291,14 +290,20 @@ void KWFrame::UpdateStatusText() {
         const wxString text = cloudActive ? cloud->GetStatusText() : wxString();
         if (bar->GetStatusText() != text) SetStatusText(text);
     }
+    // The cells sit in the title bar of the view's list.
     SView* view = GetDocument()->FindView(kCloudViewType, 0, kAnyViewOfType);
-    wxWindow* title = view ? view->GetTitleBar() : nullptr;
-    if (!title) return;
-    if (wxWindow* quota = SPanel::FindControl(title, kCloudQuotaCell)) {
+    if (!view) return;
+    if (wxWindow* quota = SPanel::FindControl(view, kCloudQuotaCell)) {
         const wxString text = cloud->GetQuotaText();
-        if (quota->GetLabel() != text) quota->SetLabel(text);
+        if (quota->GetLabel() != text) {
+            quota->SetLabel(text);
+            // The title bar's row makes room for the longer text.
+            quota->SetInitialSize(wxDefaultSize);
+            for (wxWindow* w = quota; w && w != view; w = w->GetParent()) w->InvalidateBestSize();
+            for (wxWindow* w = quota->GetParent(); w && w != view; w = w->GetParent()) w->Layout();
+        }
     }
-    auto* animation = dynamic_cast<SAnimation*>(SPanel::FindControl(title, kCloudBusyAnimation));
+    auto* animation = dynamic_cast<SAnimation*>(SPanel::FindControl(view, kCloudBusyAnimation));
     if (!animation) return;
     const bool busy = cloud->IsBusy();
     if (busy && !animation->IsPlaying()) {

@@ -11,6 +11,8 @@
 #include "corekit/services/Clock.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/MessageBox.h"
+#include "corekit/ui/SPanelDb.h"
+#include "corekit/ui/STitle.h"
 #include "corekit/ui/SView.h"
 #include "documents/KWDocument.h"
 #include "documents/RootTables.h"
@@ -21,6 +23,15 @@ constexpr long long kMinuteMs = 60'000;
 constexpr unsigned kAnyViewOfType = 0x10;
 
 wxString Text(int id) { return GetResourceString(Corekit::GetResource(), id); }
+
+// A list view's title is its list's title bar.
+void SetViewTitle(SView* view, const wxString& title) {
+    if (!view) return;
+    if (STitle* bar = view->GetListPane() ? view->GetListPane()->GetTitleBar() : nullptr)
+        bar->SetTitle(title);
+    else
+        view->SetTitle(title);
+}
 
 // Reply handlers may run nested event loops (message boxes): their idle events must not
 // start another step.
@@ -128,13 +139,13 @@ void CloudClient::OnLogin(CloudRequest& request) {
         m_quotaText = reply.Mid(8);
         m_quotaText.Replace("\n", "");
         UpdateQuotaText();
-        if (view) view->SetTitle("Cloud-" + Corekit::GetOptions().GetStringValue(CloudOption::User));
+        SetViewTitle(view, "Cloud-" + Corekit::GetOptions().GetStringValue(CloudOption::User));
         Finish(request, false);
         m_loggedIn = true;
         return;
     }
     m_quotaDisplay.clear();
-    if (view) view->SetTitle(Text(CloudText::NotConnected));
+    SetViewTitle(view, Text(CloudText::NotConnected));
     Logout();
     MessageBox(Text(CloudText::LoginFailed), "Message", MessageBoxStyle::Ok);
     Corekit::GetOptions().SetString(CloudOption::User, wxString());
