@@ -295,13 +295,7 @@ void KWFrame::UpdateStatusText() {
     if (!view) return;
     if (wxWindow* quota = SPanel::FindControl(view, kCloudQuotaCell)) {
         const wxString text = cloud->GetQuotaText();
-        if (quota->GetLabel() != text) {
-            quota->SetLabel(text);
-            // The title bar's row makes room for the longer text.
-            quota->SetInitialSize(wxDefaultSize);
-            for (wxWindow* w = quota; w && w != view; w = w->GetParent()) w->InvalidateBestSize();
-            for (wxWindow* w = quota->GetParent(); w && w != view; w = w->GetParent()) w->Layout();
-        }
+        if (quota->GetLabel() != text) quota->SetLabel(text);
     }
     auto* animation = dynamic_cast<SAnimation*>(SPanel::FindControl(view, kCloudBusyAnimation));
     if (!animation) return;
