@@ -5,6 +5,7 @@
 #include "cloud/CloudClient.h"
 #include "cloud/CloudCountdown.h"
 #include "cloud/CloudProtocol.h"
+#include "cloud/CloudReplies.h"
 #include "cloud/CloudSettings.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
@@ -111,14 +112,9 @@ bool CloudClient::Dispatch(SCurlRequest* taken) {
 }
 
 bool CloudClient::CheckSuccess(CloudRequest& request) {
-    wxString line;
-    const bool any = request.ReadLine(line);
-    if (any && line.Left(7) == "Success") return true;
-    wxString message = line;
-    while (request.ReadLine(line)) message += "\n" + line;
+    if (ReadSuccessLine(request, request.message)) return true;
     request.hasMessage = -1;
-    request.message = message;
-    if (message.Contains("Login Failed")) Logout();
+    if (request.message.Contains("Login Failed")) Logout();
     return false;
 }
 
@@ -132,12 +128,10 @@ void CloudClient::Finish(CloudRequest& request, bool silent) {
 }
 
 void CloudClient::OnLogin(CloudRequest& request) {
-    wxString reply;
-    request.ReadRemaining(reply);
+    wxString allowance;
     SView* view = m_document.FindView(kCloudTable, 0, kAnyViewOfType);
-    if (reply.StartsWith("Success")) {
-        m_quotaText = reply.Mid(8);
-        m_quotaText.Replace("\n", "");
+    if (ReadLoginReply(request, allowance)) {
+        m_quotaText = allowance;
         UpdateQuotaText();
         SetViewTitle(view, "Cloud-" + Corekit::GetOptions().GetStringValue(CloudOption::User));
         Finish(request, false);
