@@ -52,6 +52,17 @@ wxString MaskedBody(const wxString& body) {
     return masked;
 }
 
+// The request's form body (or its upload file's, while one is open) of the document's pairs.
+void SetFields(CloudRequest& request, const std::vector<std::pair<wxString, wxString>>& fields) {
+    std::vector<wxString> names;
+    std::vector<wxString> values;
+    for (const auto& [name, value] : fields) {
+        names.push_back(name);
+        values.push_back(value);
+    }
+    request.SetPostFields(names, values);
+}
+
 // Upload bodies left behind by a run that was killed may hold the password.
 void DeleteLeftUploadBodies() {
     wxString folder;
@@ -115,13 +126,7 @@ void CloudClient::Queue(Request from) {
             return;
         }
     } else {
-        std::vector<wxString> names;
-        std::vector<wxString> values;
-        for (const auto& [name, value] : from.fields) {
-            names.push_back(name);
-            values.push_back(value);
-        }
-        request->SetPostFields(names, values);
+        SetFields(*request, from.fields);
     }
     Queue(std::move(request));
 }
@@ -142,13 +147,7 @@ bool CloudClient::WriteUploadBody(CloudRequest& request, const Request& from) {
     request.uploadPath = path;
     wxFileOutputStream out(file);
     request.uploadStream = &out;
-    std::vector<wxString> names;
-    std::vector<wxString> values;
-    for (const auto& [name, value] : from.fields) {
-        names.push_back(name);
-        values.push_back(value);
-    }
-    request.SetPostFields(names, values);
+    SetFields(request, from.fields);
     request.uploadStream = nullptr;
     out.Write("&kwmx=", 6);
     wxFile recipe(from.uploadFile);

@@ -29,20 +29,15 @@ void CloudRequest::SetPostFields(const std::vector<wxString>& names, const std::
         return;
     }
     body.clear();
-    wxString encoded;
+    if (!uploadStream) {
+        SCurl::MakeQuery(names, values, body);
+        return;
+    }
     for (size_t i = 0; i < names.size(); ++i) {
-        if (uploadStream) {
-            if (i > 0) uploadStream->PutC('&');
-            UrlEncodeTextToStream(names[i], *uploadStream);
-            uploadStream->PutC('=');
-            UrlEncodeTextToStream(values[i], *uploadStream);
-            continue;
-        }
-        if (i > 0) body += '&';
-        UrlEncode(names[i], encoded);
-        body += encoded + '=';
-        UrlEncode(values[i], encoded);
-        body += encoded;
+        if (i > 0) uploadStream->PutC('&');
+        UrlEncodeTextToStream(names[i], *uploadStream);
+        uploadStream->PutC('=');
+        UrlEncodeTextToStream(values[i], *uploadStream);
     }
 }
 

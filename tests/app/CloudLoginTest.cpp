@@ -9,11 +9,10 @@
 #include "cloud/CloudLoginHook.h"
 #include "cloud/CloudSettings.h"
 #include "corekit/services/BResource.h"
-#include "corekit/services/Folders.h"
 #include "corekit/services/MessageBoxHook.h"
 #include "support/ScratchFolder.h"
-#include "support/loopback/CloudAccount.h"
 #include "tests/app/OptionsDialogFixture.h"
+#include "tests/cloud/CloudStandIn.h"
 
 using namespace std::chrono_literals;
 
@@ -28,18 +27,9 @@ class CloudLoginTest : public OptionsDialogTest {
 protected:
     void SetUp() override {
         OptionsDialogTest::SetUp();
-        wxString working;
-        GetReportsDir(working);
-        wxFileName::Mkdir(working, 0700, wxPATH_MKDIR_FULL);
-        server = std::make_unique<testsupport::LoopbackServer>(Certificates(), testsupport::LoopbackServer::Limits{30, 30s});
-        account = std::make_unique<testsupport::CloudAccount>(*server, testsupport::CloudAccount::Account{});
-        const wxString caFile = m_scratch / "ca.pem";
-        ASSERT_TRUE(Certificates().WriteCaFile(caFile.ToStdString()));
-        Options().SetString(CloudOption::ServiceAddress, server->Url(""));
-        Options().SetString(CloudOption::CaBundle, caFile);
+        standIn = std::make_unique<testsupport::CloudStandIn>(m_scratch.Path(), testsupport::LoopbackServer::Limits{30, 30s});
         Options().SetString(CloudOption::User, "");
         Options().SetString(CloudOption::Password, "");
-        SCurl::SetTimeouts({2s, 5s}, {2s, 5s});
         SetMessageBoxHook([this](const wxString& message, const wxString&, int) {
             messages.push_back(message);
             return 4;
@@ -65,17 +55,12 @@ protected:
     }
     void TearDown() override {
         client.reset();
-        server.reset();
+        standIn.reset();
         SetCloudLoginHook(nullptr);
         SetMessageBoxHook(nullptr);
-        SCurl::SetTimeouts(kQueuedTimeouts, kSyncTimeouts);
         OptionsDialogTest::TearDown();
     }
 
-    static const testsupport::TestCertificates& Certificates() {
-        static const testsupport::TestCertificates certificates;
-        return certificates;
-    }
     bool PollUntil(const std::function<bool()>& done) {
         const auto until = std::chrono::steady_clock::now() + 10s;
         while (!done()) {
@@ -84,16 +69,10 @@ protected:
         }
         return true;
     }
-    std::vector<testsupport::RecordedRequest> RequestsTo(const std::string& path) const {
-        std::vector<testsupport::RecordedRequest> found;
-        for (const auto& request : server->Requests())
-            if (request.path == path) found.push_back(request);
-        return found;
-    }
+    std::vector<testsupport::RecordedRequest> RequestsTo(const std::string& path) const { return standIn->RequestsTo(path); }
 
     testsupport::ScratchFolder m_scratch{"kwlogin"};
-    std::unique_ptr<testsupport::LoopbackServer> server;
-    std::unique_ptr<testsupport::CloudAccount> account;
+    std::unique_ptr<testsupport::CloudStandIn> standIn;
     std::unique_ptr<CloudClient> client;
     std::vector<Typing> typings;
     std::vector<wxString> titles;
@@ -137,7 +116,7 @@ TEST_F(CloudLoginTest, BadCredentialsAreRefusedAndTheUserNameCleared) {
 }
 
 TEST_F(CloudLoginTest, CancelLogsOutAndClearsTheQueues) {
-    account->Serve("/GetFolders.php", [](const auto&) { return testsupport::Reply{200, "Success\n"}; });
+    standIn->account.Serve("/GetFolders.php", [](const auto&) { return testsupport::Reply{200, "Success\n"}; });
     typings = {{"brewer", "s3cret pass&word", SPanel::kCancelId}};
     client->SetOffline(false, false);
     // A request that needs a login: the page is cancelled, the request still goes, without

@@ -7,15 +7,14 @@
 
 #include "cloud/CloudClient.h"
 #include "cloud/CloudSettings.h"
-#include "corekit/services/Folders.h"
 #include "corekit/services/MessageBoxHook.h"
 #include "corekit/ui/SAnimation.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SPanelDb.h"
 #include "corekit/ui/STitle.h"
 #include "support/Screenshot.h"
-#include "support/loopback/CloudAccount.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/cloud/CloudStandIn.h"
 #include "tests/documents/CloudTestTypes.h"
 
 using namespace std::chrono_literals;
@@ -29,19 +28,7 @@ protected:
         DocumentBuilders builders;
         builders.cloud = {RegisterCloudTestTypes};
         doc = std::make_unique<RecordingDocument>(builders, m_home.Path() + "data/");
-        wxString working;
-        GetReportsDir(working);
-        wxFileName::Mkdir(working, 0700, wxPATH_MKDIR_FULL);
-        server = std::make_unique<testsupport::LoopbackServer>(Certificates(), testsupport::LoopbackServer::Limits{20, 30s});
-        account = std::make_unique<testsupport::CloudAccount>(*server, testsupport::CloudAccount::Account{});
-        const wxString caFile = m_home / "ca.pem";
-        ASSERT_TRUE(Certificates().WriteCaFile(caFile.ToStdString()));
-        auto& options = Corekit::GetOptions();
-        options.SetString(CloudOption::ServiceAddress, server->Url(""));
-        options.SetString(CloudOption::CaBundle, caFile);
-        options.SetString(CloudOption::User, account->GetAccount().user);
-        options.SetString(CloudOption::Password, account->GetAccount().password);
-        SCurl::SetTimeouts({2s, 5s}, {2s, 5s});
+        standIn = std::make_unique<testsupport::CloudStandIn>(m_home.Path(), testsupport::LoopbackServer::Limits{20, 30s});
         client = std::make_unique<CloudClient>(*doc);
         doc->SetCloud(client.get());
     }
@@ -49,13 +36,8 @@ protected:
         DestroyFrames();
         doc->SetCloud(nullptr);
         client.reset();
-        server.reset();
-        SCurl::SetTimeouts(kQueuedTimeouts, kSyncTimeouts);
+        standIn.reset();
         ShellTest::TearDown();
-    }
-    static const testsupport::TestCertificates& Certificates() {
-        static const testsupport::TestCertificates certificates;
-        return certificates;
     }
     // The Cloud view's list in the frame, with the title bar the program gives it.
     SView* CloudView(ShellFrame* frame) {
@@ -75,8 +57,7 @@ protected:
         return true;
     }
 
-    std::unique_ptr<testsupport::LoopbackServer> server;
-    std::unique_ptr<testsupport::CloudAccount> account;
+    std::unique_ptr<testsupport::CloudStandIn> standIn;
     std::unique_ptr<CloudClient> client;
 };
 

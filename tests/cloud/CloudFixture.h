@@ -16,10 +16,8 @@
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Folders.h"
 #include "corekit/services/MessageBoxHook.h"
-#include "corekit/services/SCurl.h"
 #include "support/ScratchFolder.h"
-#include "support/loopback/CloudAccount.h"
-#include "support/loopback/LoopbackServer.h"
+#include "tests/cloud/CloudStandIn.h"
 #include "tests/documents/CloudRecords.h"
 #include "tests/documents/CloudTestTypes.h"
 #include "tests/documents/DocumentFixture.h"
@@ -34,18 +32,10 @@ protected:
         builders.cloud = {RegisterCloudTestTypes};
         doc = MakeDocument(builders);
         doc->LoadData();
-        // The working folder, where replies and upload bodies are written.
+        standIn = std::make_unique<testsupport::CloudStandIn>(m_scratch.Path(), Limits());
+        server = &standIn->server;
+        account = &standIn->account;
         GetReportsDir(m_working);
-        wxFileName::Mkdir(m_working, 0700, wxPATH_MKDIR_FULL);
-        server = std::make_unique<testsupport::LoopbackServer>(Certificates(), Limits());
-        account = std::make_unique<testsupport::CloudAccount>(*server, testsupport::CloudAccount::Account{});
-        const wxString caFile = m_scratch / "ca.pem";
-        ASSERT_TRUE(Certificates().WriteCaFile(caFile.ToStdString()));
-        SetOption(CloudOption::ServiceAddress, server->Url(""));
-        SetOption(CloudOption::CaBundle, caFile);
-        SetOption(CloudOption::User, account->GetAccount().user);
-        SetOption(CloudOption::Password, account->GetAccount().password);
-        SCurl::SetTimeouts({2s, 5s}, {2s, 5s});
         SetMessageBoxHook([this](const wxString& message, const wxString& caption, int) {
             messages.push_back(caption + ": " + message);
             if (onMessage) onMessage();
@@ -58,19 +48,13 @@ protected:
     void TearDown() override {
         doc->SetCloud(nullptr);
         client.reset();
-        server.reset();
+        standIn.reset();
         SetMessageBoxHook(nullptr);
-        SCurl::SetTimeouts(kQueuedTimeouts, kSyncTimeouts);
         doc.reset();
         DocumentTest::TearDown();
     }
 
     virtual testsupport::LoopbackServer::Limits Limits() { return {60, 30s}; }
-
-    static const testsupport::TestCertificates& Certificates() {
-        static const testsupport::TestCertificates certificates;
-        return certificates;
-    }
 
     static void SetOption(int id, const wxString& value) { Corekit::GetOptions().SetString(id, value); }
 
@@ -98,18 +82,14 @@ protected:
         return PollUntil([this] { return client->IsLoggedIn() || client->IsOffline(); }) && client->IsLoggedIn();
     }
 
-    std::vector<testsupport::RecordedRequest> RequestsTo(const std::string& path) const {
-        std::vector<testsupport::RecordedRequest> found;
-        for (const auto& request : server->Requests())
-            if (request.path == path) found.push_back(request);
-        return found;
-    }
+    std::vector<testsupport::RecordedRequest> RequestsTo(const std::string& path) const { return standIn->RequestsTo(path); }
 
     testsupport::ScratchFolder m_scratch{"kwcloud"};
     wxString m_working;
     std::unique_ptr<KWDocument> doc;
-    std::unique_ptr<testsupport::LoopbackServer> server;
-    std::unique_ptr<testsupport::CloudAccount> account;
+    std::unique_ptr<testsupport::CloudStandIn> standIn;
+    testsupport::LoopbackServer* server = nullptr;
+    testsupport::CloudAccount* account = nullptr;
     std::unique_ptr<CloudClient> client;
     std::vector<wxString> messages;
     std::function<void()> onMessage;
