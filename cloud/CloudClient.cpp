@@ -11,6 +11,7 @@
 #include "cloud/CloudLoginHook.h"
 #include "cloud/CloudProtocol.h"
 #include "cloud/CloudSettings.h"
+#include "corekit/data/BCommand.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
@@ -187,6 +188,29 @@ void CloudClient::AddCredentials(CloudRequest& request) {
         m_proxyUserPassword = password.empty() ? user : user + ":" + password;
         request.proxyUserPassword = m_proxyUserPassword;
     }
+}
+
+void CloudClient::Fetch(const wxString& baseUrl, const wxString& path, BCommand* cmd) {
+    m_offline = false;
+    auto request = std::make_unique<CloudRequest>(14, path);
+    request->db = cmd ? cmd->db : nullptr;
+    request->command.reset(cmd);
+    request->baseUrl = baseUrl;
+    Queue(std::move(request));
+}
+
+int CloudClient::Download(const wxString& url, const wxString& body, wxString& out, bool keep) {
+    const wxString proxy = Option(CloudOption::Proxy);
+    wxString proxyUserPassword = Option(CloudOption::ProxyUser);
+    if (!proxyUserPassword.empty() && !Option(CloudOption::ProxyPassword).empty())
+        proxyUserPassword += ":" + Option(CloudOption::ProxyPassword);
+    UseCaBundle();
+    SCurlRequest transfer(url, body, nullptr, {}, proxy, proxyUserPassword);
+    if (!keep) return m_curl.Execute(transfer, out);
+    transfer.keepOutput = true;
+    const int code = m_curl.PerformSync(transfer);
+    out = transfer.outputPath;
+    return code;
 }
 
 int CloudClient::PostNow(const Post& post, std::chrono::milliseconds timeout, wxString& reply) {

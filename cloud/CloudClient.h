@@ -40,6 +40,13 @@ public:
     // Takes the request, adds the credentials and the proxy, and queues its transfer.
     void Queue(std::unique_ptr<CloudRequest> request);
     void AddCredentials(CloudRequest& request);
+    // A plain file on that address, fetched as a GET; its reply file reaches the document as the
+    // command's argument, the transfer's result as its transferResult. The client owns the
+    // command from now on.
+    void Fetch(const wxString& baseUrl, const wxString& path, BCommand* cmd);
+    // At once: the reply text (or the error text), or with keep the reply file's path, which
+    // then stays; the transfer's result code.
+    int Download(const wxString& url, const wxString& body, wxString& out, bool keep);
 
     // ---- login state
     bool Login();
@@ -54,6 +61,7 @@ public:
     // Every reply handler ends here: the failure message is shown unless silent.
     void Finish(CloudRequest& request, bool silent);
     void OnLogin(CloudRequest& request);
+    void OnFetch(CloudRequest& request, const SCurlRequest& transfer);
     void UpdateQuotaText();
     void FlushAddedRecipes();
     void RefreshCloudView();

@@ -7,6 +7,7 @@
 #include "cloud/CloudProtocol.h"
 #include "cloud/CloudReplies.h"
 #include "cloud/CloudSettings.h"
+#include "corekit/data/BCommand.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Clock.h"
@@ -102,6 +103,10 @@ bool CloudClient::Dispatch(SCurlRequest* taken) {
     const std::unique_ptr<CloudRequest> request = TakeOwned(*transfer);
     if (!request) return true;
     request->replyPath = transfer->outputPath;
+    if (request->type == 14) {
+        OnFetch(*request, *transfer);
+        return true;
+    }
     request->OpenReply();
     const CloudProtocolRow* row = FindProtocolRow(request->type);
     if (!row || !row->handler) {
@@ -145,6 +150,14 @@ void CloudClient::OnLogin(CloudRequest& request) {
     Corekit::GetOptions().SetString(CloudOption::User, wxString());
     Finish(request, false);
     ClearQueues();
+}
+
+void CloudClient::OnFetch(CloudRequest& request, const SCurlRequest& transfer) {
+    if (!request.command) return;
+    request.command->argument = request.replyPath;
+    request.command->transferResult = static_cast<int>(transfer.result);
+    // The document reads the reply file before it returns; the file goes with the transfer.
+    if (m_document.ProcessCommand(request.command.get())) request.command.release();
 }
 
 void CloudClient::UpdateQuotaText() {

@@ -5,6 +5,7 @@
 #include <wx/stream.h>
 #include <wx/wfstream.h>
 
+#include "corekit/data/BCommand.h"
 #include "corekit/services/Failure.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/TextUtils.h"

@@ -41,7 +41,7 @@ public:
     wxString proxyUserPassword;
     BDb* db = nullptr;
     int recordId = 0;
-    BCommand* command = nullptr;
+    std::unique_ptr<BCommand> command;  // the command the reply answers, owned
     wxString replyPath;
     bool anonymous = false;
     int hasMessage = 0;  // -1 once a failure reply was found

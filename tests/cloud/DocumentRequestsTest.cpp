@@ -119,3 +119,58 @@ TEST_F(DocumentRequestsTest, CloudFoldersAreFoundByTheirServiceId) {
     EXPECT_EQ(client->CurrentFolder(), 9);
 }
 }  // namespace
+
+namespace {
+// The document's commands as they arrive, with the reply file each names read at once.
+class FetchingDocument : public KWDocument {
+public:
+    using KWDocument::KWDocument;
+    bool ProcessCommand(BCommand* cmd) override {
+        arrived.push_back({cmd->commandId, cmd->transferResult, testsupport::ReadBytes(cmd->argument)});
+        return false;
+    }
+    struct Arrival {
+        int id;
+        int result;
+        std::string reply;
+    };
+    std::vector<Arrival> arrived;
+};
+
+class FetchTest : public CloudClientTest {};
+
+TEST_F(FetchTest, AFetchIsAGetToTheCallersAddressWhoseReplyReachesTheCommand) {
+    FetchingDocument fetching(DocumentBuilders{}, m_scratch.Path() + "fetching/");
+    CloudClient fetcher(fetching);
+    server->Handle("/Updates/version.txt", testsupport::Reply{200, "3_01_000\n"});
+    auto cmd = std::make_unique<BCommand>();
+    cmd->commandId = 9452;
+    fetcher.Fetch(wxString(server->Url("")), "/Updates/version.txt", cmd.release());
+    EXPECT_FALSE(fetcher.IsOffline());
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (fetching.arrived.empty() && std::chrono::steady_clock::now() < until)
+        if (!fetcher.Poll()) std::this_thread::sleep_for(2ms);
+    ASSERT_EQ(fetching.arrived.size(), 1u);
+    EXPECT_EQ(fetching.arrived[0].id, 9452);
+    EXPECT_EQ(fetching.arrived[0].result, 0);
+    EXPECT_EQ(fetching.arrived[0].reply, "3_01_000\n");
+    const auto requests = RequestsTo("/Updates/version.txt");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].body, "");
+}
+
+TEST_F(DocumentRequestsTest, DownloadsAnswerTheTextOrKeepTheFile) {
+    server->Handle("/News/news.txt", testsupport::Reply{200, "Brew day news\n"});
+    wxString text;
+    EXPECT_EQ(client->Download(wxString(server->Url("/News/news.txt")), {}, text, false), 0);
+    EXPECT_EQ(text, "Brew day news\n");
+    wxString path;
+    EXPECT_EQ(client->Download(wxString(server->Url("/News/news.txt")), {}, path, true), 0);
+    EXPECT_EQ(testsupport::ReadBytes(path), "Brew day news\n");
+    wxRemoveFile(path);
+    // Nothing listens there: a failure code and the error text.
+    EXPECT_NE(client->Download("https://127.0.0.1:1/News/news.txt", {}, text, false), 0);
+    EXPECT_EQ(text, "Error executing server script");
+}
+}  // namespace
