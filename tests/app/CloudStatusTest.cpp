@@ -91,6 +91,7 @@ TEST_F(CloudStatusTest, QuotaAndBusyAnimationInTheCloudViewsTitleBar) {
     ASSERT_TRUE(client->IsLoggedIn());
     frame->UpdateStatusText();
     EXPECT_EQ(quota->GetLabel(), "0 of 250 used");
+    EXPECT_GE(quota->GetSize().x, quota->GetBestSize().x) << "the quota is cut";
     EXPECT_EQ(view->GetListPane()->GetTitleBar()->GetTitle(), "Cloud-brewer");
     EXPECT_FALSE(animation->IsShown());
     EXPECT_FALSE(animation->IsPlaying());
