@@ -10,6 +10,7 @@
 #include "corekit/services/MessageBoxHook.h"
 #include "corekit/ui/SAnimation.h"
 #include "corekit/ui/SPanel.h"
+#include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanelDb.h"
 #include "corekit/ui/STitle.h"
 #include "support/Screenshot.h"
@@ -96,6 +97,14 @@ TEST_F(CloudStatusTest, QuotaAndBusyAnimationInTheCloudViewsTitleBar) {
     EXPECT_FALSE(animation->IsShown());
     EXPECT_FALSE(animation->IsPlaying());
     testsupport::SaveScreenshot(view, wxGetCwd() + "/screenshots/cloud-view-logged-in.png");
+    EXPECT_TRUE(view->GetListPane()->GetList()->IsShown());
+
+    // Logged out, the list gives way to the pane's "not connected" panel.
+    client->Logout();
+    EXPECT_FALSE(view->GetListPane()->GetList()->IsShown());
+    if (SPanel* panel = view->GetListPane()->GetCloudPanel()) EXPECT_TRUE(panel->IsShown());
+    client->SetOffline(false, true);
+    EXPECT_TRUE(view->GetListPane()->GetList()->IsShown());
 }
 }  // namespace
 }  // namespace shelltest
