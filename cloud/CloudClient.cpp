@@ -64,6 +64,13 @@ void SetFields(CloudRequest& request, const std::vector<std::pair<wxString, wxSt
     request.SetPostFields(names, values);
 }
 
+// The proxy's user, with ":" and its password when there is one; empty without a user.
+wxString ProxyUserPassword() {
+    const wxString user = Option(CloudOption::ProxyUser);
+    const wxString password = Option(CloudOption::ProxyPassword);
+    return user.empty() || password.empty() ? user : user + ":" + password;
+}
+
 // Upload bodies left behind by a run that was killed may hold the password.
 void DeleteLeftUploadBodies() {
     wxString folder;
@@ -181,13 +188,8 @@ void CloudClient::AddCredentials(CloudRequest& request) {
             request.body = "uname=" + Encoded(Option(CloudOption::User)) + "&password=" +
                            Encoded(Option(CloudOption::Password)) + "&" + request.body;
     }
-    m_proxy = Option(CloudOption::Proxy);
-    if (!m_proxy.empty()) request.proxy = m_proxy;
-    if (const wxString user = Option(CloudOption::ProxyUser); !user.empty()) {
-        const wxString password = Option(CloudOption::ProxyPassword);
-        m_proxyUserPassword = password.empty() ? user : user + ":" + password;
-        request.proxyUserPassword = m_proxyUserPassword;
-    }
+    request.proxy = Option(CloudOption::Proxy);
+    request.proxyUserPassword = ProxyUserPassword();
 }
 
 void CloudClient::Fetch(const wxString& baseUrl, const wxString& path, BCommand* cmd) {
@@ -200,12 +202,8 @@ void CloudClient::Fetch(const wxString& baseUrl, const wxString& path, BCommand*
 }
 
 int CloudClient::Download(const wxString& url, const wxString& body, wxString& out, bool keep) {
-    const wxString proxy = Option(CloudOption::Proxy);
-    wxString proxyUserPassword = Option(CloudOption::ProxyUser);
-    if (!proxyUserPassword.empty() && !Option(CloudOption::ProxyPassword).empty())
-        proxyUserPassword += ":" + Option(CloudOption::ProxyPassword);
     UseCaBundle();
-    SCurlRequest transfer(url, body, nullptr, {}, proxy, proxyUserPassword);
+    SCurlRequest transfer(url, body, nullptr, {}, Option(CloudOption::Proxy), ProxyUserPassword());
     if (!keep) return m_curl.Execute(transfer, out);
     transfer.keepOutput = true;
     const int code = m_curl.PerformSync(transfer);

@@ -102,6 +102,4 @@ private:
     wxString m_quotaDisplay;
     std::vector<int> m_addedRecipes;
     int m_currentFolder = 0;
-    wxString m_proxy;
-    wxString m_proxyUserPassword;
 };

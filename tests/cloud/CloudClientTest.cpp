@@ -170,3 +170,33 @@ TEST_F(CloudClientTest, APollFromInsideAReplyHandlersMessageBoxDoesNothing) {
     EXPECT_EQ(finishedWaiting.front(), finishedWaiting.back());
 }
 }  // namespace
+
+namespace {
+TEST_F(CloudClientTest, TheProxySettingsGoOnEveryTypesRequest) {
+    const struct {
+        const char* user;
+        const char* password;
+        const char* expected;
+    } cases[] = {{"", "", ""}, {"proxyuser", "", "proxyuser"}, {"proxyuser", "Pr0xy pw", "proxyuser:Pr0xy pw"}, {"", "Pr0xy pw", ""}};
+    SetOption(CloudOption::Proxy, "127.0.0.1:3128");
+    for (const auto& c : cases) {
+        SetOption(CloudOption::ProxyUser, c.user);
+        SetOption(CloudOption::ProxyPassword, c.password);
+        for (int type : {1, 11}) {
+            CloudRequest request(type, "/x.php");
+            client->AddCredentials(request);
+            EXPECT_EQ(request.proxy, "127.0.0.1:3128") << type;
+            EXPECT_EQ(request.proxyUserPassword, c.expected) << type << " " << c.user << " " << c.password;
+            EXPECT_EQ(request.anonymous, type == 11);
+        }
+    }
+    // A login the user cancels adds neither credentials nor proxy.
+    SetOption(CloudOption::Password, "");
+    CloudRequest folders(19, "/GetFolders.php");
+    client->AddCredentials(folders);
+    EXPECT_EQ(folders.body, "");
+    EXPECT_EQ(folders.proxy, "");
+    EXPECT_TRUE(client->IsOffline());
+    EXPECT_TRUE(server->Requests().empty());
+}
+}  // namespace
