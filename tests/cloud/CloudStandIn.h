@@ -31,6 +31,8 @@ public:
         options.SetString(CloudOption::CaBundle, caFile);
         options.SetString(CloudOption::User, account.GetAccount().user);
         options.SetString(CloudOption::Password, account.GetAccount().password);
+        // No proxy: a test that sets one leaves it in the options record.
+        for (int id : {CloudOption::Proxy, CloudOption::ProxyUser, CloudOption::ProxyPassword}) options.SetString(id, "");
         using namespace std::chrono_literals;
         SCurl::SetTimeouts({2s, 5s}, {2s, 5s});
     }
