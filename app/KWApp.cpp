@@ -16,6 +16,8 @@
 #include "app/WebHooks.h"
 #include "brewing_ui/PageServices.h"
 #include "brewing_ui/RecordPages.h"
+#include "cloud/CloudClient.h"
+#include "cloud/CloudLoginHook.h"
 #include "corekit/services/BOpts.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
@@ -86,6 +88,9 @@ KWApp::~KWApp() {
     GetFrameHooks().openFile = nullptr;
     GetFrameHooks().setListAccelerators = nullptr;
     SetPageServices(nullptr);
+    SetCloudLoginHook(nullptr);
+    if (document) document->SetCloud(nullptr);
+    cloud.reset();
     document.reset();
 }
 
@@ -219,6 +224,9 @@ void KWApp::CreateDocument() {
     InstallOptionsDialogHooks();
     InstallAlarmPlayer();
     GetShellHooks().onStartup = [](KWDocument& doc) { doc.OnStartup(); };
+    cloud = std::make_unique<CloudClient>(*document);
+    document->SetCloud(cloud.get());
+    SetCloudLoginHook([this] { return ShowCloudLoginDialog(document ? &document->GetDb() : nullptr); });
     document->LoadData();
     libraryLoaded = true;
 }

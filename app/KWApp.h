@@ -4,6 +4,7 @@
 #include <wx/app.h>
 
 class BData;
+class CloudClient;
 class KWDocument;
 class KWFrame;
 class SException;
@@ -50,6 +51,7 @@ public:
 
     bool saveFlag = true;  // a restored backup clears it: the exit then writes nothing over it
     std::unique_ptr<KWDocument> document;
+    std::unique_ptr<CloudClient> cloud;  // the document's cloud layer; goes before it
     wxString lockFilePath;
     wxString launchAtExitPath;  // never launched: a downloaded file is not run
     std::vector<KWFrame*> frames;  // the main frame first, then detached frames; not owned

@@ -21,6 +21,7 @@
 #include "corekit/ui/BResourceIcons.h"
 #include "corekit/ui/HtmlDialog.h"
 #include "corekit/ui/NotebookKit.h"
+#include "corekit/ui/SAnimation.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SGroup.h"
 #include "corekit/ui/SNotebook.h"
@@ -43,6 +44,11 @@ constexpr int kOptionInnerSash = 8473;
 constexpr int kOptionUpdateCheck = 9452;
 constexpr int kTextCloudFull = 10190;
 constexpr int kTextCloudCaption = 8246;
+// The Cloud view, and its title bar's quota text and busy animation.
+constexpr int kCloudViewType = 8717;
+constexpr int kCloudQuotaCell = 8758;
+constexpr int kCloudBusyAnimation = 8720;
+constexpr unsigned kAnyViewOfType = 0x10;
 constexpr int kNewsChance = 11;
 constexpr int kUpdateChance = 13;
 
@@ -273,15 +279,34 @@ DocumentCloud* KWFrame::Cloud() const {
     return doc ? doc->GetCloud() : nullptr;
 }
 
-// The cloud client's state and quota; without a client or a status bar there is nothing to show.
+// The cloud client's state in the status bar while the Cloud view is active; its quota and busy
+// animation in the Cloud view's title bar. Without a client there is nothing to show.
 void KWFrame::UpdateStatusText() {
     DocumentCloud* cloud = Cloud();
-    wxStatusBar* bar = GetStatusBar();
-    if (!cloud || !bar) return;
-    wxString text = cloud->GetStatusText();
-    const wxString quota = cloud->GetQuotaText();
-    if (!quota.empty()) text += (text.empty() ? "" : "  ") + quota;
-    if (bar->GetStatusText() != text) SetStatusText(text);
+    if (!cloud) return;
+    SView* active = GetActiveView();
+    const bool cloudActive = active && active->viewType == kCloudViewType;
+    if (wxStatusBar* bar = GetStatusBar()) {
+        const wxString text = cloudActive ? cloud->GetStatusText() : wxString();
+        if (bar->GetStatusText() != text) SetStatusText(text);
+    }
+    // The cells sit in the title bar of the view's list.
+    SView* view = GetDocument()->FindView(kCloudViewType, 0, kAnyViewOfType);
+    if (!view) return;
+    if (wxWindow* quota = SPanel::FindControl(view, kCloudQuotaCell)) {
+        const wxString text = cloud->GetQuotaText();
+        if (quota->GetLabel() != text) quota->SetLabel(text);
+    }
+    auto* animation = dynamic_cast<SAnimation*>(SPanel::FindControl(view, kCloudBusyAnimation));
+    if (!animation) return;
+    const bool busy = cloud->IsBusy();
+    if (busy && !animation->IsPlaying()) {
+        animation->Show();
+        animation->Play();
+    } else if (!busy && animation->IsShown()) {
+        animation->Stop();
+        animation->Hide();
+    }
 }
 
 bool KWFrame::CheckCloudQuota(int count) {

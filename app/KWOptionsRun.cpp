@@ -36,6 +36,16 @@ void ShowAddOnsDialog(BDb* documentDb, int filterIndex) {
     RunCentred(dialog);
 }
 
+bool ShowCloudLoginDialog(BDb* documentDb) {
+    KWOptions dialog(KWFrame::GetMainKWFrame(), Corekit::Get().m_opts, documentDb, "Cloud Login",
+                     KWOptions::kCloudLoginMode);
+    const int end = RunCentred(dialog);
+    if (end == SPanel::kCancelId) return false;
+    // OK has stored them already.
+    if (end != SPanel::kOkId) dialog.GetOptionsData().TransferOptions(true);
+    return true;
+}
+
 void InstallOptionsDialogHooks() {
     GetFrameHooks().showAbout = [](KWDocument& doc) { ShowAboutDialog(&doc.GetDb()); };
     KWDocument::SetAboutHook([] {

@@ -12,5 +12,8 @@ bool RunOptionsDialog(wxWindow* parent, BDb* documentDb, int pageId);
 void ShowAboutDialog(BDb* documentDb);
 // The add-on page; a filterIndex of 0 or more picks the add-on category shown first.
 void ShowAddOnsDialog(BDb* documentDb, int filterIndex);
+// The cloud login page; any end but Cancel stores its options (the passwords in the secret
+// store) and answers true.
+bool ShowCloudLoginDialog(BDb* documentDb);
 // Puts the About page behind the frame's and the document's About commands.
 void InstallOptionsDialogHooks();

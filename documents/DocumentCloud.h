@@ -27,6 +27,8 @@ public:
     virtual bool Poll() { return false; }
     // The main frame's close: the transfer queue stops.
     virtual void ShutdownTransfers() {}
+    // Whether transfers are pending or waiting to be handled while the client is online.
+    virtual bool IsBusy() { return false; }
 
     // Data exchange. Uploads the record as exchange data (dataId 0: a new entry); true when the
     // cloud layer took the command.

@@ -232,22 +232,33 @@ bool SCurl::IsBusy() {
     return !m_finished.empty();
 }
 
-void SCurl::ClearPending() {
+namespace {
+std::vector<SCurlOwner*> DeleteAll(std::deque<SCurlRequest*>& requests) {
+    std::vector<SCurlOwner*> owners;
+    for (SCurlRequest* request : requests) {
+        if (request->owner) owners.push_back(request->owner);
+        delete request;
+    }
+    requests.clear();
+    return owners;
+}
+}  // namespace
+
+std::vector<SCurlOwner*> SCurl::ClearPending() {
     std::lock_guard lock(g_pendingMutex);
-    for (SCurlRequest* request : m_pending) delete request;
-    m_pending.clear();
+    return DeleteAll(m_pending);
 }
 
-void SCurl::ClearFinished() {
+std::vector<SCurlOwner*> SCurl::ClearFinished() {
     std::lock_guard lock(g_finishedMutex);
-    for (SCurlRequest* request : m_finished) delete request;
-    m_finished.clear();
+    return DeleteAll(m_finished);
 }
 
-void SCurl::Shutdown() {
-    ClearPending();
+std::vector<SCurlOwner*> SCurl::Shutdown() {
+    std::vector<SCurlOwner*> owners = ClearPending();
     m_abort = true;
-    ClearFinished();
+    for (SCurlOwner* owner : ClearFinished()) owners.push_back(owner);
+    return owners;
 }
 
 int SCurl::RunningWorkers() {
@@ -356,7 +367,9 @@ int SCurl::PerformSync(SCurlRequest& request) {
                                "User-Agent: Mozilla/5.0"})
         headers = curl_slist_append(headers, header);
     if (!request.postData.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.postData.c_str());
-    SetCommonOptions(curl, request, sink, SyncTimeouts());
+    SCurlTimeouts timeouts = SyncTimeouts();
+    if (request.totalTimeout.count() > 0) timeouts.total = request.totalTimeout;
+    SetCommonOptions(curl, request, sink, timeouts);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     Finish(curl, request, curl_easy_perform(curl));
     curl_slist_free_all(headers);

@@ -44,6 +44,8 @@ public:
     wxString outputPath;       // the working folder's "dl<sequence>.txt"
     bool keepOutput = false;
     std::string caFile;  // set by the queue: the CA bundle to trust, empty for the system's
+    // A synchronous transfer's own bound of the whole transfer; zero: the queue's.
+    std::chrono::milliseconds totalTimeout{0};
 };
 
 // Bounds of one transfer: of the connection, and of the whole transfer.
@@ -81,11 +83,12 @@ public:
     SCurlRequest* PeekFinished();
     SCurlRequest* PopFinished();
     bool IsBusy();
-    void ClearPending();
-    void ClearFinished();
+    // Each answers the owners of the requests it deleted, so that their owners can go too.
+    std::vector<SCurlOwner*> ClearPending();
+    std::vector<SCurlOwner*> ClearFinished();
     // The main window closes: queued and finished requests are deleted, transfers in flight stop
     // and nothing reaches the finished list any more.
-    void Shutdown();
+    std::vector<SCurlOwner*> Shutdown();
     int RunningWorkers();
 
     // A worker thread's whole life: performs pending requests until none is left.

@@ -20,7 +20,11 @@
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
 #include "support/gui/ScriptedAnswers.h"
+#include "app/KWOptions.h"
+#include "app/KWOptionsPairs.h"
+#include "corekit/ui/ModalRunner.h"
 #include "tests/app/usable/UsableChildProcess.h"
+#include "tests/cloud/CloudStandIn.h"
 #include "tests/app/usable/UsableScript.h"
 
 namespace {
@@ -43,6 +47,8 @@ constexpr double kBatchSize = 23;
 constexpr int kVolumeConverter = 7412;
 constexpr int kGallonsField = 6911;
 constexpr int kFluidOuncesField = 6906;
+constexpr int kConnectCommand = 8774;
+constexpr int kCloudListCommand = 8717;
 
 bool IsRun(int number) {
     const char* run = std::getenv(kRunVariable);
@@ -350,6 +356,60 @@ TEST(UsableRun, FindsTheRecipeAfterTheRestart) {
     });
 }
 
+// Run 3: the options file points the program at the stand-in of the cloud service; the cloud
+// commands are enabled, and a login through the real login page shows the account's quota.
+TEST(UsableRun, LogsInToTheCloudService) {
+    if (!IsRun(3)) GTEST_SKIP() << "a step of FirstUsableBuild";
+    RunProgram([] {
+        ASSERT_TRUE(IsCommandEnabled(kCloudListCommand)) << "the cloud commands are off";
+        std::vector<wxString> titles;
+        const ModalRunner before = SetModalRunner([&titles](wxDialog& shown) {
+            auto* dialog = dynamic_cast<KWOptions*>(&shown);
+            if (!dialog) return int{SPanel::kCancelId};
+            titles.push_back(dialog->GetTitle());
+            dialog->InitDialog();
+            for (auto [field, text] : {std::pair{OptsField::CloudUser, wxString("brewer")},
+                                       {OptsField::CloudPassword, wxString("s3cret pass&word")}})
+                if (auto* control = dynamic_cast<wxTextCtrl*>(SPanel::FindControl(dialog->GetCurrentPage(), field)))
+                    control->SetValue(text);
+            wxCommandEvent ok(wxEVT_BUTTON, SPanel::kOkId);
+            wxWindow* button = dialog->FindWindow(SPanel::kOkId);
+            ok.SetEventObject(button ? button : dialog);
+            (button ? button : static_cast<wxWindow*>(dialog))->ProcessWindowEvent(ok);
+            return dialog->GetReturnCode();
+        });
+        // The Connect command as the Cloud view's list sends it (the view itself opens once the
+        // cloud record types are registered).
+        auto connect = std::make_unique<BCommand>();
+        connect->commandId = kConnectCommand;
+        connect->cloudFlag = true;
+        connect->frame = MainFrame();
+        connect->document = Document();
+        connect->db = &Document()->GetDb();
+        if (Document()->ProcessCommand(connect.get())) connect.release();
+        EXPECT_EQ(titles, std::vector<wxString>{"Cloud Login"});
+        EXPECT_TRUE(WaitFor([] { return Document()->GetCloud()->GetQuotaText().EndsWith("of 250 used"); }))
+            << Document()->GetCloud()->GetQuotaText();
+        SetModalRunner(before);
+        ASSERT_TRUE(SendAcceleratorCommand(kQuitCommand));
+        EXPECT_TRUE(WaitFor([] { return MainFrame() == nullptr; }, 10)) << "7467 did not close the program";
+    });
+}
+
+// The options file of the runs before points the program at the stand-in and trusts its
+// authority; false when the file lacks the two address options.
+bool PointOptionsAtStandIn(const wxString& optionsFile, const std::string& address, const std::string& caFile) {
+    std::string text = testsupport::ReadBytes(optionsFile);
+    const std::string before = text;
+    for (const auto& [name, value] : {std::pair<std::string, std::string>{"cloud[_-]service[_-]address", address},
+                                      {"cloud[_-]ca[_-]bundle", caFile}})
+        text = std::regex_replace(text, std::regex("<(" + name + ")>[^<]*</\\1>", std::regex::icase),
+                                  "<$1>" + value + "</$1>");
+    if (text.find(address) == std::string::npos || text.find(caFile) == std::string::npos) return false;
+    testsupport::WriteBytes(optionsFile, text);
+    return true;
+}
+
 // Both runs, one after the other, on one scratch home.
 TEST(FirstUsableBuild, ARecipeMadeInTheWindowIsThereAfterARestart) {
     if (std::getenv(kRunVariable)) GTEST_SKIP() << "inside a run";
@@ -376,5 +436,30 @@ TEST(FirstUsableBuild, ARecipeMadeInTheWindowIsThereAfterARestart) {
         ASSERT_NE(result.output.find(std::string("[       OK ] ") + run.test), std::string::npos)
             << "run " << run.number << " did not pass its steps:\n" << result.output;
     }
+
+    // The cloud run, on the same home, against the stand-in this program serves meanwhile.
+    testsupport::CloudStandIn standIn(home.Path(), {20, std::chrono::seconds(120)});
+    standIn.account.Serve("/GetFolders.php", [](const auto&) { return testsupport::Reply{200, "Success\n"}; });
+    standIn.account.Serve("/GetRecipes.php", [](const auto&) { return testsupport::Reply{200, "Success\n250\n"}; });
+    ASSERT_TRUE(PointOptionsAtStandIn(home / "appdata/opts.xml", standIn.server.Url(""), (home / "ca.pem").ToStdString()))
+        << testsupport::ReadBytes(home / "appdata/opts.xml");
+    std::map<std::string, std::string> env = folders;
+    env[kRunVariable] = "3";
+    const char* test = "UsableRun.LogsInToTheCloudService";
+    const ChildResult result = RunSelf({std::string("--gtest_filter=") + test}, env, (home / "run3.txt").ToStdString(),
+                                       std::chrono::seconds(300));
+    ASSERT_TRUE(result.finished) << "run 3:\n" << result.output;
+    ASSERT_EQ(result.status, 0) << "run 3:\n" << result.output;
+    ASSERT_NE(result.output.find(std::string("[       OK ] ") + test), std::string::npos)
+        << "run 3 did not pass its steps:\n" << result.output;
+    // The lists' refresh queued while the login was on its way logs in again, as requests do.
+    EXPECT_FALSE(standIn.RequestsTo("/Login.php").empty());
+    EXPECT_EQ(standIn.RequestsTo("/GetRecipes.php").size(), 1u);
+    // The password typed into the login page is in no options file the exit wrote.
+    wxArrayString optionFiles;
+    wxDir::GetAllFiles(home / "appdata", &optionFiles, "opts*.xml", wxDIR_FILES);
+    EXPECT_FALSE(optionFiles.empty());
+    for (const wxString& file : optionFiles)
+        EXPECT_EQ(testsupport::ReadBytes(file).find("s3cret"), std::string::npos) << file;
 }
 }  // namespace

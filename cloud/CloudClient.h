@@ -1,0 +1,105 @@
+#pragma once
+// The connection to the cloud recipe service behind the document's DocumentCloud: it queues
+// requests with the credentials and the proxy, hands finished transfers to the reply handler
+// of their type one per idle step, retries failed ones on a shared countdown, and keeps the
+// login state and the texts the main frame shows for the Cloud view.
+#include <chrono>
+#include <map>
+#include <memory>
+#include <vector>
+#include <wx/string.h>
+
+#include "cloud/CloudRequest.h"
+#include "corekit/services/SCurl.h"
+#include "documents/DocumentCloud.h"
+
+class KWDocument;
+class SView;
+
+class CloudClient : public DocumentCloud {
+public:
+    explicit CloudClient(KWDocument& document);
+    ~CloudClient() override;
+    CloudClient(const CloudClient&) = delete;
+    CloudClient& operator=(const CloudClient&) = delete;
+
+    // ---- the document's side
+    int FindCloudFolder(BDb* db, int cloudFolderId) override;
+    void ShowCloudFolder(SView* view, BData* folder, int cloudFolderId) override;
+    bool Poll() override;
+    void ShutdownTransfers() override;
+    bool IsBusy() override;
+    void RequestFoldersAndRecipes(long long nextRefreshMs) override;
+    void Queue(Request request) override;
+    int PostNow(const Post& post, std::chrono::milliseconds timeout, wxString& reply) override;
+    void Connect(BCommand* cmd) override;
+    wxString GetStatusText() override { return m_statusText; }
+    wxString GetQuotaText() override { return m_quotaDisplay; }
+
+    // ---- requests
+    // Takes the request, adds the credentials and the proxy, and queues its transfer.
+    void Queue(std::unique_ptr<CloudRequest> request);
+    void AddCredentials(CloudRequest& request);
+    // A plain file on that address, fetched as a GET; its reply file reaches the document as the
+    // command's argument, the transfer's result as its transferResult. The client owns the
+    // command from now on.
+    void Fetch(const wxString& baseUrl, const wxString& path, BCommand* cmd);
+    // At once: the reply text (or the error text), or with keep the reply file's path, which
+    // then stays; the transfer's result code.
+    int Download(const wxString& url, const wxString& body, wxString& out, bool keep);
+
+    // ---- login state
+    bool Login();
+    bool LoginDialog();
+    void Logout();
+    bool SetOffline(bool offline, bool updateView);
+
+    // ---- replies
+    // True for a reply whose first line begins with "Success"; otherwise the whole reply becomes
+    // the request's message, and a message holding "Login Failed" logs out.
+    bool CheckSuccess(CloudRequest& request);
+    // Every reply handler ends here: the failure message is shown unless silent.
+    void Finish(CloudRequest& request, bool silent);
+    void OnLogin(CloudRequest& request);
+    void OnFetch(CloudRequest& request, const SCurlRequest& transfer);
+    void UpdateQuotaText();
+    void FlushAddedRecipes();
+    void RefreshCloudView();
+    void RefreshTableView(int tableType);
+
+    bool IsLoggedIn() const { return m_loggedIn; }
+    bool IsOffline() const { return m_offline; }
+    int RetriesLeft() const { return m_retriesLeft; }
+    long long NextPollMs() const { return m_nextPollMs; }
+    int CurrentFolder() const { return m_currentFolder; }
+    wxString GetQuotaAllowance() const { return m_quotaText; }
+    std::vector<int>& AddedRecipes() { return m_addedRecipes; }
+    SCurl& Transfers() { return m_curl; }
+
+private:
+    bool PollStep();
+    bool Dispatch(SCurlRequest* transfer);
+    // Both queues emptied; the requests of the deleted transfers go with them.
+    void ClearQueues();
+    void Release(const std::vector<SCurlOwner*>& owners);
+    std::unique_ptr<CloudRequest> TakeOwned(SCurlRequest& transfer);
+    bool WriteUploadBody(CloudRequest& request, const Request& from);
+    SView* CloudView() const;
+    wxString ServiceUrl(const wxString& path) const;
+    void UseCaBundle();
+
+    KWDocument& m_document;
+    BDb* m_db;
+    // Declared before the queue, which is destroyed first: its workers have left by then.
+    std::map<const SCurlOwner*, std::unique_ptr<CloudRequest>> m_requests;
+    SCurl m_curl;
+    bool m_loggedIn = false;
+    bool m_offline = true;
+    int m_retriesLeft;
+    long long m_nextPollMs = 0;
+    wxString m_statusText;
+    wxString m_quotaText;
+    wxString m_quotaDisplay;
+    std::vector<int> m_addedRecipes;
+    int m_currentFolder = 0;
+};

@@ -1,0 +1,55 @@
+#include "cloud/CloudProtocol.h"
+
+#include "cloud/CloudClient.h"
+
+namespace {
+using C = CloudCredentials;
+constexpr std::span<const char* const> None{};
+constexpr const char* kId[] = {"id"};
+constexpr const char* kShare[] = {"id", "private", "unlisted"};
+constexpr const char* kReplace[] = {"id", "id2"};
+constexpr const char* kSearch[] = {"term", "allgrain", "partial", "extract", "cider", "mead", "wine", "pageno", "sort",
+                                   "rated"};
+constexpr const char* kAddFolder[] = {"name", "parent", "private"};
+constexpr const char* kRenameFolder[] = {"name", "id"};
+constexpr const char* kRate[] = {"id", "stars", "title", "comment"};
+constexpr const char* kMove[] = {"id", "folder"};
+constexpr const char* kGetData[] = {"type"};
+constexpr const char* kPutData[] = {"type", "dataid", "json"};
+
+bool OnLogin(CloudClient& client, CloudRequest& request) {
+    client.OnLogin(request);
+    return true;
+}
+
+constexpr CloudProtocolRow kRows[] = {
+    {1, "/GetRecipes.php", None, C::NoLoginFirst, nullptr},
+    {4, "/AddRecipe.php", None, C::InUploadFile, nullptr},
+    {5, "/DeleteRecipe.php", kId, C::LoginFirst, nullptr},
+    {5, "/DeleteFolder.php", kId, C::LoginFirst, nullptr},
+    {6, "/GetRecipe.php", kId, C::LoginFirst, nullptr},
+    {7, "/EditRecipe.php", None, C::InUploadFile, nullptr},
+    {8, "/SetShare.php", kShare, C::LoginFirst, nullptr},
+    {9, "/ReplaceRecipe.php", kReplace, C::LoginFirst, nullptr},
+    {10, "/Login.php", None, C::NoLoginFirst, OnLogin},
+    {11, "/DSearch.php", kSearch, C::Anonymous, nullptr},
+    {12, "/DGetRecipe.php", kId, C::Anonymous, nullptr},
+    {13, "/DGetRecipe.php", kId, C::Anonymous, nullptr},
+    {14, nullptr, None, C::Anonymous, nullptr},
+    {19, "/GetFolders.php", None, C::LoginFirst, nullptr},
+    {20, "/AddFolder.php", kAddFolder, C::LoginFirst, nullptr},
+    {21, "/RenameFolder.php", kRenameFolder, C::LoginFirst, nullptr},
+    {22, "/RateRecipe.php", kRate, C::LoginFirst, nullptr},
+    {25, "/MoveRecipe.php", kMove, C::LoginFirst, nullptr},
+    {26, "/DGetData.php", kGetData, C::LoginFirst, nullptr},
+    {27, "/DPutData.php", kPutData, C::LoginFirst, nullptr},
+};
+}  // namespace
+
+std::span<const CloudProtocolRow> CloudProtocolRows() { return kRows; }
+
+const CloudProtocolRow* FindProtocolRow(int type) {
+    for (const CloudProtocolRow& row : kRows)
+        if (row.type == type) return &row;
+    return nullptr;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// One call of a cloud service script: its type and path, the form body, and once the reply has
+// arrived a reader of the reply file. The client owns a request from the moment it is queued.
+#include <memory>
+#include <vector>
+#include <wx/string.h>
+
+#include "corekit/services/SCurl.h"
+
+class BCommand;
+class BDb;
+class wxFileInputStream;
+class wxBufferedInputStream;
+class wxOutputStream;
+
+class CloudRequest : public SCurlOwner {
+public:
+    CloudRequest(int type, const wxString& path);
+    ~CloudRequest() override;
+    CloudRequest(const CloudRequest&) = delete;
+    CloudRequest& operator=(const CloudRequest&) = delete;
+
+    // The form body, pairs joined by '&' and URL-encoded; written onto the upload stream instead
+    // when one is open. Lists of different length are a programming error and change nothing.
+    void SetPostFields(const std::vector<wxString>& names, const std::vector<wxString>& values);
+
+    // Opens the reply file for the readers below; false when it cannot be opened.
+    bool OpenReply();
+    // The next line of the reply (carriage returns dropped, UTF-8); false at the end.
+    bool ReadLine(wxString& out);
+    // Every remaining line, each followed by "\n"; the length read.
+    size_t ReadRemaining(wxString& out);
+    // The leading base-10 integer of the next line; 0 when there is none.
+    int ReadInt();
+    double ReadDouble();
+
+    int type;
+    wxString path;
+    wxString baseUrl;  // empty: the service's address
+    wxString proxy;
+    wxString proxyUserPassword;
+    BDb* db = nullptr;
+    int recordId = 0;
+    std::unique_ptr<BCommand> command;  // the command the reply answers, owned
+    wxString replyPath;
+    bool anonymous = false;
+    int hasMessage = 0;  // -1 once a failure reply was found
+    wxString message;
+    wxString body;
+    bool checkReply = true;
+    wxOutputStream* uploadStream = nullptr;  // while a builder writes the upload file
+    wxString uploadPath;                     // its bytes are the body when set
+    std::vector<int> ids;
+    std::vector<wxString> texts;
+    SCurlRequest* transfer = nullptr;  // the queue's while listed
+
+private:
+    std::unique_ptr<wxFileInputStream> m_replyFile;
+    std::unique_ptr<wxBufferedInputStream> m_replyStream;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Option ids of the cloud client. The service's address and the CA bundle are deployment
+// values, on no options page: an options file points the program at another service.
+namespace CloudOption {
+constexpr int User = 8733;
+constexpr int Password = 8734;
+constexpr int RefreshMinutes = 8772;
+constexpr int Proxy = 8841;
+constexpr int ProxyUser = 8968;
+constexpr int ProxyPassword = 8965;
+constexpr int ServiceAddress = 10960;
+constexpr int CaBundle = 10961;  // empty: the system's authorities
+}  // namespace CloudOption
+
+namespace CloudText {
+constexpr int LoggedOut = 8736;
+constexpr int LoginFailed = 8740;
+constexpr int NoAnswer = 8754;
+constexpr int Succeeded = 8761;
+constexpr int NotConnected = 8780;
+}  // namespace CloudText
