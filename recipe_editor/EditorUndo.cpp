@@ -63,6 +63,7 @@ bool RestoreDeleted(UndoRecord& step, SPanel* pane, BData* recipe) {
     const int count = step.records.TableSize();
     for (int i = count - 1; i >= 0; --i) ingredients.TableAddItem(step.records.TableGetAt(i));
     list::RefreshRecipePanel(pane, recipe);
+    list::SelectionBatch batch(pane, recipe);
     for (int i = count - 1; i >= 0; --i) {
         ingredientList->SelectRecord(step.records.TableGetAt(i), false);
         step.records.TableRemoveAt(i);  // the recipe owns it again

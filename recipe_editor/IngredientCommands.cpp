@@ -140,14 +140,17 @@ UndoRecord& ClipboardFor(BDb* db) {
     return *clipboard;
 }
 
-void SelectEach(SListCtrl* ingredientList, const std::vector<int>& records) {
+void SelectEach(SPanel* pane, BData* recipe, const std::vector<int>& records) {
+    SListCtrl* ingredientList = list::Of(pane);
+    if (!ingredientList) return;
+    list::SelectionBatch batch(pane, recipe);
     ingredientList->DeselectAll();
     for (int handle : records) ingredientList->SelectRecord(handle, false);
 }
 
 void AfterMultiAdd(SPanel* pane, BData* recipe, const std::vector<int>& added) {
     list::RefreshRecipePanel(pane, recipe);
-    if (SListCtrl* ingredientList = list::Of(pane)) SelectEach(ingredientList, added);
+    SelectEach(pane, recipe, added);
     list::Focus(pane);
 }
 
@@ -317,10 +320,11 @@ bool OnPasteIngredients(int, SPanel* pane, BData* recipe) {
     PushUndo(pane, step);
     // The records now belong to the recipe; emptied first, so the update disables paste.
     if (ingredientList) clipboard->records.ClearTable(true);
-    list::RefreshRecipePanel(pane, recipe);
-    if (!ingredientList) return false;
-    SelectEach(ingredientList, pasted);
-    list::Focus(pane);
+    if (!ingredientList) {
+        list::RefreshRecipePanel(pane, recipe);
+        return false;
+    }
+    AfterMultiAdd(pane, recipe, pasted);
     return true;
 }
 
@@ -481,6 +485,7 @@ bool OnUpdatePrices(int, SPanel* pane, BData* recipe) {
 
 bool SelectAllIngredients(int, SPanel* pane) {
     if (SListCtrl* ingredientList = list::Of(pane)) {
+        list::SelectionBatch batch(pane, &pane->GetWorkingCopy());
         ingredientList->SelectAll();
         list::Focus(pane);
     }

@@ -4,8 +4,12 @@
 #include "corekit/ui/SPanel.h"
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe_editor/RecipeChanged.h"
 
 namespace ingredient_list {
+namespace {
+int g_selectionBatches = 0;
+}  // namespace
 
 SListCtrl* Of(SPanel* pane) {
     return pane ? dynamic_cast<SListCtrl*>(pane->FindWindow(RecipeField::Ingredients)) : nullptr;
@@ -36,5 +40,13 @@ bool IsIngredient(const BData& recipe, int handle) {
     const BData ingredients = RecipeIngredients(recipe);
     return handle != 0 && ingredients.IsTable() && ingredients.TableIndexOf(handle) >= 0;
 }
+
+SelectionBatch::SelectionBatch(SPanel* pane, BData* recipe) : m_pane(pane), m_recipe(recipe) { ++g_selectionBatches; }
+
+SelectionBatch::~SelectionBatch() {
+    if (--g_selectionBatches == 0 && m_pane && m_recipe) UpdateRecipeControlStates(m_pane, m_recipe);
+}
+
+bool InSelectionBatch() { return g_selectionBatches > 0; }
 
 }  // namespace ingredient_list

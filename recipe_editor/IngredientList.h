@@ -18,4 +18,19 @@ int FirstSelectedRow(SPanel* pane);
 // True when the handle is an item of the recipe's ingredient table now.
 bool IsIngredient(const BData& recipe, int handle);
 
+// Selecting many rows one by one: each row's selection event would run the whole update, so
+// while a batch lives they only mark it, and its end enables the pane's commands once.
+class SelectionBatch {
+public:
+    SelectionBatch(SPanel* pane, BData* recipe);
+    ~SelectionBatch();
+    SelectionBatch(const SelectionBatch&) = delete;
+    SelectionBatch& operator=(const SelectionBatch&) = delete;
+
+private:
+    SPanel* m_pane;
+    BData* m_recipe;
+};
+bool InSelectionBatch();
+
 }  // namespace ingredient_list
