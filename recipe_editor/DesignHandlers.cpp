@@ -39,7 +39,6 @@ namespace {
 namespace R = RecipeField;
 constexpr int kMaxCustomFields = 26;
 constexpr int kOk = SPanel::kOkId;
-constexpr int kEditStep = 7451;
 
 struct BarTool {
     int barId, toolId;
@@ -61,12 +60,7 @@ bool OnIngredientAmountEdited(int listId, SPanel* pane, BData* recipe, wxListEve
     // The row whose label was edited, whatever else is selected.
     BData ingredient(recipe->GetDb(), list->RecordAt(event.GetIndex()));
     if (!ingredient.IsValid()) return true;
-    auto* step = new UndoRecord;
-    InitUndoRecord(*step, kEditStep, recipe->GetDb());
-    step->records.TableAppend(ingredient.Duplicate());
-    step->record = ingredient.GetId();
-    step->listRow = static_cast<int>(event.GetIndex());
-    PushUndo(pane, step);
+    PushEditStep(pane, recipe->GetDb(), ingredient.GetId(), ingredient.Duplicate(), static_cast<int>(event.GetIndex()));
     ingredient.FromString(GenericId::Amount, event.GetLabel(), TextWithUnits);
     pane->UpdateControls(0);
     list->SelectRecord(ingredient.GetId(), false);

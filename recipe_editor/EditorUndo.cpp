@@ -159,6 +159,15 @@ void PushUndo(SPanel* pane, UndoRecord* step) {
     stack->push_back(std::move(owned));
 }
 
+void PushEditStep(SPanel* pane, BDb* db, int record, int before, int listRow) {
+    auto* step = new UndoRecord;
+    InitUndoRecord(*step, kEdit, db);
+    step->records.TableAppend(before);
+    step->record = record;
+    step->listRow = listRow;
+    PushUndo(pane, step);
+}
+
 int UndoStepCount(const SPanel* pane) {
     const UndoStack* stack = StackOf(pane);
     return stack ? static_cast<int>(stack->size()) : 0;

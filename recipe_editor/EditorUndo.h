@@ -30,6 +30,9 @@ void InitUndoRecord(UndoRecord& step, int commandId, BDb* db);
 void PushUndo(SPanel* pane, UndoRecord* step);
 // The steps the pane holds, oldest first; 0 without a stack.
 int UndoStepCount(const SPanel* pane);
+// An ingredient's edit as one step: before is its copy from before the change, which the step
+// now owns; listRow the first selected row.
+void PushEditStep(SPanel* pane, BDb* db, int record, int before, int listRow);
 // Button 9122 and Command-Z in the list: reverses the pane's last step; false when none.
 bool OnUndo(int controlId, SPanel* pane, BData* recipe);
 // Reverses one step on the recipe; true when it was applied.

@@ -30,7 +30,7 @@
 namespace {
 namespace list = ingredient_list;
 namespace R = RecipeField;
-constexpr int kAddUndo = 9120, kDeleteUndo = 7450, kEditUndo = 7451, kPasteUndo = 9311;
+constexpr int kAddUndo = 9120, kDeleteUndo = 7450, kPasteUndo = 9311;
 constexpr int kAddGrain = 7444, kAddHops = 7445, kAddYeast = 7446, kAddWater = 7447, kAddMisc = 7452;
 constexpr int kMashAcidGrain = 9910, kMashAcidMisc = 9911, kWaterSalts = 9908;
 constexpr int kAmountUp = 7453, kTimeUp = 8465;
@@ -347,11 +347,7 @@ bool EditListItem(int, SPanel* pane, BData* recipe, int listId, int templateId) 
     const int before = item.Duplicate();
     const int firstRow = static_cast<int>(std::max(0L, shown->GetFirstSelected()));
     if (item.EditInDialog(pane, useTemplate, ResourceShortName(item.GetSchemaId()), false)) {
-        UndoRecord* step = NewStep(kEditUndo, recipe, true);
-        step->records.TableAppend(before);
-        step->record = handle;
-        step->listRow = firstRow;
-        PushUndo(pane, step);
+        PushEditStep(pane, recipe->GetDb(), handle, before, firstRow);
         list::RefreshRecipePanel(pane, recipe);
     } else {
         BData(recipe->GetDb(), before).Delete();
@@ -408,11 +404,7 @@ bool OnReplaceIngredient(int, SPanel* pane, BData* recipe) {
     }
     item.CopyFrom(picked);
     BData(db, picked).Delete();
-    UndoRecord* step = NewStep(kEditUndo, recipe, true);
-    step->records.TableAppend(before);
-    step->record = handle;
-    step->listRow = firstRow;
-    PushUndo(pane, step);
+    PushEditStep(pane, db, handle, before, firstRow);
     list::RefreshRecipePanel(pane, recipe);
     list::SelectAlone(pane, handle);
     return true;
