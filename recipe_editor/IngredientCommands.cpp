@@ -25,6 +25,7 @@
 #include "recipe/WaterFilters.h"
 #include "recipe_editor/EditorUndo.h"
 #include "recipe_editor/IngredientList.h"
+#include "recipe_editor/RecipeChanged.h"
 #include "recipe_editor/WaterSaltsOffer.h"
 
 namespace {
@@ -298,6 +299,7 @@ bool OnCopyIngredients(int, SPanel* pane, BData* recipe) {
     clipboard.records.ClearTable(false);
     for (int handle : ingredientList->GetSelectedRecords())
         clipboard.records.TableAppend(BData(recipe->GetDb(), handle).Duplicate());
+    UpdateRecipeControlStates(pane, recipe);  // something to paste now
     return true;
 }
 

@@ -235,11 +235,16 @@ TEST_F(IngredientCommands, APasteWithoutTheListLeavesTheClipboardItsOwnRecords) 
     EXPECT_EQ(Names().back(), "Bittering Hop");
 }
 
-TEST_F(IngredientCommands, AnEmptyClipboardLeavesPasteDisabled) {
+TEST_F(IngredientCommands, PasteIsEnabledExactlyWhileTheClipboardHoldsCopies) {
     EXPECT_FALSE(SPanel::FindControl(Design(), 9311)->IsEnabled());
     EXPECT_TRUE(OnPasteIngredients(9311, Design(), &Working()));
     EXPECT_EQ(Names().size(), 3u);
     EXPECT_EQ(UndoStepCount(Design()), 0);
+    Select({0});
+    Press(9314);
+    EXPECT_TRUE(SPanel::FindControl(Design(), 9311)->IsEnabled());
+    Press(9311);
+    EXPECT_FALSE(SPanel::FindControl(Design(), 9311)->IsEnabled());
 }
 
 // Rows as the list shows them: the first row deleted selects the new first row, the last of
