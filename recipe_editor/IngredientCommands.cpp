@@ -126,16 +126,22 @@ UndoRecord* NewStep(int commandId, BData* recipe, bool owning) {
     return step;
 }
 
-// The copies the clipboard holds, in the database of the recipe they were copied from.
-std::unique_ptr<UndoRecord>& Clipboard() {
-    static std::unique_ptr<UndoRecord> clipboard;
+// The copies the clipboard holds, in the database of the recipe they were copied from. Never
+// released at the end: the database, which owns the copies, may be gone by then.
+UndoRecord*& Clipboard() {
+    static UndoRecord* clipboard = nullptr;
     return clipboard;
 }
 
 UndoRecord& ClipboardFor(BDb* db) {
-    std::unique_ptr<UndoRecord>& clipboard = Clipboard();
-    if (!clipboard || clipboard->records.GetDb() != db) {
-        clipboard = std::make_unique<UndoRecord>();
+    UndoRecord*& clipboard = Clipboard();
+    if (clipboard && clipboard->records.GetDb() != db) {
+        clipboard->records.Detach();  // that database keeps its copies until it ends
+        delete clipboard;
+        clipboard = nullptr;
+    }
+    if (!clipboard) {
+        clipboard = new UndoRecord;
         InitUndoRecord(*clipboard, 0, db);
     }
     return *clipboard;
@@ -304,7 +310,7 @@ bool OnCopyIngredients(int, SPanel* pane, BData* recipe) {
 }
 
 bool OnPasteIngredients(int, SPanel* pane, BData* recipe) {
-    UndoRecord* clipboard = Clipboard().get();
+    UndoRecord* clipboard = Clipboard();
     if (!recipe || !clipboard || clipboard->records.GetDb() != recipe->GetDb() || clipboard->records.TableSize() == 0)
         return true;
     // With the list the copies move into the recipe; without it the recipe gets copies of its own
@@ -487,8 +493,11 @@ bool SelectAllIngredients(int, SPanel* pane) {
 }
 
 int IngredientClipboardSize() {
-    const UndoRecord* clipboard = Clipboard().get();
+    const UndoRecord* clipboard = Clipboard();
     return clipboard ? clipboard->records.TableSize() : 0;
 }
 
-void ForgetIngredientClipboard() { Clipboard().reset(); }
+void ForgetIngredientClipboard() {
+    delete Clipboard();
+    Clipboard() = nullptr;
+}

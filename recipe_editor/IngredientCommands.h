@@ -37,6 +37,6 @@ bool EditListItem(int controlId, SPanel* pane, BData* recipe, int listId, int te
 bool SelectAllIngredients(int controlId, SPanel* pane);
 
 // The ingredient clipboard: how many copies it holds (0 before the first copy). It lives in
-// one database; forgetting it frees its copies, as a database that ends must.
+// one database; forgetting it (while that database lives) frees its copies.
 int IngredientClipboardSize();
 void ForgetIngredientClipboard();
