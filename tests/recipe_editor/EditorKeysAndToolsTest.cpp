@@ -97,5 +97,11 @@ TEST_F(EditorKeys, AMeasuredFigureGoesBackToItsEstimate) {
         EXPECT_EQ(recipe.GetInt(overrideId), 0);
         EXPECT_DOUBLE_EQ(recipe.GetDouble(R::Og), k.expected);
     }
+    // The same id: the field's own default first, then the value it computes without the override.
+    recipe.SetDouble(R::Og, 1.099);
+    SetFieldOverride(&recipe, R::Og, true);
+    CopyEstimateToMeasured(recipe, R::Og, R::Og, 0);
+    EXPECT_EQ(recipe.GetInt(overrideId), 0);
+    EXPECT_NE(recipe.GetDouble(R::Og), 1.099);
 }
 }  // namespace

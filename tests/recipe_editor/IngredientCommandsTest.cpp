@@ -245,6 +245,43 @@ TEST_F(IngredientCommands, PasteIsEnabledExactlyWhileTheClipboardHoldsCopies) {
     EXPECT_TRUE(SPanel::FindControl(Design(), 9311)->IsEnabled());
     Press(9311);
     EXPECT_FALSE(SPanel::FindControl(Design(), 9311)->IsEnabled());
+    Press(9122);
+    EXPECT_EQ(Names().size(), 3u) << "the pasted records are removed";
+    EXPECT_EQ(IngredientClipboardSize(), 0) << "and the clipboard stays empty";
+    EXPECT_FALSE(SPanel::FindControl(Design(), 9311)->IsEnabled());
+}
+
+TEST_F(IngredientCommands, AnUndoneAddSelectsThePreviousRowAgain) {
+    List()->SelectItem(2, true);
+    PressAndPick(7445, "Cascade");
+    EXPECT_NE(List()->GetFirstSelected(), 2);
+    Press(9122);
+    EXPECT_EQ(List()->GetFirstSelected(), 2);
+    EXPECT_EQ(List()->GetSelectedItemCount(), 1);
+}
+
+// The water page's salt filter asks for a salt's agent type, which a Misc reads off its name
+// only when it is of the water-agent kind.
+TEST_F(IngredientCommands, AWaterAgentIsAMiscOfASaltType) {
+    struct Case {
+        int typeId, kind;
+        const char* name;
+        bool waterAgent, saltAgent;
+    };
+    const Case cases[] = {
+        {MiscField::Type, 5, "Gypsum", true, true},         {MiscField::Type, 5, "Chalk", true, true},
+        {MiscField::Type, 4, "Epsom Salt", false, false},    {MiscField::Type, 5, "Lactic Acid", false, false},
+        {MiscField::Type, 5, "Irish Moss", false, false},   {HopsField::TypeId, 0, "Gypsum", false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.typeId << " kind " << k.kind << " " << k.name);
+        BData record(&Db(), Db().NewRecordById(k.typeId));
+        record.SetName(k.name);
+        if (k.typeId == MiscField::Type) record.SetInt(MiscField::Kind, k.kind);
+        EXPECT_EQ(IsWaterAgent(record), k.waterAgent);
+        EXPECT_EQ(IsSaltAgent(record), k.saltAgent);
+        record.Delete();
+    }
 }
 
 // Rows as the list shows them: the first row deleted selects the new first row, the last of
