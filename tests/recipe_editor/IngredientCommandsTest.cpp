@@ -24,10 +24,14 @@ namespace R = RecipeField;
 // An option changed for one test and put back afterwards.
 class OptionScope {
 public:
-    OptionScope(int id, double value) : m_id(id), m_old(Corekit::GetOptions().GetDouble(id)) { Set(value); }
+    OptionScope(int id, double value) : m_id(id), m_old(Get()) { Set(value); }
     ~OptionScope() { Set(m_old); }
 
 private:
+    double Get() const {
+        const BData& options = Corekit::GetOptions();
+        return options.GetFieldType(m_id) == FieldDouble ? options.GetDouble(m_id) : options.GetInt(m_id);
+    }
     void Set(double value) {
         BData& options = Corekit::GetOptions();
         if (options.GetFieldType(m_id) == FieldDouble)
