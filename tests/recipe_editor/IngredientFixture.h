@@ -80,22 +80,7 @@ public:
             if (auto* pane = dynamic_cast<SPanel*>(child)) return pane;
         return nullptr;
     }
-    // The picker: the row of that name in its list 3540, then OK (no row found: Cancel).
-    static int PickRow(wxDialog& dialog, const wxString& name) {
-        SPanel* pane = PaneOf(&dialog);
-        SListCtrl* list = pane ? pane->GetPickList() : nullptr;
-        if (!list) return SPanel::kCancelId;
-        for (long row = 0; row < list->GetItemCount(); ++row) {
-            if (list->GetItemText(row, 0) != name) continue;
-            list->SelectItem(row, true);
-            wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-            selected.m_itemIndex = row;
-            selected.SetEventObject(list);
-            list->GetEventHandler()->ProcessEvent(selected);
-            return SPanel::kOkId;
-        }
-        return SPanel::kCancelId;
-    }
+    static int PickRow(wxDialog& dialog, const wxString& name) { return testsupport::PickNamedRow(dialog, name); }
     // Presses an add or replace button and picks the named row.
     void PressAndPick(int buttonId, const wxString& name, SPanel* page = nullptr) {
         testsupport::ScriptedRunner runner([&](wxDialog& dialog) { return PickRow(dialog, name); });

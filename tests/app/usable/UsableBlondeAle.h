@@ -75,27 +75,9 @@ inline SListCtrl* IngredientListOf(SPanel* design) {
     return dynamic_cast<SListCtrl*>(SPanel::FindControl(design, RecipeField::Ingredients));
 }
 
-// The picker's row of that name, then OK.
-inline int PickNamed(wxDialog& dialog, const wxString& name) {
-    for (wxWindow* child : dialog.GetChildren()) {
-        auto* pane = dynamic_cast<SPanel*>(child);
-        SListCtrl* list = pane ? pane->GetPickList() : nullptr;
-        if (!list) continue;
-        const long row = FindRow(list, name);
-        if (row < 0) return SPanel::kCancelId;
-        list->SelectItem(row, true);
-        wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-        selected.m_itemIndex = row;
-        selected.SetEventObject(list);
-        list->GetEventHandler()->ProcessEvent(selected);
-        return SPanel::kOkId;
-    }
-    return SPanel::kCancelId;
-}
-
 // Presses the add button and picks the row: the new ingredient, selected alone.
 inline int AddThroughPicker(SPanel* design, int button, const wxString& name) {
-    testsupport::ScriptedRunner runner([&](wxDialog& dialog) { return PickNamed(dialog, name); });
+    testsupport::ScriptedRunner runner([&](wxDialog& dialog) { return testsupport::PickNamedRow(dialog, name); });
     if (!PressButton(design, button)) return 0;
     return IngredientListOf(design)->GetSelectedRecord();
 }
