@@ -1,5 +1,8 @@
 #include "brewing_ui/PickingRecipe.h"
 
+#include <wx/weakref.h>
+#include <wx/window.h>
+
 #include "corekit/data/BData.h"
 
 namespace {
@@ -17,6 +20,11 @@ Handle& Picking() {
     static Handle handle;
     return handle;
 }
+
+wxWeakRef<wxWindow>& PickingPane() {
+    static wxWeakRef<wxWindow> pane;
+    return pane;
+}
 }  // namespace
 
 void SetPickingRecipe(BDb* db, int recipeHandle) { Picking() = recipeHandle ? Handle{db, recipeHandle} : Handle{}; }
@@ -32,7 +40,11 @@ BData GetPickingRecipe() {
 
 bool HasPickingRecipe() { return GetPickingRecipe().IsValid(); }
 
+void SetPickingPane(wxWindow* pane) { PickingPane() = pane; }
+
+wxWindow* GetPickingPane() { return PickingPane().get(); }
+
 int GetPickerRecipeType() {
     const BData recipe = GetPickingRecipe();
-    return recipe.IsValid() ? recipe.GetInt(kRecipeTypeField) : kAllGrain;
+    return recipe.IsValid() && GetPickingPane() ? recipe.GetInt(kRecipeTypeField) : kAllGrain;
 }

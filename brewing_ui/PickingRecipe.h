@@ -2,6 +2,7 @@
 
 class BData;
 class BDb;
+class wxWindow;
 
 // The recipe that picked ingredients go to while the recipe editor's add-ingredient picker is
 // open: one process-wide handle that the recipe editor sets and clears. The picker pages show
@@ -15,5 +16,10 @@ void ClearPickingRecipe();
 bool HasPickingRecipe();
 // The recipe; an invalid handle when HasPickingRecipe is false.
 BData GetPickingRecipe();
-// The type of the picking recipe (0 Extract ... 5 Wine); 2 (All Grain) when none is set.
+// The pane the picker adds to. Set with the recipe; clearing the recipe leaves it as it was,
+// and it reads null once that pane is gone.
+void SetPickingPane(wxWindow* pane);
+wxWindow* GetPickingPane();
+// The type of the picking recipe (0 Extract ... 5 Wine) while both the recipe and the pane are
+// set; 2 (All Grain) otherwise.
 int GetPickerRecipeType();

@@ -22,6 +22,12 @@ bool IsSaltAgent(const BData& record) {
     return agent >= WaterAgent::Gypsum && agent <= WaterAgent::Chalk;
 }
 
+bool IsWaterAgent(const BData& record) {
+    if (record.GetSchemaId() != MiscField::Type) return false;
+    const int agent = record.GetInt(MiscField::AgentType);
+    return agent >= WaterAgent::Gypsum && agent <= WaterAgent::Chalk;
+}
+
 bool IsMashWaterAgent(const BData& record) {
     if (!IsSaltAgent(record)) return false;
     const int use = record.GetInt(MiscField::Use);

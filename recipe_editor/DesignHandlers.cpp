@@ -17,6 +17,7 @@
 #include "recipe/RecipeSchema.h"
 #include "recipe/Refractometer.h"
 #include "recipe_editor/DesignPane.h"
+#include "recipe_editor/EditorUndo.h"
 
 namespace design_handlers {
 
@@ -59,6 +60,7 @@ bool OnIngredientAmountEdited(int listId, SPanel* pane, BData* recipe, wxListEve
     // The row whose label was edited, whatever else is selected.
     BData ingredient(recipe->GetDb(), list->RecordAt(event.GetIndex()));
     if (!ingredient.IsValid()) return true;
+    PushEditStep(pane, recipe->GetDb(), ingredient.GetId(), ingredient.Duplicate(), static_cast<int>(event.GetIndex()));
     ingredient.FromString(GenericId::Amount, event.GetLabel(), TextWithUnits);
     pane->UpdateControls(0);
     list->SelectRecord(ingredient.GetId(), false);

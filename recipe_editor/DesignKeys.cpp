@@ -5,6 +5,7 @@
 #include "corekit/ui/SDialogTemplate.h"
 #include "corekit/ui/SPanel.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe_editor/IngredientCommands.h"
 
 namespace {
 using C = DesignKeyCommand;
@@ -96,6 +97,8 @@ DesignKeyCommand MatchDesignKey(int keyCode, int modifiers, bool inList) {
 bool OnDesignKey(int controlId, SPanel* pane, BData* recipe, wxKeyEvent& event) {
     if (!pane || !recipe) return false;
     const C command = MatchDesignKey(event.GetKeyCode(), event.GetModifiers(), controlId == RecipeField::Ingredients);
+    if (command == C::DeleteSelected) return DeleteSelectedItems(controlId, pane, recipe, RecipeField::Ingredients);
+    if (command == C::SelectAll) return SelectAllIngredients(controlId, pane);
     const int button = ButtonOf(command);
     const SDialogTemplate* design = recipe->GetDialogTemplate(pane->GetTemplateId());
     if (button == 0 || !design || !design->HasHandler(button)) return false;

@@ -11,6 +11,9 @@
 #include "brewing/StyleSchema.h"
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe_editor/EditorUndo.h"
+#include "recipe_editor/IngredientCommands.h"
+#include "recipe_editor/IngredientList.h"
 #include "recipe_editor/RecipeRules.h"
 #include "recipe_editor/RecipeWindow.h"
 
@@ -67,8 +70,6 @@ void ReloadList(SPanel* pane, int listId) {
     if (auto* list = dynamic_cast<SListCtrl*>(pane->FindWindow(listId))) list->ReloadKeepSelection();
 }
 
-// The undo issue's stack hangs on the pane; without one there is nothing to undo.
-bool HasUndoSteps(const SPanel* pane) { return pane->undoStack != nullptr; }
 }  // namespace
 
 void RefreshRangeBar(SPanel* pane, int barId) {
@@ -86,13 +87,13 @@ bool UpdateRecipeControlStates(SPanel* pane, BData* recipe) {
     auto* list = dynamic_cast<SListCtrl*>(pane->FindWindow(R::Ingredients));
     const bool listOn = list && !locked && list->GetSelectedItemCount() > 0;
     for (int id : kSelectionCommands) Enable(pane, recipe, id, listOn);
-    // The ingredient clipboard comes with the ingredient commands; until then nothing to paste.
-    Enable(pane, recipe, kPasteButton, false);
+    Enable(pane, recipe, kPasteButton, !locked && IngredientClipboardSize() > 0);
     return true;
 }
 
 void OnRecipeChanged(SPanel* pane, BData* recipe, int fieldId) {
     if (!pane || !recipe || !recipe->IsValid()) return;
+    if (fieldId == R::Ingredients && ingredient_list::InSelectionBatch()) return;
     if (fieldId == R::Type) ApplyTypeChange(pane, recipe);
     if (fieldId == R::SaltAgentsToBoil) {
         recipe_rules::SetWaterAgentUses(*recipe, recipe->GetInt(R::SaltAgentsToBoil) > 0);
@@ -111,7 +112,7 @@ void OnRecipeChanged(SPanel* pane, BData* recipe, int fieldId) {
     if (auto* book = dynamic_cast<SBook*>(pane->GetParent()))
         book->EnablePage(recipe_window::kMashPage, RecipeTypeHasMash(recipe->GetInt(R::Type)));
     ShowColorSwatch(pane, *recipe, R::EstColor);
-    Enable(pane, recipe, kUndoButton, HasUndoSteps(pane));
+    Enable(pane, recipe, kUndoButton, UndoStepCount(pane) > 0);
     if (locked) EnableAllButListAndLock(pane, false);
     UpdateRecipeControlStates(pane, recipe);
 }

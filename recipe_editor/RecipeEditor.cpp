@@ -2,11 +2,15 @@
 
 #include "corekit/data/BAttach.h"
 #include "corekit/ui/SDialogTemplate.h"
+#include "documents/CommitToolResult.h"
 #include "recipe_editor/DesignHandlers.h"
 #include "recipe_editor/DesignKeys.h"
 #include "recipe_editor/DesignPane.h"
+#include "recipe_editor/EditorUndo.h"
+#include "recipe_editor/IngredientCommands.h"
 #include "recipe_editor/RecipeChanged.h"
 #include "recipe_editor/RecipeWindow.h"
+#include "recipe_editor/ToolCommit.h"
 
 namespace {
 using namespace design_handlers;
@@ -21,6 +25,14 @@ constexpr Handler kDesignHandlers[] = {
     {9748, OnChooseDisplayColor},   {9495, OnRefractometerOg},      {9496, OnRefractometerRunning},
     {9497, OnRefractometerMash},    {9498, OnRefractometerBoil},    {9499, OnRefractometerFg},
     {8033, OnChooseCustomFields},
+    // The ingredient list's commands; a double click on a row edits it.
+    {7444, OnAddGrain},             {7445, OnAddHops},              {7452, OnAddMisc},
+    {7446, OnAddYeast},             {7447, OnAddWater},             {7450, OnDeleteIngredients},
+    {9313, OnCutIngredients},       {9314, OnCopyIngredients},      {9311, OnPasteIngredients},
+    {7451, OnEditIngredient},       {7182, OnEditIngredient},       {7453, OnStepIngredientAmount},
+    {7454, OnStepIngredientAmount}, {8465, OnStepIngredientTime},   {8466, OnStepIngredientTime},
+    {7460, OnReplaceIngredient},    {9120, OnDuplicateIngredients}, {8305, OnSaveIngredientToLibrary},
+    {8308, OnUpdatePrices},         {9122, OnUndo},
 };
 
 void AttachRecipeWindow() {
@@ -49,4 +61,5 @@ void AttachRecipeEditor() {
     AttachRecipeWindow();
     AttachDesignPane();
     AttachSharedUpdates();
+    SetCommitToolResultHook(CommitToolResult);
 }

@@ -6,6 +6,7 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
     constexpr int S = BResource::kStrings;
     constexpr int M = BResource::kMenus;
     constexpr int F = BResource::kFields;
+    constexpr int O = BResource::kOptions;
     static const std::vector<ResourceUse> uses = {
         // Headings of the estimates and profiles groups, the custom fields' label.
         {6722, S}, {6773, S}, {8550, S},
@@ -18,6 +19,11 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {7443, M}, {8168, M}, {8054, M}, {8811, M}, {9140, M}, {8359, M}, {8222, M}, {9974, M},
         // Labels of the identity band's figures, which the record type knows by their XML names only.
         {8593, F}, {9485, F},
+        // The ingredient commands: their messages, the salts a water brings, and their options
+        // (default amounts of a new hop and grain, short in-recipe dialogs, the amount steps).
+        {8306, S, "s"}, {8307, S, "s"}, {8309, S}, {9463, S}, {8556, S},
+        {8557, S}, {8558, S}, {8559, S}, {8560, S}, {8561, S}, {8562, S},
+        {8618, O}, {8619, O}, {9126, O}, {7552, O}, {7553, O}, {7554, O}, {7555, O}, {7556, O},
     };
     return uses;
 }

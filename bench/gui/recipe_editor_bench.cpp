@@ -1,17 +1,23 @@
 // The recipe window on a library of 2,000 ingredients: opening a recipe of 40 ingredients in
-// its book of pages, and one keystroke in the batch size up to the updated figures and bars.
+// its book of pages, one keystroke in the batch size up to the updated figures and bars, and
+// the ingredient commands on it: an add through the picker, a delete, its undo, a paste of 40.
 // Run by hand: xvfb-run -a build/bench/bench_recipe_editor_bench
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
 #include "bench/gui/BenchLibrary.h"
 #include "brewing_ui/RecordPages.h"
+#include "corekit/ui/ModalRunner.h"
 #include "corekit/ui/SBook.h"
+#include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe_editor/EditorUndo.h"
+#include "recipe_editor/IngredientCommands.h"
 #include "recipe_editor/RecipeEditor.h"
 #include "recipe_editor/RecipeWindow.h"
 
@@ -78,6 +84,108 @@ void BM_BatchSizeKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BatchSizeKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The design page of an open window, with its list.
+struct DesignPage {
+    SPanel* page = nullptr;
+    SListCtrl* list = nullptr;
+    explicit DesignPage(SPanel* window) {
+        auto* book = dynamic_cast<SBook*>(SPanel::FindControl(window, recipe_window::kBookId));
+        page = book ? dynamic_cast<SPanel*>(book->GetCurrentPage()) : nullptr;
+        list = page ? dynamic_cast<SListCtrl*>(SPanel::FindControl(page, RecipeField::Ingredients)) : nullptr;
+    }
+    BData* Recipe() const { return &page->GetWorkingCopy(); }
+};
+
+// The picker answers at once with its first row.
+int PickFirstRow(wxDialog& dialog) {
+    for (wxWindow* child : dialog.GetChildren()) {
+        auto* pane = dynamic_cast<SPanel*>(child);
+        SListCtrl* picks = pane ? pane->GetPickList() : nullptr;
+        if (!picks || picks->GetItemCount() == 0) continue;
+        picks->SelectItem(0, true);
+        wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, picks->GetId());
+        selected.m_itemIndex = 0;
+        selected.SetEventObject(picks);
+        picks->GetEventHandler()->ProcessEvent(selected);
+        return SPanel::kOkId;
+    }
+    return SPanel::kCancelId;
+}
+
+void BM_AddHopThroughThePicker(benchmark::State& state) {
+    Loaded loaded;
+    DesignPage design(loaded.Open());
+    if (!design.list) {
+        state.SkipWithError("no ingredient list");
+        return;
+    }
+    SetModalRunner(PickFirstRow);
+    for (auto _ : state) {
+        OnAddHops(7445, design.page, design.Recipe());
+        state.PauseTiming();
+        OnUndo(9122, design.page, design.Recipe());
+        state.ResumeTiming();
+    }
+    SetModalRunner(nullptr);
+}
+BENCHMARK(BM_AddHopThroughThePicker)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_DeleteIngredient(benchmark::State& state) {
+    Loaded loaded;
+    DesignPage design(loaded.Open());
+    if (!design.list) {
+        state.SkipWithError("no ingredient list");
+        return;
+    }
+    for (auto _ : state) {
+        design.list->SelectItem(0, true);
+        OnDeleteIngredients(7450, design.page, design.Recipe());
+        state.PauseTiming();
+        OnUndo(9122, design.page, design.Recipe());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeleteIngredient)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_UndoDelete(benchmark::State& state) {
+    Loaded loaded;
+    DesignPage design(loaded.Open());
+    if (!design.list) {
+        state.SkipWithError("no ingredient list");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        design.list->SelectItem(0, true);
+        OnDeleteIngredients(7450, design.page, design.Recipe());
+        state.ResumeTiming();
+        OnUndo(9122, design.page, design.Recipe());
+    }
+}
+BENCHMARK(BM_UndoDelete)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_PasteFortyCopies(benchmark::State& state) {
+    Loaded loaded;
+    DesignPage design(loaded.Open());
+    if (!design.list) {
+        state.SkipWithError("no ingredient list");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        design.list->SelectAll();
+        OnCopyIngredients(9314, design.page, design.Recipe());
+        state.ResumeTiming();
+        OnPasteIngredients(9311, design.page, design.Recipe());
+        state.PauseTiming();
+        OnUndo(9122, design.page, design.Recipe());
+        state.ResumeTiming();
+    }
+    state.SetLabel("40 copies into a recipe of 40");
+    ForgetIngredientClipboard();
+}
+BENCHMARK(BM_PasteFortyCopies)->Unit(benchmark::kMillisecond)->Repetitions(5);
 }  // namespace
 
 int main(int argc, char** argv) {

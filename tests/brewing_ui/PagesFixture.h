@@ -108,6 +108,7 @@ protected:
         BData recipe = New(kRecipeType);
         recipe.SetInt(kRecipeTypeField, recipeType);
         SetPickingRecipe(&m_db, recipe.GetId());
+        SetPickingPane(m_frame);
     }
 
     // A pane showing the record in that template, in the fixture's frame.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
+#include <wx/frame.h>
+
 #include "brewing_ui/PageServices.h"
 #include "brewing_ui/PickingRecipe.h"
 #include "corekit/data/BData.h"
@@ -17,14 +20,22 @@ protected:
         auto* recipe = new BSchema(&m_db, kRecipe, "Recipe");
         recipe->AddInt(kRecipeType, "type", 2, 0);
         new BSchema(&m_db, kOther, "Other");
+        m_pane = new wxFrame(nullptr, wxID_ANY, "pane");
+        SetPickingPane(m_pane);
     }
-    void TearDown() override { ClearPickingRecipe(); }
+    void TearDown() override {
+        ClearPickingRecipe();
+        SetPickingPane(nullptr);
+        if (m_pane) m_pane->Destroy();
+        wxTheApp->ProcessIdle();
+    }
     int NewRecipe(int type) {
         BData recipe(&m_db, m_db.NewRecordById(kRecipe));
         recipe.SetInt(kRecipeType, type);
         return recipe.GetId();
     }
     BDb m_db;
+    wxFrame* m_pane = nullptr;
 };
 
 TEST_F(PickingRecipeTest, TypeOfTheRecipeWhileSetAllGrainOtherwise) {
@@ -39,6 +50,20 @@ TEST_F(PickingRecipeTest, TypeOfTheRecipeWhileSetAllGrainOtherwise) {
     EXPECT_EQ(GetPickerRecipeType(), 5);
     SetPickingRecipe(&m_db, 0);
     EXPECT_FALSE(HasPickingRecipe());
+    EXPECT_EQ(GetPickerRecipeType(), 2);
+}
+
+// The type counts only while the pane the picker adds to is set and alive.
+TEST_F(PickingRecipeTest, TheRecipeTypeNeedsThePickingPane) {
+    SetPickingRecipe(&m_db, NewRecipe(0));
+    EXPECT_EQ(GetPickerRecipeType(), 0);
+    SetPickingPane(nullptr);
+    EXPECT_EQ(GetPickerRecipeType(), 2);
+    SetPickingPane(m_pane);
+    m_pane->Destroy();
+    m_pane = nullptr;
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(GetPickingPane(), nullptr);
     EXPECT_EQ(GetPickerRecipeType(), 2);
 }
 

@@ -13,18 +13,10 @@ namespace {
 using editortest::RecipeEditorTest;
 namespace R = RecipeField;
 
-wxString PicturePath(const char* file) {
-    return wxString::Format("%s/screenshots/recipe_editor/%s.png", wxGetCwd(), file);
-}
-
 class DesignPanePictures : public RecipeEditorTest {
 protected:
     void Save(const char* file) {
-        m_frame->SetSize(1200, 860);
-        m_window->SetSize(m_frame->GetClientSize());
-        Idle();
-        m_frame->Update();
-        EXPECT_TRUE(testsupport::SaveScreenshot(m_frame, PicturePath(file))) << file;
+        SavePicture(file);
         m_window->Destroy();
         Idle();
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <wx/filefn.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
@@ -16,6 +17,7 @@
 #include "recipe/RecipeSchema.h"
 #include "recipe_editor/RecipeEditor.h"
 #include "recipe_editor/RecipeWindow.h"
+#include "support/Screenshot.h"
 #include "tests/documents/DocumentFixture.h"
 #include "tests/documents/ReportRecipes.h"
 
@@ -81,6 +83,15 @@ protected:
         wxTextCtrl* text = Text(parent, id);
         ASSERT_NE(text, nullptr) << id;
         text->SetValue(value);
+    }
+    // The frame at the pictures' size, as the window shows it now.
+    void SavePicture(const char* file) {
+        m_frame->SetSize(1200, 860);
+        m_window->SetSize(m_frame->GetClientSize());
+        Idle();
+        m_frame->Update();
+        const wxString path = wxString::Format("%s/screenshots/recipe_editor/%s.png", wxGetCwd(), file);
+        EXPECT_TRUE(testsupport::SaveScreenshot(m_frame, path)) << file;
     }
     static void Idle() {
         for (int i = 0; i < 3; ++i) wxTheApp->ProcessIdle();

@@ -13,3 +13,28 @@ TEST(RecipeEditorResources, EveryUseIsInTheShippedFiles) {
     EXPECT_EQ(testsupport::JoinedLines(CheckResources(res, RecipeEditorResourceUses())), "");
 }
 }  // namespace
+
+#include "support/ShippedOptions.h"
+
+namespace {
+// The ingredient commands read their default amounts, steps and dialog choice from the options
+// the program starts with.
+class ShippedEditorOptions : public testsupport::ShippedOptionsTest {};
+
+TEST_F(ShippedEditorOptions, TheIngredientCommandsFindTheirOptions) {
+    const BData& options = Corekit::GetOptions();
+    struct Case {
+        int id;
+        double value;
+    };
+    for (const Case& k : {Case{8618, 1}, Case{8619, 1}, Case{7552, 0.25}, Case{7553, 4}, Case{7554, -1}, Case{7555, -1},
+                          Case{7556, -1}}) {
+        SCOPED_TRACE(k.id);
+        ASSERT_TRUE(options.HasField(k.id));
+        if (k.value >= 0) EXPECT_DOUBLE_EQ(options.GetDouble(k.id), k.value);
+        EXPECT_GT(options.GetDouble(k.id), 0);
+    }
+    ASSERT_TRUE(options.HasField(9126));
+    EXPECT_EQ(options.GetInt(9126), 1) << "the short in-recipe dialogs are on";
+}
+}  // namespace

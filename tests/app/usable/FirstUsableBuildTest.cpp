@@ -14,18 +14,19 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include "app/KWOptions.h"
+#include "app/KWOptionsPairs.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/MessageBox.h"
+#include "corekit/ui/ModalRunner.h"
 #include "documents/KWDocument.h"
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
 #include "support/gui/ScriptedAnswers.h"
-#include "app/KWOptions.h"
-#include "app/KWOptionsPairs.h"
-#include "corekit/ui/ModalRunner.h"
+#include "tests/app/usable/UsableBlondeAle.h"
 #include "tests/app/usable/UsableChildProcess.h"
-#include "tests/cloud/CloudStandIn.h"
 #include "tests/app/usable/UsableScript.h"
+#include "tests/cloud/CloudStandIn.h"
 
 namespace {
 using namespace usabletest;
@@ -40,6 +41,7 @@ constexpr int kQuitCommand = 7467;
 constexpr int kNameField = 7174;
 constexpr int kAskCloseQuestionOption = 8025;
 constexpr int kBatchSizeField = 7195;
+constexpr int kEfficiencyField = 7196;
 constexpr int kSaveButton = SView::kSave;
 constexpr int kOkButton = SView::kOk;
 const wxString kRecipeName = "First Usable Pale Ale";
@@ -310,6 +312,50 @@ TEST(UsableRun, MakesARecipeInTheWindow) {
         EXPECT_EQ(recipes->GetItemCount(), recipesBefore + 1);
         EXPECT_GE(FindRow(recipes, kRecipeName), 0);
 
+        // The published blonde ale, built through the add buttons and the picker from the
+        // fixture library: each add moves the figures it affects.
+        AddFixtureLibrary(Document()->GetDb());
+        ASSERT_TRUE(SendMenuCommand(kNewRecipeCommand));
+        ASSERT_TRUE(WaitFor(ShowsEditor)) << "no recipe editor opened";
+        SView* ale = ActiveView();
+        ASSERT_TRUE(TypeInto(ale, kNameField, kBlondeAle));
+        ASSERT_TRUE(TypeInto(ale, kBatchSizeField, "5.5"));
+        ASSERT_TRUE(TypeInto(ale, kEfficiencyField, "70"));
+        SPanel* design = DesignPageOf(ale);
+        ASSERT_NE(design, nullptr);
+        BData& working = design->GetWorkingCopy();
+        for (const FixtureGrain& grain : kGrains) {
+            SCOPED_TRACE(grain.name);
+            const Figures before = FiguresOf(working);
+            ASSERT_NE(AddThroughPicker(design, kAddGrain, grain.name), 0);
+            TypeAmountInRow(design, wxString::FromCDouble(grain.pounds));
+            const Figures after = FiguresOf(working);
+            EXPECT_NE(after.og, before.og);
+            EXPECT_NE(after.color, before.color);
+            EXPECT_NE(after.abv, before.abv);
+        }
+        SaveEditorPicture(ale, "blonde-ale-grains");
+        for (const FixtureHop& hop : kHops) {
+            SCOPED_TRACE(testing::Message() << hop.name << " at " << hop.minutes);
+            const double before = FiguresOf(working).ibu;
+            ASSERT_NE(AddThroughPicker(design, kAddHops, hop.name), 0);
+            TypeAmountInRow(design, "0.25");
+            ASSERT_TRUE(TypeHopTime(design, hop.minutes));
+            EXPECT_NE(FiguresOf(working).ibu, before);
+        }
+        ASSERT_NE(AddThroughPicker(design, kAddYeast, kYeast), 0);
+        SaveEditorPicture(ale, "blonde-ale-hops");
+        ExpectPublishedFigures(working);
+        const int ingredients = BData(working.GetDb(), working.GetInt(RecipeField::Ingredients)).TableSize();
+        ASSERT_NE(AddThroughPicker(design, kAddHops, "Fixture Hop 7.8"), 0);
+        EXPECT_EQ(BData(working.GetDb(), working.GetInt(RecipeField::Ingredients)).TableSize(), ingredients + 1);
+        ASSERT_TRUE(PressButton(design, kUndo));
+        EXPECT_EQ(BData(working.GetDb(), working.GetInt(RecipeField::Ingredients)).TableSize(), ingredients);
+        ASSERT_TRUE(PressButton(ale, kSaveButton));
+        ASSERT_TRUE(WaitFor([] { return ShowsEditor() && FindShown<SButton>(ActiveView(), kOkButton); }));
+        ASSERT_TRUE(PressButton(ActiveView(), kOkButton));
+        ASSERT_TRUE(WaitFor([] { return ShowsList(kRecipeType); })) << "the editor did not close";
+
         // The volume converter from its menu: five gallons typed, kept when its view closes.
         ASSERT_TRUE(OpenVolumeConverter()) << "the volume converter did not open";
         ASSERT_TRUE(TypeInto(ActiveView(), kGallonsField, "5"));
@@ -339,6 +385,29 @@ TEST(UsableRun, FindsTheRecipeAfterTheRestart) {
         // Looked at and closed untouched: there is nothing to save, so nothing is asked.
         CloseWithCloseBox(editor);
         ASSERT_TRUE(WaitFor([] { return !ShowsEditor(); })) << "the editor did not close";
+
+        // The blonde ale reads the same ingredients and figures.
+        MainFrame()->GetNotebook()->GetKit()->SetSelection(0);
+        ASSERT_TRUE(WaitFor([] { return ShowsList(kRecipeType); }));
+        const long aleRow = FindRow(ActiveView()->GetListCtrl(), kBlondeAle);
+        ASSERT_GE(aleRow, 0) << "the blonde ale is not in the recipe list";
+        DoubleClickRow(ActiveView()->GetListCtrl(), aleRow);
+        ASSERT_TRUE(WaitFor(ShowsEditor)) << "the blonde ale did not open";
+        SView* ale = ActiveView();
+        SPanel* design = DesignPageOf(ale);
+        ASSERT_NE(design, nullptr);
+        BData& working = design->GetWorkingCopy();
+        std::multiset<wxString> names;
+        for (int handle : BData(working.GetDb(), working.GetInt(RecipeField::Ingredients)).TableItems())
+            names.insert(BData(working.GetDb(), handle).GetName());
+        std::multiset<wxString> expected{kYeast};
+        for (const FixtureGrain& grain : kGrains) expected.insert(grain.name);
+        for (const FixtureHop& hop : kHops) expected.insert(hop.name);
+        EXPECT_EQ(names, expected);
+        ExpectPublishedFigures(working);
+        SaveEditorPicture(ale, "blonde-ale-reopened");
+        CloseWithCloseBox(ale);
+        ASSERT_TRUE(WaitFor([] { return !ShowsEditor(); })) << "the blonde ale did not close";
 
         // The converter shows what run 1 typed.
         ASSERT_TRUE(OpenVolumeConverter()) << "the volume converter did not open";

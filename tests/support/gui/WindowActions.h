@@ -9,6 +9,7 @@
 #include <wx/toplevel.h>
 
 #include "corekit/ui/ModalRunner.h"
+#include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
 
 namespace testsupport {
@@ -29,6 +30,26 @@ inline void Click(wxWindow* parent, int id) {
     wxCommandEvent clicked(wxEVT_BUTTON, id);
     clicked.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(clicked);
+}
+
+// In a record picker: the row of its list 3540 whose first column reads name, then OK; Cancel
+// when no row does.
+inline int PickNamedRow(wxDialog& dialog, const wxString& name) {
+    for (wxWindow* child : dialog.GetChildren()) {
+        auto* pane = dynamic_cast<SPanel*>(child);
+        SListCtrl* list = pane ? pane->GetPickList() : nullptr;
+        if (!list) continue;
+        for (long row = 0; row < list->GetItemCount(); ++row) {
+            if (list->GetItemText(row, 0) != name) continue;
+            list->SelectItem(row, true);
+            wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
+            selected.m_itemIndex = row;
+            selected.SetEventObject(list);
+            list->GetEventHandler()->ProcessEvent(selected);
+            return SPanel::kOkId;
+        }
+    }
+    return SPanel::kCancelId;
 }
 
 // Destroys every top-level window and runs the idle passes that delete them, so panes go

@@ -1,0 +1,36 @@
+#pragma once
+class BData;
+class SListCtrl;
+class SPanel;
+
+// The ingredient list of a pane and what every ingredient command does to it afterwards.
+namespace ingredient_list {
+
+// The pane's list 7182; null when the pane has none.
+SListCtrl* Of(SPanel* pane);
+// The pane's update (which reloads the list and enables the commands).
+void RefreshRecipePanel(SPanel* pane, BData* recipe);
+// Selects the record alone and gives the list the focus.
+void SelectAlone(SPanel* pane, int record);
+void Focus(SPanel* pane);
+// The first selected row, 0 when none.
+int FirstSelectedRow(SPanel* pane);
+// True when the handle is an item of the recipe's ingredient table now.
+bool IsIngredient(const BData& recipe, int handle);
+
+// Selecting many rows one by one: each row's selection event would run the whole update, so
+// while a batch lives they only mark it, and its end enables the pane's commands once.
+class SelectionBatch {
+public:
+    SelectionBatch(SPanel* pane, BData* recipe);
+    ~SelectionBatch();
+    SelectionBatch(const SelectionBatch&) = delete;
+    SelectionBatch& operator=(const SelectionBatch&) = delete;
+
+private:
+    SPanel* m_pane;
+    BData* m_recipe;
+};
+bool InSelectionBatch();
+
+}  // namespace ingredient_list
