@@ -101,7 +101,7 @@ void OnRecipeChanged(SPanel* pane, BData* recipe, int fieldId) {
     }
     const bool locked = IsLocked(*recipe);
     if (!locked) EnableAllButListAndLock(pane, true);
-    recipe->GetInt(R::Recalc);
+    recipe->GetDouble(R::Recalc);  // the pass is a number field's getter: reading it as an int would skip it
     if (!pane->FindWindow(R::Ingredients)) {
         UpdateBoilVolume(pane, recipe);
         if (locked) EnableAllButListAndLock(pane, false);

@@ -128,6 +128,18 @@ TEST_F(DesignPane, EveryKeystrokeInTheBatchSizeShowsNewFigures) {
     }
 }
 
+// Each change runs the recalculation pass: an ingredient that arrived since gets its grist share
+// and its place in the brewing order.
+TEST_F(DesignPane, EveryChangeRunsTheRecalculationPass) {
+    OpenWindow(NewRecipe(RecipeType::AllGrain));
+    BData& recipe = m_window->GetWorkingCopy();
+    BData crystal = reportsamples::AddIngredient(recipe, GrainField::TypeId, "Crystal 60",
+                                                 {{GrainField::Amount, 40}, {GrainField::Colour, 60}});
+    TypeInto(Design(), R::BatchSize, "5.5");
+    EXPECT_NEAR(crystal.GetDouble(GrainField::Percent), 20.0, 1e-9) << "40 oz of 200 oz of grain";
+    EXPECT_GT(crystal.GetInt(GenericId::BrewOrder), 0);
+}
+
 // A type change rebuilds the page at the next idle time, never inside the update.
 TEST_F(DesignPane, TypeChangeRebuildsAtIdleTime) {
     OpenWindow(NewRecipe(RecipeType::AllGrain));
