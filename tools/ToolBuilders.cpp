@@ -2,8 +2,10 @@
 
 #include "tools/CellarCalculators.h"
 #include "tools/GravityCalculators.h"
+#include "tools/MashCalculators.h"
 #include "tools/ToolIds.h"
 #include "tools/UnitConverters.h"
+#include "tools/WaterCalculators.h"
 
 const std::array<ToolSlot, kToolCount>& ToolBuilders() {
     static const std::array<ToolSlot, kToolCount> slots = {{
@@ -14,10 +16,10 @@ const std::array<ToolSlot, kToolCount>& ToolBuilders() {
         {ToolId::Volume, CreateToolVolumeSchema},
         {ToolId::Hydrometer, CreateToolHydrometerSchema},
         {ToolId::WeightVol, CreateToolWeightVolSchema},
-        {7389, nullptr},  // Infusion
+        {ToolId::Infusion, CreateToolInfusionSchema},
         {ToolId::Carbonation, CreateToolCarbonationSchema},
-        {7414, nullptr},  // Decoction
-        {7415, nullptr},  // MashAdjust
+        {ToolId::Decoction, CreateToolDecoctionSchema},
+        {ToolId::MashAdjust, CreateToolMashAdjustSchema},
         {ToolId::BoilOff, CreateToolBoilOffSchema},
         {ToolId::Attenuation, CreateToolAttenuationSchema},
         {ToolId::Dilution, CreateToolDilutionSchema},
@@ -25,10 +27,10 @@ const std::array<ToolSlot, kToolCount>& ToolBuilders() {
         {ToolId::Refractometer, CreateToolRefractometerSchema},
         {7701, nullptr},  // YeastStarter
         {7738, nullptr},  // Bitterness
-        {7760, nullptr},  // WaterNeeded
-        {7820, nullptr},  // WaterProfile
+        {ToolId::WaterNeeded, CreateToolWaterNeededSchema},
+        {ToolId::WaterProfile, CreateToolWaterProfileSchema},
         {ToolId::GravityAdj, CreateToolGravityAdjSchema},
-        {9243, nullptr},  // MashPh
+        {ToolId::MashPh, CreateToolMashPhSchema},
         {9593, nullptr},  // Mead
         {9840, nullptr},  // Backsweeten
         {9654, nullptr},  // Sulfite

@@ -123,11 +123,12 @@ TEST_F(ConverterTest, TheBuilderListRegistersEachSlotsTypeInTheDocumentsOrder) {
     const int order[] = {7408, 7409, 7410, 7411, 7412, 7377, 7381, 7389, 7390, 7414, 7415, 7416, 7417,
                          7418, 7419, 7420, 7701, 7738, 7760, 7820, 8866, 9243, 9593, 9840, 9654};
     const std::set<int> calculators = {7377, 8866, 7420, 7418, 7416, 7381, 7419, 7417, 7390};
+    const std::set<int> mashAndWater = {7389, 7415, 7414, 7760, 7820, 9243};
     ASSERT_EQ(ToolBuilders().size(), std::size(order));
     for (size_t i = 0; i < ToolBuilders().size(); ++i) {
         const ToolSlot& slot = ToolBuilders()[i];
         EXPECT_EQ(slot.toolId, order[i]) << i;
-        const bool built = i < 5 || calculators.count(slot.toolId);
+        const bool built = i < 5 || calculators.count(slot.toolId) || mashAndWater.count(slot.toolId);
         EXPECT_EQ(slot.build != nullptr, built) << i;
         if (!slot.build) continue;
         BDb db;
