@@ -11,4 +11,6 @@ void AttachToolPages() {
     AttachConverterPages();
     AttachGravityPages();
     AttachCellarPages();
+    AttachMashPages();
+    AttachWaterPages();
 }

@@ -13,3 +13,5 @@ void AttachToolPages();
 void AttachConverterPages();
 void AttachGravityPages();
 void AttachCellarPages();
+void AttachMashPages();
+void AttachWaterPages();
