@@ -24,17 +24,6 @@ protected:
         SetOption(7517, 8);   // lb
         SetOption(7519, 13);  // qt
     }
-    // A result as shown: read-only results are labels, not text controls.
-    static double NumberOf(wxWindow* root, int fieldId) {
-        wxWindow* control = SPanel::FindControl(root, fieldId);
-        if (!control) return -1e9;
-        auto* entry = dynamic_cast<wxTextCtrl*>(control);
-        wxString text = entry ? entry->GetValue() : control->GetLabel();
-        text.Replace(",", ".");
-        double value = -1e9;
-        text.ToCDouble(&value);
-        return value;
-    }
 };
 
 // 10 lb of grain at 68 F in 12.5 qt for 152 F, no tun, on the shipped grain heat (0.38) and

@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <wx/checkbox.h>
-#include <wx/choice.h>
-#include <wx/listctrl.h>
-
 #include "ToolViewFixture.h"
 #include "brewing/WaterSchema.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Units.h"
-#include "corekit/ui/SListCtrl.h"
 #include "support/TestSupport.h"
-#include "support/gui/WindowActions.h"
 #include "tools/ToolIds.h"
 
 // The mash and water calculators' views as the user works them: the infusion's mash-water row
@@ -24,61 +18,11 @@ constexpr int kTemperatureUnitOption = 7516, kWeightUnitOption = 7517;
 
 class MashWaterViews : public ToolViewTest {
 protected:
-    static void Choose(SView* view, int id, int selection) {
-        auto* choice = dynamic_cast<wxChoice*>(SPanel::FindControl(view, id));
-        ASSERT_NE(choice, nullptr) << id;
-        choice->SetSelection(selection);
-        wxCommandEvent chosen(wxEVT_CHOICE, id);
-        chosen.SetInt(selection);
-        chosen.SetEventObject(choice);
-        choice->GetEventHandler()->ProcessEvent(chosen);
-        RunPending();
-    }
-    static void Check(SView* view, int id, bool on) {
-        auto* box = dynamic_cast<wxCheckBox*>(SPanel::FindControl(view, id));
-        ASSERT_NE(box, nullptr) << id;
-        box->SetValue(on);
-        wxCommandEvent clicked(wxEVT_CHECKBOX, id);
-        clicked.SetInt(on);
-        clicked.SetEventObject(box);
-        box->GetEventHandler()->ProcessEvent(clicked);
-        RunPending();
-    }
-    static bool Has(SView* view, int id) { return SPanel::FindControl(view, id) != nullptr; }
-    static bool Enabled(SView* view, int id) {
-        wxWindow* control = SPanel::FindControl(view, id);
-        return control && control->IsEnabled();
-    }
-    static wxString UnitsLabel(SView* view, int fieldId) {
-        wxWindow* units = view->FindWindow(fieldId + 10000);
-        return units ? units->GetLabel() : wxString("(no units)");
-    }
-    static BData& Copy(SView* view) { return view->GetForm()->GetWorkingCopy(); }
-
     BData Library() { return Root(*doc, WaterField::Type); }
     BData FirstWater() {
         for (int item : Library().TableItems())
             if (!Record(item).IsTable()) return Record(item);
         return BData();
-    }
-    // Picks the first water of the picker the button opens; a copy of what the picker showed,
-    // for the caller to delete.
-    BData PickFirstWater(SView* view, int commandId) {
-        BData picked;
-        testsupport::ScriptedRunner runner([&](wxDialog& dialog) {
-            SPanel* pane = FindPane(&dialog);
-            SListCtrl* list = pane ? pane->GetPickList() : nullptr;
-            if (!list || list->GetItemCount() == 0) return static_cast<int>(SPanel::kCancelId);
-            list->SelectItem(0, true);
-            wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-            selected.m_itemIndex = 0;
-            selected.SetEventObject(list);
-            list->GetEventHandler()->ProcessEvent(selected);
-            picked = BData(&Db(), pane->GetWorkingCopy().Duplicate());
-            return static_cast<int>(SPanel::kOkId);
-        });
-        testsupport::Click(view, commandId);
-        return picked;
     }
 };
 
@@ -156,7 +100,7 @@ TEST_F(MashWaterViews, WaterProfileTakesLibraryWatersAndSuggestsSalts) {
     EXPECT_EQ(Copy(view).GetStringValue(SourceName), "");
     EXPECT_EQ(Db().BlockCount(), blocks);
 
-    BData source = PickFirstWater(view, WaterProfileCommand::ChooseSource);
+    BData source = PickFirst(view, WaterProfileCommand::ChooseSource);
     ASSERT_TRUE(source.IsValid());
     EXPECT_EQ(Copy(view).GetStringValue(SourceName), source.GetStringValue(WaterField::Name));
     EXPECT_EQ(Shown(view, SourceName), source.GetStringValue(WaterField::Name));
@@ -164,7 +108,7 @@ TEST_F(MashWaterViews, WaterProfileTakesLibraryWatersAndSuggestsSalts) {
     EXPECT_DOUBLE_EQ(Copy(view).GetDouble(Source + 5), source.GetDouble(WaterField::Bicarbonate));
     source.Delete();
     EXPECT_EQ(Db().BlockCount(), blocks) << "the picked record is freed";
-    BData target = PickFirstWater(view, WaterProfileCommand::ChooseTarget);
+    BData target = PickFirst(view, WaterProfileCommand::ChooseTarget);
     ASSERT_TRUE(target.IsValid());
     EXPECT_EQ(Copy(view).GetStringValue(TargetName), target.GetStringValue(WaterField::Name));
     target.Delete();
@@ -174,7 +118,7 @@ TEST_F(MashWaterViews, WaterProfileTakesLibraryWatersAndSuggestsSalts) {
     EXPECT_DOUBLE_EQ(Copy(view).GetDouble(DilutionVolume), 128);
     for (int ion = 0; ion < 6; ++ion) TypeInto(view, Target + ion, wxString::Format("%d", 60 + 20 * ion));
 
-    Check(view, NoChalk, true);
+    Tick(view, NoChalk, true);
     EXPECT_FALSE(Enabled(view, Chalk));
     testsupport::Click(view, WaterProfileCommand::CalcAdditions);
     RunPending();
