@@ -151,17 +151,10 @@ TEST_F(CalculatorViews, CarbonationShowsPressureAndPrimingAsTyped) {
 }
 
 TEST_F(CalculatorViews, PicturesOfTheOtherCalculators) {
-    const std::pair<int, const char*> views[] = {{ToolId::Hydrometer, "tool-view-hydrometer.png"},
-                                                 {ToolId::GravityAdj, "tool-view-gravity-adjustment.png"},
-                                                 {ToolId::BoilOff, "tool-view-boil-off.png"},
-                                                 {ToolId::WeightVol, "tool-view-volume-by-weight.png"}};
-    for (const auto& [tool, file] : views) {
-        SView* view = Open(tool);
-        ASSERT_NE(view, nullptr) << tool;
-        EXPECT_TRUE(Has(view, FirstField(tool))) << tool;
-        Save(file);
-        CloseView(view);
-    }
+    SavePictures({{ToolId::Hydrometer, "tool-view-hydrometer.png"},
+                  {ToolId::GravityAdj, "tool-view-gravity-adjustment.png"},
+                  {ToolId::BoilOff, "tool-view-boil-off.png"},
+                  {ToolId::WeightVol, "tool-view-volume-by-weight.png"}});
 }
 }  // namespace
 }  // namespace tooltest

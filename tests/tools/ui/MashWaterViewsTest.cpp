@@ -191,15 +191,7 @@ TEST_F(MashWaterViews, SavingTheResultAddsAWaterOnOkOnly) {
 }
 
 TEST_F(MashWaterViews, PicturesOfTheMashCalculators) {
-    const std::pair<int, const char*> views[] = {{ToolId::MashAdjust, "tool-view-mash-adjustment.png"},
-                                                 {ToolId::Decoction, "tool-view-decoction.png"}};
-    for (const auto& [tool, file] : views) {
-        SView* view = Open(tool);
-        ASSERT_NE(view, nullptr) << tool;
-        EXPECT_TRUE(Has(view, FirstField(tool))) << tool;
-        Save(file);
-        CloseView(view);
-    }
+    SavePictures({{ToolId::MashAdjust, "tool-view-mash-adjustment.png"}, {ToolId::Decoction, "tool-view-decoction.png"}});
 }
 }  // namespace
 }  // namespace tooltest

@@ -1,6 +1,8 @@
 #pragma once
 // The dispatcher tests' library and placing frame, on a document that registers the calculators
 // and has their pages attached, as the program starts it.
+#include <initializer_list>
+#include <utility>
 #include <vector>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -154,6 +156,16 @@ protected:
         });
         testsupport::Click(view, commandId);
         return picked;
+    }
+    // Each tool's view opened, pictured under the file name and closed.
+    void SavePictures(std::initializer_list<std::pair<int, const char*>> views) {
+        for (const auto& [tool, file] : views) {
+            SView* view = Open(tool);
+            ASSERT_NE(view, nullptr) << tool;
+            EXPECT_TRUE(Has(view, FirstField(tool))) << tool;
+            Save(file);
+            CloseView(view);
+        }
     }
     // The view's close box.
     void CloseView(SView* view) {
