@@ -19,6 +19,10 @@ void ShowThicknessUnits(SPanel* pane, BData* record, int thicknessId) {
     record->SetUnitsLabel(pane, thicknessId);
 }
 
+// Read before the controls are built, so the label starts with the unit of the option as it is
+// now (the decoction's type starts without a units text).
+void ReadThickness(BData* record, int thicknessId) { record->GetDouble(thicknessId); }
+
 void Stack(wxSizer* column, SPanel* pane, BData* record, int headingRid, std::initializer_list<int> fields) {
     auto group = pages::Grid(headingRid);
     pages::AddFields(*group, fields);
@@ -29,6 +33,7 @@ bool IntoMash(const BData* record) { return record->GetInt(InfusionField::Calcul
 
 wxSizer* InfusionLayout(SPanel* pane, BData* record, int) {
     using namespace InfusionField;
+    ReadThickness(record, Thickness);
     auto* column = new wxBoxSizer(wxVERTICAL);
     Stack(column, pane, record, 6527, {Calculation, Target, Water});
     auto mash = pages::Grid(6528);
@@ -49,6 +54,7 @@ void InfusionUpdate(SPanel* pane, BData* record, int fieldId) {
 
 wxSizer* MashAdjustLayout(SPanel* pane, BData* record, int) {
     using namespace MashAdjustField;
+    ReadThickness(record, Thickness);
     auto* column = new wxBoxSizer(wxVERTICAL);
     Stack(column, pane, record, 7771, {Target});
     Stack(column, pane, record, 7772, {Water, Grain, MashTemp, Tun, TunHeat});
@@ -62,6 +68,7 @@ void MashAdjustUpdate(SPanel* pane, BData* record, int) {
 
 wxSizer* DecoctionLayout(SPanel* pane, BData* record, int) {
     using namespace DecoctionField;
+    ReadThickness(record, Thickness);
     auto* column = new wxBoxSizer(wxVERTICAL);
     Stack(column, pane, record, 7768, {Target});
     Stack(column, pane, record, 7769, {Water, Grain, MashTemp, Tun, TunHeat, BoilTemp});

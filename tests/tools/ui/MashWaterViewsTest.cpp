@@ -190,6 +190,19 @@ TEST_F(MashWaterViews, SavingTheResultAddsAWaterOnOkOnly) {
     EXPECT_DOUBLE_EQ(Record(Library().TableItems().back()).GetDouble(WaterField::Calcium), 80);
 }
 
+// Each thickness shows its unit from the moment its view opens.
+TEST_F(MashWaterViews, ThicknessUnitsShowWhenTheViewOpens) {
+    SetOption(kMashWaterUnitOption, Unit::L);
+    for (const auto& [tool, field] : {std::pair{ToolId::Infusion, InfusionField::Thickness},
+                                      {ToolId::MashAdjust, MashAdjustField::Thickness},
+                                      {ToolId::Decoction, DecoctionField::Thickness}}) {
+        SView* view = Open(tool);
+        ASSERT_NE(view, nullptr) << tool;
+        EXPECT_EQ(UnitsLabel(view, field), "l/kg") << tool;
+        CloseView(view);
+    }
+}
+
 TEST_F(MashWaterViews, PicturesOfTheMashCalculators) {
     SavePictures({{ToolId::MashAdjust, "tool-view-mash-adjustment.png"}, {ToolId::Decoction, "tool-view-decoction.png"}});
 }
