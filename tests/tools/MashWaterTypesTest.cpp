@@ -75,7 +75,8 @@ TypeTable WaterProfile() {
     }
     addIons(7814, "RES", Result);
     addIons(7827, "DIF", Result);
-    const char* carried[6][2] = {{"CA", "SO4"}, {"NA", "CL"}, {"MG", "SO4"}, {"CA", "CL"}, {"NA", "HCO3"}, {"CA", "HCO3"}};
+    const char* carried[6][2] = {{"CA", "SO4"}, {"NA", "CL"},   {"MG", "SO4"},
+                                 {"CA", "CL"},  {"NA", "HCO3"}, {"CA", "HCO3"}};
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 2; ++j) {
             keep.push_back(std::string("F_WP_") + salts[i] + "_" + carried[i][j]);

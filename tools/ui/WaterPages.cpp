@@ -112,7 +112,8 @@ std::unique_ptr<SGroup> ProfileGrid() {
         for (int ion = 0; ion < 6; ++ion) {
             const int* columns = kSaltIonColumns[salt];
             if (ion == columns[0] || ion == columns[1])
-                pages::AddFields(*grid, {Contributions + 2 * salt + (ion == columns[1])}, kIonControl | pages::kReadOnly);
+                pages::AddFields(*grid, {Contributions + 2 * salt + (ion == columns[1])},
+                                 kIonControl | pages::kReadOnly);
             else
                 Spacers(*grid, 1);
         }

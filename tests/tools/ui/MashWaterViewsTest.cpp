@@ -204,7 +204,8 @@ TEST_F(MashWaterViews, ThicknessUnitsShowWhenTheViewOpens) {
 }
 
 TEST_F(MashWaterViews, PicturesOfTheMashCalculators) {
-    SavePictures({{ToolId::MashAdjust, "tool-view-mash-adjustment.png"}, {ToolId::Decoction, "tool-view-decoction.png"}});
+    SavePictures({{ToolId::MashAdjust, "tool-view-mash-adjustment.png"},
+                  {ToolId::Decoction, "tool-view-decoction.png"}});
 }
 }  // namespace
 }  // namespace tooltest
