@@ -1,10 +1,12 @@
 #include "tools/ToolBuilders.h"
 
+#include "tools/BitternessCalculator.h"
 #include "tools/CellarCalculators.h"
 #include "tools/GravityCalculators.h"
-#include "tools/BitternessCalculator.h"
+#include "tools/MashCalculators.h"
 #include "tools/ToolIds.h"
 #include "tools/UnitConverters.h"
+#include "tools/WaterCalculators.h"
 #include "tools/WineCalculators.h"
 #include "tools/YeastStarterCalculator.h"
 
@@ -17,10 +19,10 @@ const std::array<ToolSlot, kToolCount>& ToolBuilders() {
         {ToolId::Volume, CreateToolVolumeSchema},
         {ToolId::Hydrometer, CreateToolHydrometerSchema},
         {ToolId::WeightVol, CreateToolWeightVolSchema},
-        {7389, nullptr},  // Infusion
+        {ToolId::Infusion, CreateToolInfusionSchema},
         {ToolId::Carbonation, CreateToolCarbonationSchema},
-        {7414, nullptr},  // Decoction
-        {7415, nullptr},  // MashAdjust
+        {ToolId::Decoction, CreateToolDecoctionSchema},
+        {ToolId::MashAdjust, CreateToolMashAdjustSchema},
         {ToolId::BoilOff, CreateToolBoilOffSchema},
         {ToolId::Attenuation, CreateToolAttenuationSchema},
         {ToolId::Dilution, CreateToolDilutionSchema},
@@ -28,10 +30,10 @@ const std::array<ToolSlot, kToolCount>& ToolBuilders() {
         {ToolId::Refractometer, CreateToolRefractometerSchema},
         {7701, CreateToolYeastStarterSchema},
         {7738, CreateToolBitternessSchema},
-        {7760, nullptr},  // WaterNeeded
-        {7820, nullptr},  // WaterProfile
+        {ToolId::WaterNeeded, CreateToolWaterNeededSchema},
+        {ToolId::WaterProfile, CreateToolWaterProfileSchema},
         {ToolId::GravityAdj, CreateToolGravityAdjSchema},
-        {9243, nullptr},  // MashPh
+        {ToolId::MashPh, CreateToolMashPhSchema},
         {9593, CreateToolMeadSchema},
         {9840, CreateToolBacksweetenSchema},
         {9654, CreateToolSulfiteSchema},

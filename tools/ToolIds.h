@@ -99,3 +99,66 @@ constexpr int Options = 7978;  // the options page of the offset and the correct
 namespace HopAgeCommand {
 constexpr int ChooseHop = 8515;  // takes a library hop's name, alpha and storage index
 }
+
+// The mash and brewing-water calculators.
+namespace ToolId {
+constexpr int Infusion = 7389;
+constexpr int MashAdjust = 7415;
+constexpr int Decoction = 7414;
+constexpr int WaterNeeded = 7760;
+constexpr int WaterProfile = 7820;
+constexpr int MashPh = 9243;
+}  // namespace ToolId
+
+// Infusion: the temperature of water that brings dry grain, or a mash, to a target.
+namespace InfusionField {
+constexpr int Calculation = 6834, Target = 6835, Water = 6836, Total = 6837, MashWater = 6838, Grain = 6839,
+              GrainTemp = 6840, Tun = 6841, TunHeat = 6842, WaterTemp = 6843, Thickness = 6844;
+constexpr int FirstInfusion = 0, IntoMash = 1;
+}  // namespace InfusionField
+
+// Mash adjustment: water at a given temperature that moves a mash to a target.
+namespace MashAdjustField {
+constexpr int Water = 6930, Grain = 6931, MashTemp = 6932, Tun = 6933, TunHeat = 6934, Target = 6935,
+              WaterTemp = 6936, Added = 6937, Thickness = 6938;
+}
+
+// Decoction: the share of the mash to pull and boil to reach the next step.
+namespace DecoctionField {
+constexpr int Target = 6921, Water = 6922, Grain = 6923, MashTemp = 6924, Tun = 6925, TunHeat = 6929,
+              BoilTemp = 6926, Pulled = 6927, Thickness = 6928;
+}
+
+// Water needed: the water of a brew day from the mash to the fermenter.
+namespace WaterNeededField {
+constexpr int BrewType = 7743, MashWater = 7744, Grain = 7745, Absorbed = 7746, TunLoss = 7747, ExtraMash = 7748,
+              Sparge = 7749, PreBoil = 7750, BoilOff = 7751, KettleLoss = 7752, Shrinkage = 7753,
+              ShrinkPercent = 7754, TopUp = 7755, Batch = 7756, FermenterLoss = 7757, AfterLoss = 7758,
+              Total = 7759, BoilOffPercent = 7761;
+constexpr int Extract = 0;  // the brew type without a mash
+}  // namespace WaterNeededField
+
+// Water profile: a source water, an optional dilution water and six salts against a target.
+// The ion rows run calcium, magnesium, sodium, sulfate, chloride, bicarbonate from their first
+// id; the salts gypsum, table salt, Epsom salt, calcium chloride, baking soda, chalk.
+namespace WaterProfileField {
+constexpr int SourceVolume = 7792, DilutionVolume = 7793, SourceName = 7801, DilutionName = 7846,
+              TargetName = 7791;
+constexpr int Source = 7795, Dilution = 7840, Target = 7785, Salts = 7779, Result = 7814, Difference = 7827;
+constexpr int Contributions = 7802;  // two per salt: its first ion, then its second
+constexpr int NoChalk = 9747, Chalk = 7784;
+constexpr int Alkalinity = 9202, Hardness = 9203, ResidualAlkalinity = 9204, ColourRange = 9205, Ratio = 9206,
+              RatioText = 9207;
+}  // namespace WaterProfileField
+namespace WaterProfileCommand {
+constexpr int ChooseSource = 7823, ChooseDilution = 7824, ChooseTarget = 7825, Reset = 7822,
+              CalcAdditions = 7847, SaveSalts = 7821, SaveResult = 7826;
+}
+
+// Mash pH: the acid that brings the mash and the sparge water to a target pH.
+namespace MashPhField {
+constexpr int PhBefore = 9230, Target = 9233, MashWater = 9240, Grain = 9251, SpargeWater = 9261,
+              SpargePh = 9437, Bicarbonate = 9229, Acid = 9234, Model = 10013, Strength = 9235, MashAcid = 9236,
+              SpargeAcid = 9262;
+constexpr int NoAcid = 0, Lactic = 1, Phosphoric = 2, AcidMalt = 3;
+}  // namespace MashPhField

@@ -26,17 +26,6 @@ protected:
         SetOption(7522, 5);  // PSI
         SetOption(7523, 9);  // oz
     }
-    // A result as shown: read-only results are labels, not text controls.
-    static double NumberOf(wxWindow* root, int fieldId) {
-        wxWindow* control = SPanel::FindControl(root, fieldId);
-        if (!control) return -1e9;
-        auto* entry = dynamic_cast<wxTextCtrl*>(control);
-        wxString text = entry ? entry->GetValue() : control->GetLabel();
-        text.Replace(",", ".");
-        double value = -1e9;
-        text.ToCDouble(&value);
-        return value;
-    }
     // The tab of the ribbon that holds the button, chosen, and its button clicked.
     static bool ClickRibbonButton(KWFrame* frame, int id) {
         auto* tabs = dynamic_cast<NotebookKit*>(frame->GetRibbonNotebook());

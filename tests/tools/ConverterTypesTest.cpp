@@ -2,7 +2,6 @@
 
 #include <iterator>
 #include <map>
-#include <set>
 #include <vector>
 
 #include "ConverterFixture.h"
@@ -120,20 +119,16 @@ TEST_F(ConverterTest, EachConverterIsRegisteredAsDescribed) {
     }
 }
 
-// The document calls the list in its order; each builder registers its own slot's type alone,
-// and the slots of calculators not built yet stay empty.
+// The document calls the list in its order; every slot has its builder, and each registers its
+// own slot's type alone.
 TEST_F(ConverterTest, TheBuilderListRegistersEachSlotsTypeInTheDocumentsOrder) {
     const int order[] = {7408, 7409, 7410, 7411, 7412, 7377, 7381, 7389, 7390, 7414, 7415, 7416, 7417,
                          7418, 7419, 7420, 7701, 7738, 7760, 7820, 8866, 9243, 9593, 9840, 9654};
-    const std::set<int> calculators = {7377, 8866, 7420, 7418, 7416, 7381, 7419, 7417, 7390,
-                                       7701, 7738, 9593, 9840, 9654};
     ASSERT_EQ(ToolBuilders().size(), std::size(order));
     for (size_t i = 0; i < ToolBuilders().size(); ++i) {
         const ToolSlot& slot = ToolBuilders()[i];
         EXPECT_EQ(slot.toolId, order[i]) << i;
-        const bool built = i < 5 || calculators.count(slot.toolId);
-        EXPECT_EQ(slot.build != nullptr, built) << i;
-        if (!slot.build) continue;
+        ASSERT_NE(slot.build, nullptr) << i;
         BDb db;
         slot.build(&db);
         for (int id : order) EXPECT_EQ(db.HasSchema(id), id == slot.toolId) << "slot " << i << ", type " << id;

@@ -14,4 +14,6 @@ void AttachToolPages() {
     AttachYeastStarterPage();
     AttachBitternessPage();
     AttachWinePages();
+    AttachMashPages();
+    AttachWaterPages();
 }

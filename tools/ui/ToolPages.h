@@ -16,3 +16,5 @@ void AttachCellarPages();
 void AttachYeastStarterPage();
 void AttachBitternessPage();
 void AttachWinePages();
+void AttachMashPages();
+void AttachWaterPages();

@@ -27,6 +27,13 @@ const std::vector<ResourceUse>& ToolsUiResourceUses() {
         // hop picker whose Short Name titles it.
         {7377, M}, {8866, M}, {7420, M}, {7418, M}, {7416, M}, {7381, M}, {7419, M}, {7417, M}, {7390, M},
         {7978, M}, {8515, M}, {7973, M}, {7445, M},
+        // The mash and water calculators' group headings, grid labels and the missing-target message,
+        // their menus and the water profile's buttons.
+        {6527, S}, {6528, S}, {6529, S}, {7762, S}, {7763, S}, {7764, S}, {7768, S}, {7769, S}, {7770, S},
+        {7771, S}, {7772, S}, {7773, S}, {7836, S}, {7837, S}, {7838, S}, {7848, S}, {9198, S}, {9208, S},
+        {9209, S}, {9246, S}, {9254, S},
+        {7389, M}, {7415, M}, {7414, M}, {7760, M}, {7820, M}, {9243, M}, {7821, M}, {7822, M}, {7823, M},
+        {7824, M}, {7825, M}, {7826, M}, {7847, M},
     };
     return uses;
 }

@@ -110,6 +110,19 @@ inline wxString TextOf(wxWindow* root, int fieldId) {
     return control ? control->GetValue() : wxString("(no control)");
 }
 
+// A number as a field shows it (read-only results are labels, not text controls), whatever the
+// decimal mark; a value no field would show when there is none.
+inline double NumberOf(wxWindow* root, int fieldId) {
+    wxWindow* control = SPanel::FindControl(root, fieldId);
+    if (!control) return -1e9;
+    auto* entry = dynamic_cast<wxTextCtrl*>(control);
+    wxString text = entry ? entry->GetValue() : control->GetLabel();
+    text.Replace(",", ".");
+    double value = -1e9;
+    text.ToCDouble(&value);
+    return value;
+}
+
 // A press of the shown button of that id, as the button reports it once the mouse is released.
 inline bool PressButton(wxWindow* root, int id) {
     SButton* button = FindShown<SButton>(root, id);

@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <wx/choice.h>
-#include <wx/listctrl.h>
-
 #include "ToolViewFixture.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
-#include "corekit/ui/SListCtrl.h"
 #include "support/gui/WindowActions.h"
 #include "tools/ToolIds.h"
 
@@ -21,30 +17,10 @@ constexpr int kGallons = 14;
 
 class CalculatorViews : public ToolViewTest {
 protected:
-    static void Choose(SView* view, int id, int selection) {
-        auto* choice = dynamic_cast<wxChoice*>(SPanel::FindControl(view, id));
-        ASSERT_NE(choice, nullptr) << id;
-        choice->SetSelection(selection);
-        wxCommandEvent chosen(wxEVT_CHOICE, id);
-        chosen.SetInt(selection);
-        chosen.SetEventObject(choice);
-        choice->GetEventHandler()->ProcessEvent(chosen);
-        RunPending();  // the rebuild a choice asks for runs at idle time
-    }
-    static bool Has(SView* view, int id) { return SPanel::FindControl(view, id) != nullptr; }
-    static bool Enabled(SView* view, int id) {
-        wxWindow* control = SPanel::FindControl(view, id);
-        return control && control->IsEnabled();
-    }
     static wxString Label(SView* view, int fieldId) {
         wxWindow* label = view->FindWindow(BData::GetLabelId(fieldId));
         return label ? label->GetLabel() : wxString("(no label)");
     }
-    static wxString UnitsLabel(SView* view, int fieldId) {
-        wxWindow* units = view->FindWindow(fieldId + 10000);
-        return units ? units->GetLabel() : wxString("(no units)");
-    }
-    static BData& Copy(SView* view) { return view->GetForm()->GetWorkingCopy(); }
 };
 
 // Each calculation shows the fields it reads: no gravity and no alcohol for unfermented wort,
@@ -137,22 +113,7 @@ TEST_F(CalculatorViews, HopAgeTakesNameAlphaAndStorageIndexFromTheLibrary) {
     EXPECT_DOUBLE_EQ(Copy(view).GetDouble(Alpha), 6);
     // The first hop of the library, picked; the record the picker filled goes afterwards.
     const int blocks = Db().BlockCount();
-    BData first;
-    {
-        testsupport::ScriptedRunner runner([&](wxDialog& dialog) {
-            SPanel* pane = FindPane(&dialog);
-            SListCtrl* list = pane ? pane->GetPickList() : nullptr;
-            if (!list || list->GetItemCount() == 0) return static_cast<int>(SPanel::kCancelId);
-            list->SelectItem(0, true);
-            wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
-            selected.m_itemIndex = 0;
-            selected.SetEventObject(list);
-            list->GetEventHandler()->ProcessEvent(selected);
-            first = BData(&Db(), pane->GetWorkingCopy().Duplicate());
-            return static_cast<int>(SPanel::kOkId);
-        });
-        testsupport::Click(view, HopAgeCommand::ChooseHop);
-    }
+    BData first = PickFirst(view, HopAgeCommand::ChooseHop);
     ASSERT_TRUE(first.IsValid());
     EXPECT_EQ(Copy(view).GetStringValue(Name), first.GetStringValue(6859));
     EXPECT_DOUBLE_EQ(Copy(view).GetDouble(Alpha), first.GetDouble(6863));
@@ -190,17 +151,10 @@ TEST_F(CalculatorViews, CarbonationShowsPressureAndPrimingAsTyped) {
 }
 
 TEST_F(CalculatorViews, PicturesOfTheOtherCalculators) {
-    const std::pair<int, const char*> views[] = {{ToolId::Hydrometer, "tool-view-hydrometer.png"},
-                                                 {ToolId::GravityAdj, "tool-view-gravity-adjustment.png"},
-                                                 {ToolId::BoilOff, "tool-view-boil-off.png"},
-                                                 {ToolId::WeightVol, "tool-view-volume-by-weight.png"}};
-    for (const auto& [tool, file] : views) {
-        SView* view = Open(tool);
-        ASSERT_NE(view, nullptr) << tool;
-        EXPECT_TRUE(Has(view, FirstField(tool))) << tool;
-        Save(file);
-        CloseView(view);
-    }
+    SavePictures({{ToolId::Hydrometer, "tool-view-hydrometer.png"},
+                  {ToolId::GravityAdj, "tool-view-gravity-adjustment.png"},
+                  {ToolId::BoilOff, "tool-view-boil-off.png"},
+                  {ToolId::WeightVol, "tool-view-volume-by-weight.png"}});
 }
 }  // namespace
 }  // namespace tooltest

@@ -1,13 +1,20 @@
 #pragma once
 // The dispatcher tests' library and placing frame, on a document that registers the calculators
 // and has their pages attached, as the program starts it.
+#include <initializer_list>
+#include <utility>
 #include <vector>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
 #include "brewing_ui/PageServices.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/ui/SDialogTemplate.h"
+#include "corekit/ui/SListCtrl.h"
 #include "documents/RootTables.h"
+#include "support/gui/WindowActions.h"
 #include "tests/documents/dispatch/DispatchFixture.h"
 #include "tools/ToolBuilders.h"
 #include "tools/ui/ToolPages.h"
@@ -99,6 +106,67 @@ protected:
     static wxString Shown(SView* view, int fieldId) {
         wxTextCtrl* control = TextControl(view, fieldId);
         return control ? control->GetValue() : wxString("(no control)");
+    }
+    // The user picks an entry of a choice; a rebuild it asks for runs at idle time.
+    static void Choose(SView* view, int id, int selection) {
+        auto* choice = dynamic_cast<wxChoice*>(SPanel::FindControl(view, id));
+        ASSERT_NE(choice, nullptr) << id;
+        choice->SetSelection(selection);
+        wxCommandEvent chosen(wxEVT_CHOICE, id);
+        chosen.SetInt(selection);
+        chosen.SetEventObject(choice);
+        choice->GetEventHandler()->ProcessEvent(chosen);
+        RunPending();
+    }
+    // The user ticks or clears a check box.
+    static void Tick(SView* view, int id, bool on) {
+        auto* box = dynamic_cast<wxCheckBox*>(SPanel::FindControl(view, id));
+        ASSERT_NE(box, nullptr) << id;
+        box->SetValue(on);
+        wxCommandEvent clicked(wxEVT_CHECKBOX, id);
+        clicked.SetInt(on);
+        clicked.SetEventObject(box);
+        box->GetEventHandler()->ProcessEvent(clicked);
+        RunPending();
+    }
+    static bool Has(SView* view, int id) { return SPanel::FindControl(view, id) != nullptr; }
+    static bool Enabled(SView* view, int id) {
+        wxWindow* control = SPanel::FindControl(view, id);
+        return control && control->IsEnabled();
+    }
+    static wxString UnitsLabel(SView* view, int fieldId) {
+        wxWindow* units = view->FindWindow(fieldId + 10000);
+        return units ? units->GetLabel() : wxString("(no units)");
+    }
+    static BData& Copy(SView* view) { return view->GetForm()->GetWorkingCopy(); }
+    // The command's library picker, answered with its first row: a copy of the record the
+    // picker showed, for the caller to delete; none when the list was empty.
+    BData PickFirst(SView* view, int commandId) {
+        BData picked;
+        testsupport::ScriptedRunner runner([&](wxDialog& dialog) {
+            SPanel* pane = FindPane(&dialog);
+            SListCtrl* list = pane ? pane->GetPickList() : nullptr;
+            if (!list || list->GetItemCount() == 0) return static_cast<int>(SPanel::kCancelId);
+            list->SelectItem(0, true);
+            wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
+            selected.m_itemIndex = 0;
+            selected.SetEventObject(list);
+            list->GetEventHandler()->ProcessEvent(selected);
+            picked = BData(&Db(), pane->GetWorkingCopy().Duplicate());
+            return static_cast<int>(SPanel::kOkId);
+        });
+        testsupport::Click(view, commandId);
+        return picked;
+    }
+    // Each tool's view opened, pictured under the file name and closed.
+    void SavePictures(std::initializer_list<std::pair<int, const char*>> views) {
+        for (const auto& [tool, file] : views) {
+            SView* view = Open(tool);
+            ASSERT_NE(view, nullptr) << tool;
+            EXPECT_TRUE(Has(view, FirstField(tool))) << tool;
+            Save(file);
+            CloseView(view);
+        }
     }
     // The view's close box.
     void CloseView(SView* view) {

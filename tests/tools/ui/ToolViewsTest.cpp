@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <wx/filefn.h>
 
 #include "ToolViewFixture.h"
@@ -88,7 +90,8 @@ TEST_P(EveryToolView, ClosingUnchangedWritesNothingAndAChangeIsShownAgainAndSurv
     kept = BData();  // lets go of the document before it goes
     Reopen();
     ASSERT_EQ(ToolRecordCount(tool), 1);
-    EXPECT_DOUBLE_EQ(Record(doc->FindToolRecord(tool)).GetDouble(field), value);
+    // The file keeps six significant digits: a salt typed in grams is stored in ounces.
+    EXPECT_NEAR(Record(doc->FindToolRecord(tool)).GetDouble(field), value, std::abs(value) * 1e-6);
     view = Open(tool);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Shown(view, field), typed);
