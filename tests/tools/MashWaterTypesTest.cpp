@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ConverterFixture.h"
+#include "ToolTestHelpers.h"
 #include "brewing/Kettlewise.h"
 #include "brewing/RecordTypeText.h"
 #include "corekit/data/BSchema.h"
@@ -17,6 +18,7 @@
 namespace {
 using testsupport::FieldRow;
 using testsupport::JoinedLines;
+using tooltest::TemplateFields;
 
 constexpr BFieldFlags Result = FieldComputed | FieldSystem, Choice = FieldChoice;
 constexpr int F = 2, FlOz = 39, Oz = 9;
