@@ -158,6 +158,10 @@ int main(int argc, char** argv) {
                 ok = false;
             }
         }
+        // Stored recipes are kept recalculated, as imports and edits leave them: an editor opened
+        // on a sample then finds nothing to change.
+        for (int recipe : BData(&db, db.GetTable(RecipeField::TypeId)).TableItems())
+            BData(&db, recipe).GetDouble(RecipeField::Recalc);
         AddCarbonation(doc);
         AddAgeing(doc);
         AddNote(doc);
