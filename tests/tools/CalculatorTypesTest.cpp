@@ -16,22 +16,15 @@
 // option, the validator, and the fields the template lists.
 namespace {
 using testsupport::FieldRow;
-using testsupport::JoinedLines;
-using tooltest::TemplateFields;
 
 constexpr BFieldFlags Result = FieldComputed | FieldSystem, Choice = FieldChoice;
 constexpr int SG = 3, F = 2, FlOz = 39, Oz = 9, PSI = 5, Brix = 31;
-
-struct Checked {
-    int fieldId;
-    BFieldValidator validator;
-};
 
 struct TypeTable {
     int toolId;
     const char* typeName;
     std::vector<FieldRow> fields;
-    std::vector<Checked> validators;  // every field not listed has none
+    std::vector<tooltest::Checked> validators;  // every field not listed has none
     std::vector<int> templateFields;
 };
 
@@ -140,20 +133,8 @@ const std::vector<TypeTable>& Tables() {
 }
 
 TEST_F(ConverterTest, EachCalculatorIsRegisteredAsDescribed) {
-    for (const TypeTable& t : Tables()) {
-        SCOPED_TRACE(t.typeName);
-        const BSchema* schema = m_db.FindSchema(t.toolId);
-        ASSERT_NE(schema, nullptr);
-        EXPECT_EQ(schema->GetName(), t.typeName);
-        EXPECT_EQ(JoinedLines(testsupport::CompareWithTable(*schema, t.fields)), "");
-        for (const FieldRow& row : t.fields) {
-            BFieldValidator expected = nullptr;
-            for (const Checked& c : t.validators)
-                if (c.fieldId == row.id) expected = c.validator;
-            EXPECT_EQ(schema->FieldById(row.id)->validator, expected) << row.id;
-        }
-        EXPECT_EQ(TemplateFields(*schema, t.toolId), t.templateFields);
-    }
+    for (const TypeTable& t : Tables())
+        tooltest::ExpectTypeAsDescribed(m_db, t.toolId, t.typeName, t.fields, t.templateFields, t.validators);
 }
 
 // The choices list their texts in order, from the shipped resources.

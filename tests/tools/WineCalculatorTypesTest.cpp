@@ -14,7 +14,6 @@
 // fields each template lists.
 namespace {
 using testsupport::FieldRow;
-using testsupport::JoinedLines;
 
 constexpr BFieldFlags Computed = FieldComputed | FieldSystem;
 constexpr int FlOz = 39, SG = 3, Oz = 9, Brix = 31;
@@ -67,17 +66,9 @@ const std::vector<TypeTable>& Tables() {
     return tables;
 }
 
-using tooltest::TemplateFields;
-
 TEST_F(ConverterTest, EachWineCalculatorIsRegisteredAsDescribed) {
-    for (const TypeTable& t : Tables()) {
-        SCOPED_TRACE(t.typeName);
-        const BSchema* schema = m_db.FindSchema(t.toolId);
-        ASSERT_NE(schema, nullptr);
-        EXPECT_EQ(schema->GetName(), t.typeName);
-        EXPECT_EQ(JoinedLines(testsupport::CompareWithTable(*schema, t.fields)), "");
-        EXPECT_EQ(TemplateFields(*schema, t.toolId), t.templateFields);
-    }
+    for (const TypeTable& t : Tables())
+        tooltest::ExpectTypeAsDescribed(m_db, t.toolId, t.typeName, t.fields, t.templateFields);
 }
 
 }  // namespace
