@@ -171,8 +171,10 @@ wxSizer* BData::CreateFieldControl(wxWindow* parent, int fieldId, int flags, wxS
         DarkBackground(date);
         SetTip(date, fieldId, tips.onDates);
         if (f->flags & FieldShowTime) {
-            auto* time = new wxTimePickerCtrl(parent, fieldId + 10000, when, wxDefaultPosition, pickerSize, 0,
-                                              wxDefaultValidator, "timectrl");
+            // Its own width: the spin buttons beside the text would leave the date's width too narrow
+            // for the time.
+            auto* time = new wxTimePickerCtrl(parent, fieldId + 10000, when, wxDefaultPosition,
+                                              wxSize(wxDefaultCoord, size.y), 0, wxDefaultValidator, "timectrl");
             AddFitted(sub, time, 0, align | wxALL | CV, 2);
             DarkBackground(time);
             SetTip(time, fieldId, tips.onDates);

@@ -98,7 +98,9 @@ TEST_F(FieldControlsTest, CompanionWindowsByIdOffset) {
     SetShowFieldStatus(false);
     m_pane->DestroyChildren();
     Build(kStamp);
-    EXPECT_TRUE(Is<wxTimePickerCtrl>(Find(kStamp + 10000)));
+    wxWindow* time = Find(kStamp + 10000);
+    EXPECT_TRUE(Is<wxTimePickerCtrl>(time));
+    EXPECT_GE(time->GetSize().x, time->GetBestSize().x) << "the time is cut off";
 }
 
 // A command button shows its icon alone; a command without an icon shows its short name instead,
