@@ -11,6 +11,7 @@
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Folders.h"
 #include "corekit/services/MessageBox.h"
+#include "corekit/services/Random.h"
 #include "corekit/ui/HtmlDialog.h"
 #include "documents/DocumentCloud.h"
 #include "documents/KWDocument.h"
@@ -102,7 +103,7 @@ void KWDocument::ConfirmInstall(const wxString& installerPath) {
 }
 
 bool KWDocument::CheckNews(int n) {
-    if (n < 1 || std::rand() % n != 0) return false;
+    if (n < 1 || RandomDraw() % n != 0) return false;
     wxString path;
     if (!FetchIntoUpdates("/News/news.txt", "news.txt", path)) return false;
     const std::string bytes = ReadBytes(path, 64 + kNewsBytes);
