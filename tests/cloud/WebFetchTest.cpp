@@ -90,8 +90,12 @@ protected:
     void CheckVersion(bool asked) {
         const size_t before = RequestsTo(testsupport::kVersionFilePath).size();
         doc->RequestVersionCheck(asked);
-        ASSERT_TRUE(PollUntil([&] { return RequestsTo(testsupport::kVersionFilePath).size() > before && client->Transfers().PeekFinished() == nullptr && !client->Transfers().IsBusy(); }));
-        PollUntil([] { return false; }, 200ms);
+        SCurl& transfers = client->Transfers();
+        // Handled: asked for, nothing waiting, in flight or finished any more (retries included).
+        ASSERT_TRUE(PollUntil([&] {
+            return RequestsTo(testsupport::kVersionFilePath).size() > before && !transfers.PeekFinished() &&
+                   !transfers.IsBusy() && transfers.RunningWorkers() == 0;
+        }));
     }
 
     std::unique_ptr<testsupport::WebFiles> web;
@@ -131,8 +135,8 @@ TEST_F(WebFetchTest, NamesAreKeptInUpdatesOrRefusedBeforeAnyRequest) {
         } else {
             EXPECT_EQ(server->Requests().size(), requests);
         }
-        EXPECT_EQ(FilesUnder(m_updates), std::vector<wxString>{});
-        EXPECT_EQ(FilesOutsideUpdates(), std::vector<wxString>{});
+        EXPECT_EQ(testsupport::JoinedLines(FilesUnder(m_updates)), "");
+        EXPECT_EQ(testsupport::JoinedLines(FilesOutsideUpdates()), "");
     }
     // A download folder that is not https sends nothing either.
     SetOption(CloudOption::DownloadFolder, wxString::FromUTF8(httpBase + "/download/"));
@@ -157,9 +161,9 @@ TEST_F(WebFetchTest, ErrorPagesAndFailedMovesStoreNothing) {
         wxString path;
         EXPECT_FALSE(doc->DownloadFile(c.name, path, wxString()));
         // No file at all: the folder in the way stays as it was, empty.
-        EXPECT_EQ(FilesUnder(m_updates), std::vector<wxString>{});
+        EXPECT_EQ(testsupport::JoinedLines(FilesUnder(m_updates)), "");
         if (c.folderInTheWay) EXPECT_TRUE(wxDirExists(m_updates + c.folderInTheWay));
-        EXPECT_EQ(FilesOutsideUpdates(), std::vector<wxString>{});
+        EXPECT_EQ(testsupport::JoinedLines(FilesOutsideUpdates()), "");
     }
     std::vector<wxString> names, files;
     std::vector<int> categories;
@@ -206,7 +210,7 @@ TEST_F(WebFetchTest, VersionCheckAnswersThroughTheQueue) {
         ASSERT_EQ(Answers().Asked().size(), c.kind == QuestionKind::Html ? 1u : 0u);
         if (c.kind == QuestionKind::Html) EXPECT_EQ(Answers().Asked()[0].message, c.message);
         // The reply file goes with its transfer.
-        EXPECT_EQ(FilesOutsideUpdates(), std::vector<wxString>{});
+        EXPECT_EQ(testsupport::JoinedLines(FilesOutsideUpdates()), "");
     }
 }
 
@@ -250,6 +254,32 @@ TEST_F(WebFetchTest, NewsIsDrawnDownloadedAndShownOnce) {
         EXPECT_EQ(wxFileExists(saved), c.fileStays);
         if (wxFileExists(saved)) wxRemoveFile(saved);
     }
+    // Asked with 1, every draw downloads.
+    testsupport::ScriptDraws({7});
+    const size_t requests = RequestsTo(testsupport::kNewsFilePath).size();
+    doc->CheckNews(1);
+    EXPECT_EQ(RequestsTo(testsupport::kNewsFilePath).size(), requests + 1);
+}
+
+TEST_F(WebFetchTest, AddOnListLinesFromTheStandIn) {
+    const struct {
+        const char* list;
+        std::vector<wxString> names;
+        std::vector<int> categories;
+    } cases[] = {
+        {"Yeasts|yeast.kwmx\nHops|hops.kwmx|7403", {"Yeasts", "Hops"}, {0, 7403}},
+        {"Hops|hops.kwmx|7403\nYeasts|yeast.kwmx", {"Hops"}, {7403}},
+        {"a|b|c|d\n", {"a"}, {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        web->Serve(testsupport::kAddOnListPath, c.list);
+        std::vector<wxString> names, files;
+        std::vector<int> categories;
+        EXPECT_TRUE(doc->GetAddOnList(names, files, categories));
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(categories, c.categories);
+    }
 }
 
 TEST_F(WebFetchTest, HopsAddOnFromTheListInstallsAndIsRemoved) {
@@ -270,10 +300,18 @@ TEST_F(WebFetchTest, HopsAddOnFromTheListInstallsAndIsRemoved) {
         return std::count_if(hops.begin(), hops.end(), [](const wxString& n) { return n.StartsWith("Standin "); });
     };
     ASSERT_EQ(count(), 0);
+    // A hop of the brewer's own stays through the removal.
+    BData own(&doc->GetDb(), doc->GetDb().NewRecordById(HopsField::TypeId));
+    own.SetString(HopsField::Name, "Standin Own");
+    own.SetString(HopsField::Origin, "the brewer's garden");
+    Root(*doc, HopsField::TypeId).TableAddItem(own.GetId());
+    const size_t library = HopNames(*doc).size();
     ASSERT_TRUE(doc->InstallAddOn(path, HopsField::TypeId, true));
-    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(count(), 3);
     ASSERT_TRUE(doc->InstallAddOn(path, HopsField::TypeId, false));
-    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(count(), 1);
+    // Only the add-on's records went: the rest of the library is as it was.
+    EXPECT_EQ(HopNames(*doc).size(), library);
 }
 
 TEST_F(WebFetchTest, NewsDialogLooksRight) {
