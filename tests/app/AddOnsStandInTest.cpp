@@ -30,7 +30,6 @@ class AddOnsStandInTest : public OptionsTest {
 protected:
     void SetUp() override {
         OptionsTest::SetUp();
-        m_document->LoadData();
         standIn = std::make_unique<testsupport::CloudStandIn>(m_scratch.Path(), testsupport::LoopbackServer::Limits{20, 30s});
         web = std::make_unique<testsupport::WebFiles>(standIn->server);
         client = std::make_unique<CloudClient>(*m_document);
@@ -39,8 +38,11 @@ protected:
         Answers().Reset();
     }
     void TearDown() override {
+        // The page goes now, while the working record and the document it shows still exist:
+        // a frame only marked for deletion would be deleted at a later test's idle time.
         if (frame) frame->Destroy();
         wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
         data.reset();
         SetAddOnDocument(nullptr);
         m_document->SetCloud(nullptr);

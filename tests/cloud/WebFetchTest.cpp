@@ -10,6 +10,7 @@
 
 #include "brewing/HopsSchema.h"
 #include "cloud/CloudWebFetches.h"
+#include "documents/AddOnFiles.h"
 #include "corekit/services/BResource.h"
 #include "corekit/ui/ModalRunner.h"
 #include "corekit/ui/Questions.h"
@@ -312,6 +313,33 @@ TEST_F(WebFetchTest, HopsAddOnFromTheListInstallsAndIsRemoved) {
     EXPECT_EQ(count(), 1);
     // Only the add-on's records went: the rest of the library is as it was.
     EXPECT_EQ(HopNames(*doc).size(), library);
+}
+
+TEST_F(WebFetchTest, AddOnOfEveryLibraryTypeInstallsAndGoes) {
+    const wxString made = m_scratch.Path() + "made.kwmx";
+    for (size_t k = 1; k < kAddOnCategories.size(); ++k) {
+        const int type = kAddOnCategories[k];
+        SCOPED_TRACE(type);
+        BData library = Root(*doc, type);
+        ASSERT_TRUE(library.IsTable());
+        const wxString name = wxString::Format("Standin add-on record %d", type);
+        BData table(&doc->GetDb(), doc->GetDb().NewTable(type, type, L"Add-on", true, 16));
+        BData record(&doc->GetDb(), doc->GetDb().NewRecordById(type));
+        record.SetName(name);
+        table.TableAppend(record.GetId());
+        ASSERT_TRUE(table.WriteTableFile(made));
+        table.Delete();
+        const std::string file = wxString::Format("addon-%d.kwmx", type).ToStdString();
+        web->ServeDownload(file, testsupport::ReadBytes(made));
+        wxString path;
+        ASSERT_TRUE(doc->DownloadFile(file, path, wxString()));
+        const int before = library.TableSize();
+        ASSERT_TRUE(doc->InstallAddOn(path, type, true));
+        EXPECT_NE(library.FindItemByName(name), 0);
+        ASSERT_TRUE(doc->InstallAddOn(path, type, false));
+        EXPECT_EQ(library.FindItemByName(name), 0);
+        EXPECT_EQ(library.TableSize(), before);
+    }
 }
 
 TEST_F(WebFetchTest, NewsDialogLooksRight) {
