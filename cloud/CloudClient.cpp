@@ -201,13 +201,13 @@ void CloudClient::Fetch(const wxString& baseUrl, const wxString& path, BCommand*
     Queue(std::move(request));
 }
 
-int CloudClient::Download(const wxString& url, const wxString& body, wxString& out, bool keep) {
+int CloudClient::Download(const wxString& url, const wxString& body, wxString& out, bool keep, long* httpStatus) {
     UseCaBundle();
     SCurlRequest transfer(url, body, nullptr, {}, Option(CloudOption::Proxy), ProxyUserPassword());
-    if (!keep) return m_curl.Execute(transfer, out);
-    transfer.keepOutput = true;
-    const int code = m_curl.PerformSync(transfer);
-    out = transfer.outputPath;
+    transfer.keepOutput = keep;
+    const int code = keep ? m_curl.PerformSync(transfer) : m_curl.Execute(transfer, out);
+    if (keep) out = transfer.outputPath;
+    if (httpStatus) *httpStatus = transfer.status;
     return code;
 }
 

@@ -35,6 +35,10 @@ public:
     void Connect(BCommand* cmd) override;
     wxString GetStatusText() override { return m_statusText; }
     wxString GetQuotaText() override { return m_quotaDisplay; }
+    // The web fetches: https sources only; an HTTP error status answers WebFetch::kHttpError.
+    bool FetchLater(BCommand* answer, const wxString& source) override;
+    int FetchFile(const wxString& source, const wxString& localPath) override;
+    int FetchText(const wxString& source, wxString& text) override;
 
     // ---- requests
     // Takes the request, adds the credentials and the proxy, and queues its transfer.
@@ -45,8 +49,8 @@ public:
     // command from now on.
     void Fetch(const wxString& baseUrl, const wxString& path, BCommand* cmd);
     // At once: the reply text (or the error text), or with keep the reply file's path, which
-    // then stays; the transfer's result code.
-    int Download(const wxString& url, const wxString& body, wxString& out, bool keep);
+    // then stays; the transfer's result code, and the reply's HTTP status when asked.
+    int Download(const wxString& url, const wxString& body, wxString& out, bool keep, long* httpStatus = nullptr);
 
     // ---- login state
     bool Login();

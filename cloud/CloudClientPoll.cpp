@@ -7,6 +7,7 @@
 #include "cloud/CloudProtocol.h"
 #include "cloud/CloudReplies.h"
 #include "cloud/CloudSettings.h"
+#include "cloud/CloudWebFetches.h"
 #include "corekit/data/BCommand.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
@@ -155,7 +156,7 @@ void CloudClient::OnLogin(CloudRequest& request) {
 void CloudClient::OnFetch(CloudRequest& request, const SCurlRequest& transfer) {
     if (!request.command) return;
     request.command->argument = request.replyPath;
-    request.command->transferResult = static_cast<int>(transfer.result);
+    request.command->transferResult = WebFetch::Result(static_cast<int>(transfer.result), transfer.status);
     // The document reads the reply file before it returns; the file goes with the transfer.
     if (m_document.ProcessCommand(request.command.get())) request.command.release();
 }

@@ -10,7 +10,7 @@ const std::vector<ResourceUse>& CloudResourceUses() {
     using namespace CloudText;
     static const std::vector<ResourceUse> uses = {
         {User, O},      {Password, O},    {RefreshMinutes, O}, {Proxy, O},        {ProxyUser, O},
-        {ProxyPassword, O}, {ServiceAddress, O}, {CaBundle, O},
+        {ProxyPassword, O}, {ServiceAddress, O}, {CaBundle, O}, {DownloadFolder, O},
         {LoggedOut, S}, {LoginFailed, S}, {NoAnswer, S},       {Succeeded, S},    {NotConnected, S},
     };
     return uses;

@@ -10,6 +10,7 @@ constexpr int ProxyUser = 8968;
 constexpr int ProxyPassword = 8965;
 constexpr int ServiceAddress = 10960;
 constexpr int CaBundle = 10961;  // empty: the system's authorities
+constexpr int DownloadFolder = 10962;  // https, ending in "/": the maker's files by name
 }  // namespace CloudOption
 
 namespace CloudText {

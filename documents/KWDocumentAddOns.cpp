@@ -64,7 +64,12 @@ bool KWDocument::FetchIntoUpdates(const wxString& source, const wxString& localN
         if (wxFileExists(transfer)) wxRemoveFile(transfer);
         return false;
     }
-    wxRenameFile(transfer, localPath, true);
+    // In the same folder a rename is the whole move; a file that cannot take its place (a folder
+    // of that name, no rights) is no download.
+    if (wxRename(transfer, localPath) != 0) {
+        wxRemoveFile(transfer);
+        return false;
+    }
     return true;
 }
 

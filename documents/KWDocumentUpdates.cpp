@@ -1,6 +1,5 @@
 // The maker's version file, downloaded installers and the news: the answers of the web fetches.
 #include <algorithm>
-#include <cstdlib>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -11,9 +10,11 @@
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Folders.h"
 #include "corekit/services/MessageBox.h"
+#include "corekit/services/Random.h"
 #include "corekit/ui/HtmlDialog.h"
 #include "documents/DocumentCloud.h"
 #include "documents/KWDocument.h"
+#include "documents/NewsFile.h"
 #include "documents/ProgramVersion.h"
 #include "documents/VersionCompare.h"
 
@@ -25,7 +26,6 @@ constexpr int kTransferFailedText = 9907;
 constexpr int kInstallerKeptText = 8964;
 constexpr int kLastNewsOption = 9912;
 constexpr long kSmallestInstaller = 10'000;
-constexpr size_t kNewsBytes = 10'000;
 
 // The whole file, empty when it cannot be read.
 std::string ReadBytes(const wxString& path, size_t limit = std::string::npos) {
@@ -39,16 +39,6 @@ std::string ReadBytes(const wxString& path, size_t limit = std::string::npos) {
     return bytes;
 }
 
-// A whole number with an optional sign and nothing else.
-bool ParseSerial(const std::string& line, long long& value) {
-    size_t i = line[0] == '-' || line[0] == '+' ? 1 : 0;
-    // Nine digits at most: the serial is kept in an int option.
-    if (i == line.size() || line.size() - i > 9) return false;
-    for (size_t k = i; k < line.size(); ++k)
-        if (line[k] < '0' || line[k] > '9') return false;
-    value = std::strtoll(line.c_str(), nullptr, 10);
-    return true;
-}
 }  // namespace
 
 void KWDocument::RequestVersionCheck(bool userAsked) {
@@ -102,23 +92,18 @@ void KWDocument::ConfirmInstall(const wxString& installerPath) {
 }
 
 bool KWDocument::CheckNews(int n) {
-    if (n < 1 || std::rand() % n != 0) return false;
+    if (n < 1 || RandomDraw() % n != 0) return false;
     wxString path;
     if (!FetchIntoUpdates("/News/news.txt", "news.txt", path)) return false;
-    const std::string bytes = ReadBytes(path, 64 + kNewsBytes);
-    const size_t end = bytes.find('\n');
-    std::string first = bytes.substr(0, end);
-    if (!first.empty() && first.back() == '\r') first.pop_back();
-    long long serial = 0;
-    if (first.empty() || !ParseSerial(first, serial)) {
+    NewsFile news;
+    if (!ReadNewsFile(ReadBytes(path, 64 + kNewsBytes), news)) {
         wxRemoveFile(path);
         return false;
     }
     BData& options = Corekit::GetOptions();
-    if (serial <= options.GetInt(kLastNewsOption)) return false;
-    options.SetInt(kLastNewsOption, static_cast<int>(serial));
-    const std::string news = end == std::string::npos ? std::string() : bytes.substr(end + 1, kNewsBytes);
+    if (news.serial <= options.GetInt(kLastNewsOption)) return false;
+    options.SetInt(kLastNewsOption, static_cast<int>(news.serial));
     wxRemoveFile(path);
-    if (!news.empty()) ShowHtmlDialog(wxString(news.c_str(), wxConvLibc), ResourceText(kTitleText), nullptr);
+    if (!news.html.empty()) ShowHtmlDialog(wxString(news.html.c_str(), wxConvLibc), ResourceText(kTitleText), nullptr);
     return true;
 }

@@ -5,17 +5,13 @@
 
 #include <chrono>
 #include <thread>
-#include <wx/filename.h>
 #include <wx/utils.h>
 
+#include "bench/gui/BenchCloudStandIn.h"
 #include "bench/gui/BenchLibrary.h"
 #include "bench/gui/GuiBenchmarkMain.h"
 #include "cloud/CloudClient.h"
-#include "cloud/CloudSettings.h"
-#include "corekit/services/Corekit.h"
-#include "corekit/services/Folders.h"
 #include "documents/KWDocument.h"
-#include "support/loopback/LoopbackServer.h"
 #include "tests/documents/CloudTestTypes.h"
 
 namespace {
@@ -31,22 +27,14 @@ void BM_PollSmallReplies(benchmark::State& state) {
     builders.cloud = {RegisterCloudTestTypes};
     KWDocument doc(builders, DataFolder());
     doc.LoadData();
-    wxString working;
-    GetReportsDir(working);
-    wxFileName::Mkdir(working, 0700, wxPATH_MKDIR_FULL);
-    const testsupport::TestCertificates certificates;
-    const wxString caFile = DataFolder() + "ca.pem";
-    certificates.WriteCaFile(caFile.ToStdString());
-    testsupport::LoopbackServer server(certificates, {1'000'000, std::chrono::minutes(10)});
-    server.Handle("/DSearch.php", testsupport::Reply{200, "Success\n1\n0\n"});
-    Corekit::GetOptions().SetString(CloudOption::ServiceAddress, server.Url(""));
-    Corekit::GetOptions().SetString(CloudOption::CaBundle, caFile);
+    bench::CloudStandIn standIn(DataFolder());
+    standIn.server.Handle("/DSearch.php", testsupport::Reply{200, "Success\n1\n0\n"});
     CloudClient client(doc);
     for (auto _ : state) {
         state.PauseTiming();
-        const size_t before = server.Requests().size();
+        const size_t before = standIn.server.Requests().size();
         for (int i = 0; i < kReplies; ++i) client.Queue(std::make_unique<CloudRequest>(11, "/DSearch.php"));
-        while (server.Requests().size() < before + kReplies || client.Transfers().RunningWorkers() > 0)
+        while (standIn.server.Requests().size() < before + kReplies || client.Transfers().RunningWorkers() > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         state.ResumeTiming();
         int handled = 0;

@@ -22,6 +22,7 @@
 #include "support/Screenshot.h"
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/app/OptionsFixture.h"
+#include "tests/app/OptionsPageWindow.h"
 #include "tests/documents/UpdatesFakeWeb.h"
 
 using testsupport::Answers;
@@ -62,16 +63,7 @@ protected:
     // The page as the dialog builds it: an SPanel editing the working record itself.
     SPanel* Page(int templateId, const wxSize& size = {760, 420}) {
         if (!data) data = Load();
-        frame = new wxFrame(nullptr, wxID_ANY, "Kettlewise", wxDefaultPosition, size);
-        auto* page = new SPanel(frame, -1, wxDefaultPosition, wxDefaultSize, 0x80000, "SPanel");
-        page->SetData(OptsDb(), data->SnapshotHandle(), templateId, nullptr, Working().GetId());
-        auto* box = new wxBoxSizer(wxVERTICAL);
-        box->Add(page, 1, wxEXPAND | wxALL, 0);
-        frame->SetSizer(box);
-        page->TransferData(false);
-        frame->Show();
-        frame->Layout();
-        return page;
+        return testsupport::ShowOptionsPage(*data, OptsDb(), templateId, size, frame);
     }
     SPanel* AddOnsPage(const wxSize& size = {760, 420}) {
         SPanel* page = Page(8344, size);
@@ -80,26 +72,14 @@ protected:
     }
     BData& Working() { return data->Record(); }
     SListCtrl* List(SPanel* page, int id) { return dynamic_cast<SListCtrl*>(SPanel::FindControl(page, id)); }
-    std::vector<wxString> Names(SListCtrl* list) {
-        std::vector<wxString> names;
-        for (long row = 0; list && row < list->GetItemCount(); ++row)
-            names.push_back(BData(OptsDb(), list->RecordAt(row)).GetStringValue(PluginField::Name));
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<wxString> Names(SListCtrl* list) { return testsupport::AddOnNames(list, OptsDb()); }
     std::vector<wxString> Installed() {
         std::vector<wxString> names;
         for (int handle : Plugins().TableItems()) names.push_back(BData(DocDb(), handle).GetStringValue(PluginField::Name));
         return names;
     }
     bool Select(SPanel* page, int listId, const wxString& name) {
-        SListCtrl* list = List(page, listId);
-        for (long row = 0; list && row < list->GetItemCount(); ++row)
-            if (BData(OptsDb(), list->RecordAt(row)).GetStringValue(PluginField::Name) == name) {
-                list->SelectItem(static_cast<int>(row), true);
-                return true;
-            }
-        return false;
+        return testsupport::SelectAddOn(List(page, listId), OptsDb(), name);
     }
     int LibraryCount(int type, const wxString& name) {
         int count = 0;

@@ -8,6 +8,7 @@
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Folders.h"
 #include "corekit/services/MessageBox.h"
+#include "documents/NewsFile.h"
 #include "documents/ProgramVersion.h"
 #include "documents/VersionCompare.h"
 #include "support/gui/ScriptedAnswers.h"
@@ -197,6 +198,35 @@ TEST_F(UpdatesTest, NewsIsShownOnceAndOnlyWhenItsSerialGrows) {
     }
     web.files.clear();
     EXPECT_FALSE(doc->CheckNews(1));
+}
+
+TEST(NewsFileTest, FirstLineIsTheSerialAndTheRestBoundedHtml) {
+    const struct {
+        std::string bytes;
+        bool read;
+        long long serial;
+        std::string html;
+    } cases[] = {
+        {"12\r\n<p>x</p>", true, 12, "<p>x</p>"},
+        {"-3\n", true, -3, ""},
+        {"+7", true, 7, ""},
+        {"999999999\n<b>", true, 999'999'999, "<b>"},
+        {"1000000000\n<b>", false, 0, ""},  // beyond what the option holds
+        {"\n5\n", false, 0, ""},
+        {"", false, 0, ""},
+        {"-\n", false, 0, ""},
+        {"5a\n<p>", false, 0, ""},
+        {" 5\n<p>", false, 0, ""},
+        {"1\n" + std::string(kNewsBytes + 50, 'h'), true, 1, std::string(kNewsBytes, 'h')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 20));
+        NewsFile news;
+        ASSERT_EQ(ReadNewsFile(c.bytes, news), c.read);
+        if (!c.read) continue;
+        EXPECT_EQ(news.serial, c.serial);
+        EXPECT_EQ(news.html, c.html);
+    }
 }
 
 }  // namespace
