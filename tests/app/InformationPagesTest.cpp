@@ -53,11 +53,18 @@ protected:
         Answers().Reset();
     }
     void TearDown() override {
-        if (frame) frame->Destroy();
+        CloseFrame();
         wxTheApp->ProcessPendingEvents();
         data.reset();
         SetAddOnDocument(nullptr);
         OptionsTest::TearDown();
+    }
+
+    // The frame and its page go now, while the document they show still lives.
+    void CloseFrame() {
+        if (frame) frame->Destroy();
+        frame = nullptr;
+        wxTheApp->ProcessIdle();
     }
 
     // The page as the dialog builds it: an SPanel editing the working record itself.
@@ -125,8 +132,7 @@ TEST_F(InformationPagesTest, FilterFollowsTheTableTheListWasOpenedFrom) {
         EXPECT_EQ(Working().GetInt(OptsField::AddOnFilter), c.filter);
         SPanel* page = AddOnsPage();
         EXPECT_EQ(Names(List(page, OptsField::AvailableAddOns)), c.shown);
-        frame->Destroy();
-        frame = nullptr;
+        CloseFrame();
     }
     // Choosing another kind on the page shows it at once.
     SPanel* page = AddOnsPage();
@@ -268,8 +274,7 @@ TEST_F(InformationPagesTest, CloudLoginSaysSoWhenThePasswordLastsOnlyUntilThePro
             EXPECT_TRUE(note->IsShown());
             EXPECT_TRUE(testsupport::SaveScreenshot(frame, wxGetCwd() + "/screenshots/info-cloud-login-session-only.png"));
         }
-        frame->Destroy();
-        frame = nullptr;
+        CloseFrame();
     }
 }
 
@@ -280,10 +285,10 @@ TEST_F(InformationPagesTest, PagesLookRight) {
     SPanel* about = Page(7373, {640, 360});
     EXPECT_NE(SPanel::FindControl(about, 8190), nullptr);
     EXPECT_TRUE(testsupport::SaveScreenshot(frame, folder + "info-about.png"));
-    frame->Destroy();
+    CloseFrame();
     Page(8750, {420, 220});
     EXPECT_TRUE(testsupport::SaveScreenshot(frame, folder + "info-cloud-login.png"));
-    frame->Destroy();
+    CloseFrame();
     PrepareAddOnsPage(Page(8344, kOptionsPageSize));
     EXPECT_TRUE(testsupport::SaveScreenshot(frame, folder + "info-add-ons.png"));
 }
@@ -321,8 +326,7 @@ TEST_F(InformationPagesTest, AddOnsPageFitsTheOptionsDialogAndGrowsWithIt) {
         const int installed = List(page, OptsField::AddOns)->GetSize().x;
         if (narrowList) EXPECT_GT(installed, narrowList + 100);
         narrowList = installed;
-        frame->Destroy();
-        frame = nullptr;
+        CloseFrame();
     }
 }
 }  // namespace
