@@ -7,6 +7,7 @@
 #include "brewing/ProfileTypeSupport.h"
 #include "brewing/RecordTypeText.h"
 #include "cloud/CloudSettings.h"
+#include "cloud/CloudWebPages.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
 #include "corekit/data/BSchema.h"
@@ -74,8 +75,7 @@ const std::vector<wxString>& ShareStateTexts() {
 void DisplayColorText(BData& entry, wxString& out) { out = CloudColorText(entry); }
 
 void LinkText(BData& entry, wxString& out) {
-    out = Corekit::GetOptions().GetStringValue(CloudOption::WebAddress) +
-          wxString::Format("/viewrecipe/%d", entry.GetInt(C::ServerId));
+    out = CloudWebPage(wxString::Format("/viewrecipe/%d", entry.GetInt(C::ServerId)));
 }
 
 void ShareIdText(BData& entry, wxString& out) { out = wxString::Format("ID_%d", entry.GetInt(C::ServerId)); }

@@ -57,7 +57,7 @@ TEST_F(CloudSchemasTest, TheFiveTypesAreRegisteredAndTheirTablesBelongToThisBuil
 }
 
 TEST_F(CloudSchemasTest, ANewEntryStartsPrivateWithItsOwnEmptyRecipe) {
-    Corekit::GetOptions().SetString(CloudOption::WebAddress, "https://web.example.test");
+    Corekit::GetOptions().SetString(CloudOption::WebAddress, "https://web.example.test/");  // a slash too many
     BData first = NewEntry();
     BData second = NewEntry();
     EXPECT_EQ(first.GetInt(C::Private), 1);
