@@ -22,8 +22,13 @@ bool OnLogin(CloudClient& client, CloudRequest& request) {
     return true;
 }
 
+bool OnGetRecipes(CloudClient& client, CloudRequest& request) {
+    client.OnGetRecipes(request);
+    return true;
+}
+
 constexpr CloudProtocolRow kRows[] = {
-    {1, "/GetRecipes.php", None, C::NoLoginFirst, nullptr},
+    {1, "/GetRecipes.php", None, C::NoLoginFirst, OnGetRecipes},
     {4, "/AddRecipe.php", None, C::InUploadFile, nullptr},
     {5, "/DeleteRecipe.php", kId, C::LoginFirst, nullptr},
     {5, "/DeleteFolder.php", kId, C::LoginFirst, nullptr},

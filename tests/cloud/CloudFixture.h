@@ -28,9 +28,7 @@ class CloudClientTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        DocumentBuilders builders;
-        builders.cloud = {RegisterCloudTestTypes};
-        doc = MakeDocument(builders);
+        doc = MakeDocument(Builders());
         doc->LoadData();
         standIn = std::make_unique<testsupport::CloudStandIn>(m_scratch.Path(), Limits());
         server = &standIn->server;
@@ -55,6 +53,12 @@ protected:
     }
 
     virtual testsupport::LoopbackServer::Limits Limits() { return {60, 30s}; }
+    // The stand-in cloud types unless a test needs the program's own.
+    virtual DocumentBuilders Builders() {
+        DocumentBuilders builders;
+        builders.cloud = {RegisterCloudTestTypes};
+        return builders;
+    }
 
     static void SetOption(int id, const wxString& value) { Corekit::GetOptions().SetString(id, value); }
 
