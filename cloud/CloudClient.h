@@ -80,6 +80,11 @@ public:
     // complete (the fields read so far stay).
     bool ReadRecipeSummary(CloudRequest& request, BData& record, bool extended);
     void OnGetRecipes(CloudRequest& request);
+    // The replies about one entry leave it alone when it went before they arrived.
+    void OnAddRecipe(CloudRequest& request);
+    void OnEditRecipe(CloudRequest& request);
+    void OnDeleteRecipe(CloudRequest& request);
+    void OnReplaceRecipe(CloudRequest& request);
     void RefreshCloudView();
     void RefreshTableView(int tableType);
 
