@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cloud/CloudClient.h"
+#include "cloud/CloudSchemas.h"
 #include "cloud/CloudSettings.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Folders.h"
@@ -97,4 +98,14 @@ protected:
     std::unique_ptr<CloudClient> client;
     std::vector<wxString> messages;
     std::function<void()> onMessage;
+};
+
+// The same on the program's own cloud record types.
+class CloudProgramTypesTest : public CloudClientTest {
+protected:
+    DocumentBuilders Builders() override {
+        DocumentBuilders builders;
+        builders.cloud = {CreateCloudSchemas};
+        return builders;
+    }
 };

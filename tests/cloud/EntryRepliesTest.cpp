@@ -1,19 +1,13 @@
 // The replies about one cloud entry, on the program's cloud types.
 #include <gtest/gtest.h>
 
-#include "cloud/CloudSchemas.h"
 #include "tests/cloud/CloudFixture.h"
 
 namespace {
 namespace C = CloudField;
 
-class EntryRepliesTest : public CloudClientTest {
+class EntryRepliesTest : public CloudProgramTypesTest {
 protected:
-    DocumentBuilders Builders() override {
-        DocumentBuilders builders;
-        builders.cloud = {CreateCloudSchemas};
-        return builders;
-    }
     BData NewEntry() { return BData(&doc->GetDb(), doc->GetDb().NewRecordById(C::TypeId)); }
     // The upload of the entry, its reply held until released.
     void Upload(BData& entry, const std::string& reply) {

@@ -4,19 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "cloud/CloudSchemas.h"
 #include "tests/cloud/CloudFixture.h"
 
 namespace {
 namespace C = CloudField;
 
-class RecipeListSyncTest : public CloudClientTest {
+class RecipeListSyncTest : public CloudProgramTypesTest {
 protected:
-    DocumentBuilders Builders() override {
-        DocumentBuilders builders;
-        builders.cloud = {CreateCloudSchemas};
-        return builders;
-    }
 
     BData Root() { return cloudrecords::CloudRoot(doc->GetDb()); }
     BData Entry(int id, const char* mtime) {
