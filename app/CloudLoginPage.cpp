@@ -4,6 +4,7 @@
 
 #include "app/InformationPages.h"
 #include "app/KWOptionsPairs.h"
+#include "cloud/CloudWebPages.h"
 #include "app/SecretOptions.h"
 #include "corekit/data/BField.h"
 #include "corekit/data/FieldIds.h"
@@ -15,8 +16,6 @@
 
 namespace {
 constexpr int kAccountHeading = 8653;
-// The cloud service lies on the maker's site.
-constexpr int kServiceSiteText = 10871;
 constexpr int kLostPasswordLink = 8659, kNewUserLink = 8767;
 // Told when no secret store keeps the password beyond this run.
 constexpr int kSessionOnlyNote = 10872;
@@ -38,10 +37,8 @@ wxSizer* CloudLoginPageLayout(SPanel* page, BData* working, int) {
         box->Add(note, 0, wxEXPAND | wxALL, kGap);
     }
 
-    wxString site = GetResourceString(Corekit::GetResource(), kServiceSiteText);
-    while (site.EndsWith("/")) site.RemoveLast();
     SGroup links(0, nullptr, wxVERTICAL, kGap, 0);
-    const wxString lostPassword = site + "/lostpassword", newUser = site + "/newuser";
+    const wxString lostPassword = CloudWebPage("/lostpassword"), newUser = CloudWebPage("/newuser");
     links.AddItem(kLostPasswordLink, lostPassword.wc_str(), 0, SGroup::Link, FieldCentre, nullptr, 0, 0);
     links.AddItem(kNewUserLink, newUser.wc_str(), 0, SGroup::Link, FieldCentre, nullptr, 0, 0);
     box->Add(links.CreateSizer(page, nullptr, 0), 0, wxEXPAND | wxALL, kGap);

@@ -18,6 +18,7 @@
 #include "brewing_ui/RecordPages.h"
 #include "cloud/CloudClient.h"
 #include "cloud/CloudLoginHook.h"
+#include "cloud/CloudSchemas.h"
 #include "corekit/services/BOpts.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
@@ -216,6 +217,7 @@ void KWApp::ApplyNumberOptions() {
 void KWApp::CreateDocument() {
     DocumentBuilders builders;
     AddToolBuilders(builders);
+    builders.cloud.push_back(CreateCloudSchemas);
     document = std::make_unique<KWDocument>(builders, wxString());
     AttachRecordPages();
     AttachRecipeEditor();

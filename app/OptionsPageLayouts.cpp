@@ -5,6 +5,7 @@
 
 #include "app/OptionsPages.h"
 #include "app/KWOptionsPairs.h"
+#include "cloud/CloudWebPages.h"
 #include "brewing/DeclaredTemplates.h"
 #include "brewing/RecordTypeText.h"
 #include "corekit/data/BDb.h"
@@ -28,9 +29,6 @@ constexpr int kAlignRight = 0x80000;
 constexpr int kCentred = 0x100000;
 constexpr int kNoLabel = 0x8000;
 constexpr int kPassword = 0x2000000;
-
-// Where the cloud service's pages live; its account pages are paths below it.
-constexpr int kServiceSite = 10871;
 
 std::unique_ptr<SGroup> Group(const wxString& heading, int style, int orientation = wxVERTICAL) {
     return std::make_unique<SGroup>(0, heading.wc_str(), orientation, kBorder, style);
@@ -210,9 +208,8 @@ wxSizer* LayoutCloudPage(SPanel* pane, BData* record, int) {
     Label(*account, 8656);
     Fields(*account, {8654});
     Fields(*account, {8655}, kPassword);
-    const wxString site = ResourceText(kServiceSite);
-    account->AddItem(8768, (site + "/lostpassword").wc_str(), 0, SGroup::Link, 0, nullptr, 0, 0);
-    account->AddItem(8767, (site + "/newuser").wc_str(), 0, SGroup::Link, 0, nullptr, 0, 0);
+    account->AddItem(8768, CloudWebPage("/lostpassword").wc_str(), 0, SGroup::Link, 0, nullptr, 0, 0);
+    account->AddItem(8767, CloudWebPage("/newuser").wc_str(), 0, SGroup::Link, 0, nullptr, 0, 0);
     Fields(*account, {8798});
     Label(*account, 8843);
     Fields(*account, {8842, 8969, 8970});

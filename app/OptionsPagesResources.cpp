@@ -6,7 +6,7 @@ void AppendOptionsPagesResourceUses(std::vector<ResourceUse>& uses) {
     const int strings[] = {7887,  7900,  7940,  7941,  7959,  7960,  7974,  7975,  7976,  7977,  7999,
                            8000,  8001,  8002,  8003,  8019,  8020,  8239,  8240,  8429,  8507,  8571,
                            8572,  8573,  8606,  8607,  8615,  8656,  8799,  8843,  9092,  9877,  10141,
-                           10142, 10143, 10149, 10152, 10153, 10154, 8329,  8246,  8690,  8259,  10871};
+                           10142, 10143, 10149, 10152, 10153, 10154, 8329,  8246,  8690,  8259};
     for (int rid : strings) uses.push_back({rid, BResource::kStrings});
     // The two copy messages name the files.
     uses.push_back({10145, BResource::kStrings, "ss"});

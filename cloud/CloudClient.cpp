@@ -167,6 +167,7 @@ bool CloudClient::WriteUploadBody(CloudRequest& request, const Request& from) {
 }
 
 void CloudClient::Queue(std::unique_ptr<CloudRequest> request) {
+    if (request->db && request->recordId) request->recordLosses = request->db->RecordsLost(request->recordId);
     AddCredentials(*request);
     const wxString url = (request->baseUrl.empty() ? Option(CloudOption::ServiceAddress) : request->baseUrl) + request->path;
     SLog(L"Queue: post='%ls'", MaskedBody(request->body).wc_str());

@@ -68,6 +68,27 @@ public:
     void OnFetch(CloudRequest& request, const SCurlRequest& transfer);
     void UpdateQuotaText();
     void FlushAddedRecipes();
+
+    // ---- the recipe list
+    // Reads the list's id and modification-text pairs (at most 40000) into the request.
+    size_t ReadRecipeList(CloudRequest& request);
+    // Fetches the new and changed recipes of the list and deletes the unlisted ones; folder
+    // tables of the Cloud table are never touched.
+    void SyncRecipeList(CloudRequest& request);
+    void FetchNewRecipe(int cloudId);
+    void RefetchRecipe(int handle, int cloudId);
+    void GetRecipe(int record, int cloudId, int type, std::unique_ptr<BCommand> command);
+    void RemoveUnseenRecipes();
+    void ClearCloudTable();
+    // The summary block of a reply into the record; false when the reply ended before it was
+    // complete (the fields read so far stay).
+    bool ReadRecipeSummary(CloudRequest& request, BData& record, bool extended);
+    void OnGetRecipes(CloudRequest& request);
+    // The replies about one entry leave it alone when it went before they arrived.
+    void OnAddRecipe(CloudRequest& request);
+    void OnEditRecipe(CloudRequest& request);
+    void OnDeleteRecipe(CloudRequest& request);
+    void OnReplaceRecipe(CloudRequest& request);
     void RefreshCloudView();
     void RefreshTableView(int tableType);
 

@@ -22,15 +22,26 @@ bool OnLogin(CloudClient& client, CloudRequest& request) {
     return true;
 }
 
+bool OnGetRecipes(CloudClient& client, CloudRequest& request) {
+    client.OnGetRecipes(request);
+    return true;
+}
+
+template <void (CloudClient::*handler)(CloudRequest&)>
+bool Reply(CloudClient& client, CloudRequest& request) {
+    (client.*handler)(request);
+    return true;
+}
+
 constexpr CloudProtocolRow kRows[] = {
-    {1, "/GetRecipes.php", None, C::NoLoginFirst, nullptr},
-    {4, "/AddRecipe.php", None, C::InUploadFile, nullptr},
-    {5, "/DeleteRecipe.php", kId, C::LoginFirst, nullptr},
-    {5, "/DeleteFolder.php", kId, C::LoginFirst, nullptr},
+    {1, "/GetRecipes.php", None, C::NoLoginFirst, OnGetRecipes},
+    {4, "/AddRecipe.php", None, C::InUploadFile, Reply<&CloudClient::OnAddRecipe>},
+    {5, "/DeleteRecipe.php", kId, C::LoginFirst, Reply<&CloudClient::OnDeleteRecipe>},
+    {5, "/DeleteFolder.php", kId, C::LoginFirst, Reply<&CloudClient::OnDeleteRecipe>},
     {6, "/GetRecipe.php", kId, C::LoginFirst, nullptr},
-    {7, "/EditRecipe.php", None, C::InUploadFile, nullptr},
+    {7, "/EditRecipe.php", None, C::InUploadFile, Reply<&CloudClient::OnEditRecipe>},
     {8, "/SetShare.php", kShare, C::LoginFirst, nullptr},
-    {9, "/ReplaceRecipe.php", kReplace, C::LoginFirst, nullptr},
+    {9, "/ReplaceRecipe.php", kReplace, C::LoginFirst, Reply<&CloudClient::OnReplaceRecipe>},
     {10, "/Login.php", None, C::NoLoginFirst, OnLogin},
     {11, "/DSearch.php", kSearch, C::Anonymous, nullptr},
     {12, "/DGetRecipe.php", kId, C::Anonymous, nullptr},

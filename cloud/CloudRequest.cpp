@@ -6,6 +6,7 @@
 #include <wx/wfstream.h>
 
 #include "corekit/data/BCommand.h"
+#include "corekit/data/BDb.h"
 #include "corekit/services/Failure.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/TextUtils.h"
@@ -93,4 +94,8 @@ double CloudRequest::ReadDouble() {
     wxString line;
     if (!ReadLine(line)) return 0;
     return ParseNumber(line, 2).value;
+}
+
+bool CloudRequest::RecordStillThere() const {
+    return db && recordId && db->Exists(recordId) && db->RecordsLost(recordId) == recordLosses;
 }

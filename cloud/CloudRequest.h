@@ -33,6 +33,9 @@ public:
     // The leading base-10 integer of the next line; 0 when there is none.
     int ReadInt();
     double ReadDouble();
+    // Whether recordId still holds the record it held at queueing: the user may have deleted it,
+    // or undone its adding, and a new record may have taken the handle since.
+    bool RecordStillThere() const;
 
     int type;
     wxString path;
@@ -41,6 +44,7 @@ public:
     wxString proxyUserPassword;
     BDb* db = nullptr;
     int recordId = 0;
+    unsigned recordLosses = 0;  // the records recordId had lost when the request was queued
     std::unique_ptr<BCommand> command;  // the command the reply answers, owned
     wxString replyPath;
     bool anonymous = false;

@@ -11,6 +11,7 @@ constexpr int ProxyPassword = 8965;
 constexpr int ServiceAddress = 10960;
 constexpr int CaBundle = 10961;  // empty: the system's authorities
 constexpr int DownloadFolder = 10962;  // https, ending in "/": the maker's files by name
+constexpr int WebAddress = 10966;  // the service's web site, which the recipe links point at
 }  // namespace CloudOption
 
 namespace CloudText {

@@ -23,10 +23,9 @@ constexpr int kSummaryFields[] = {7174, 7218, 7193, 7175, 7195, 7180, 7181, 7203
 
 // The entry's field behind each upload form field, in the order of the field names; 0 for the
 // fields that are not the entry's.
-constexpr int kUploadSources[] = {CloudField::ServerId, 7174, 0, CloudField::Folder, 7218, 7193, 7175,
+constexpr int kUploadSources[] = {CloudField::ServerId, 7174, CloudField::Unlisted, CloudField::Folder, 7218, 7193, 7175,
                                   CloudField::Private, 7195, 7180, 7181, 7203, CloudField::ColorIcon, 7220,
                                   8511, 8454, 7319, 7302, 7196, 7197, 7199, 7191, 7212, 7219, 0, 0};
-constexpr int kIsFolderIndex = 2;
 constexpr int kUserIndex = 24;
 constexpr int kPasswordIndex = 25;
 
@@ -70,9 +69,7 @@ bool KWDocument::PrepareRecipeUpload(DocumentCloud::Request& request, const BDat
     request.fields.clear();
     for (size_t i = 0; i < names.size(); ++i) {
         wxString value;
-        if (i == kIsFolderIndex)
-            value = "0";
-        else if (i == kUserIndex)
+        if (i == kUserIndex)
             value = Corekit::GetOptions().GetStringValue(kUserOption);
         else if (i == kPasswordIndex)
             value = Corekit::GetOptions().GetStringValue(kPasswordOption);
@@ -98,7 +95,8 @@ DocumentCloud::Request RecipeRequest(int type, const char* path, BDb* db, int en
 bool KWDocument::UploadRecipe(BDb* db, int entry) {
     const BData record(db, entry);
     if (!m_cloud || record.GetSchemaId() != CloudField::TypeId) return false;
-    DocumentCloud::Request request = RecipeRequest(4, "/AddRecipe.php", db, 0);
+    // The reply fills this entry with its cloud id and modification time.
+    DocumentCloud::Request request = RecipeRequest(4, "/AddRecipe.php", db, entry);
     if (!PrepareRecipeUpload(request, record)) return false;
     m_cloud->Queue(std::move(request));
     return true;

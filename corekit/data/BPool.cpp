@@ -43,10 +43,12 @@ bool BPool::Free(int handle) {
     void* block = Find(handle);
     if (!block) return false;
     std::free(block);
-    if (handle < kDataHandleBase)
+    if (handle < kDataHandleBase) {
         m_recordFree.push_back(handle);
-    else
+        ++m_recordsLost[handle];
+    } else {
         m_dataFree.push_back(handle);
+    }
     MakeSlot(handle) = nullptr;
     --m_blockCount;
     return true;
@@ -67,6 +69,7 @@ void BPool::Rehandle(int from, int to) {
     MakeSlot(from) = nullptr;
     MakeSlot(to) = block;
     m_recordFree.push_back(from);
+    ++m_recordsLost[from];
 }
 
 int BPool::NewRecordHandle() {

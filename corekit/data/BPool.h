@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 #include "corekit/data/BObject.h"
@@ -27,6 +28,12 @@ public:
         return slot ? *slot : nullptr;
     }
     bool Exists(int handle) const { return Find(handle) != nullptr; }
+    // Counts the records that handle has lost: a holder that noted it can tell that the record
+    // it meant went, even when a new one took the handle since.
+    unsigned RecordsLost(int handle) const {
+        const auto lost = m_recordsLost.find(handle);
+        return lost == m_recordsLost.end() ? 0 : lost->second;
+    }
     void Write(int handle, const void* source, size_t length);
     void Unlock(int) const {}
     void Rehandle(int from, int to);
@@ -63,6 +70,7 @@ private:
     int m_recordCounter = kFirstRecordHandle;
     int m_firstRecordHandle = kFirstRecordHandle;
     std::vector<int> m_recordFree;
+    std::unordered_map<int, unsigned> m_recordsLost;
     int m_dataCounter = kDataHandleBase;
     std::vector<int> m_dataFree;
     bool m_holeScanEnabled = true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cloud/CloudClient.h"
+#include "cloud/CloudSchemas.h"
 #include "cloud/CloudSettings.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Folders.h"
@@ -28,9 +29,7 @@ class CloudClientTest : public DocumentTest {
 protected:
     void SetUp() override {
         DocumentTest::SetUp();
-        DocumentBuilders builders;
-        builders.cloud = {RegisterCloudTestTypes};
-        doc = MakeDocument(builders);
+        doc = MakeDocument(Builders());
         doc->LoadData();
         standIn = std::make_unique<testsupport::CloudStandIn>(m_scratch.Path(), Limits());
         server = &standIn->server;
@@ -55,6 +54,12 @@ protected:
     }
 
     virtual testsupport::LoopbackServer::Limits Limits() { return {60, 30s}; }
+    // The stand-in cloud types unless a test needs the program's own.
+    virtual DocumentBuilders Builders() {
+        DocumentBuilders builders;
+        builders.cloud = {RegisterCloudTestTypes};
+        return builders;
+    }
 
     static void SetOption(int id, const wxString& value) { Corekit::GetOptions().SetString(id, value); }
 
@@ -93,4 +98,14 @@ protected:
     std::unique_ptr<CloudClient> client;
     std::vector<wxString> messages;
     std::function<void()> onMessage;
+};
+
+// The same on the program's own cloud record types.
+class CloudProgramTypesTest : public CloudClientTest {
+protected:
+    DocumentBuilders Builders() override {
+        DocumentBuilders builders;
+        builders.cloud = {CreateCloudSchemas};
+        return builders;
+    }
 };

@@ -84,6 +84,7 @@ TEST_F(CloudCommandsTest, UploadsSendTheTwentySixFieldsAndTheRecipeFile) {
     ScopedOptions account({{8733, "brewer"}, {8734, "secret"}});
     BData entry = Record(doc->AddCloudEntry(&Db(), SampleRecipe().GetId(), 7));
     entry.SetInt(CloudField::ServerId, 12);
+    entry.SetInt(CloudField::Unlisted, 1);
     ASSERT_TRUE(doc->UploadRecipe(&Db(), entry.GetId()));
     ASSERT_TRUE(doc->EditCloudRecipe(&Db(), entry.GetId()));
     ASSERT_TRUE(doc->DeleteCloudRecipe(&Db(), entry.GetId()));
@@ -95,11 +96,14 @@ TEST_F(CloudCommandsTest, UploadsSendTheTwentySixFieldsAndTheRecipeFile) {
     EXPECT_EQ(upload.fields.back().first, "password");
     EXPECT_EQ(Field(upload, "id"), "12");
     EXPECT_EQ(Field(upload, "name"), entry.GetStringValue(7174));
-    EXPECT_EQ(Field(upload, "isfolder"), "0");
+    // The service names the unlisted flag "isfolder".
+    EXPECT_EQ(Field(upload, "isfolder"), "1");
+    EXPECT_EQ(Field(cloud.queued[1], "isfolder"), "1");
     EXPECT_EQ(Field(upload, "folderid"), "7");
     EXPECT_EQ(Field(upload, "uname"), "brewer");
     EXPECT_EQ(Field(upload, "password"), "secret");
-    EXPECT_EQ(cloud.queued[0].record, 0);
+    // Both replies must find the entry they fill.
+    EXPECT_EQ(cloud.queued[0].record, entry.GetId());
     EXPECT_EQ(cloud.queued[1].record, entry.GetId());
     const DocumentCloud::Request& removal = cloud.queued[2];
     EXPECT_EQ(removal.fields, (std::vector<std::pair<wxString, wxString>>{{"id", "12"}}));
