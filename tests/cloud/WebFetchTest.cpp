@@ -78,13 +78,18 @@ protected:
         found.Sort();
         return {found.begin(), found.end()};
     }
-    // What the data folder holds outside Updates/, with the working folder's files.
+    // What the data folder holds outside Updates/, with the transfer files left in the working
+    // folder (which other programs' report previews share while the tests run side by side).
     std::vector<wxString> FilesOutsideUpdates() const {
         std::vector<wxString> outside;
         for (const wxString& path : FilesUnder(DataFolder()))
-            if (!path.StartsWith(m_updates) && !path.EndsWith(".kwmx") && !path.EndsWith(".xml")) outside.push_back(path);
-        for (const wxString& path : FilesUnder(m_working))
-            if (!path.StartsWith(DataFolder())) outside.push_back(path);
+            if (!path.StartsWith(m_updates) && !path.EndsWith(".kwmx") && !path.EndsWith(".xml") &&
+                !path.StartsWith(m_working))
+                outside.push_back(path);
+        for (const wxString& path : FilesUnder(m_working)) {
+            const wxString name = wxFileName(path).GetFullName();
+            if (name.StartsWith("dl") || name.StartsWith("ul") || name.EndsWith(".part")) outside.push_back(path);
+        }
         return outside;
     }
     // The version check asked for, run through the queue until its answer was handled.
