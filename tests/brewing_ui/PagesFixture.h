@@ -133,15 +133,7 @@ protected:
         text->SetValue(value);
     }
     // The user picks an entry of a choice field.
-    static void Choose(wxWindow* parent, int id, int selection) {
-        auto* choice = dynamic_cast<wxChoice*>(SPanel::FindControl(parent, id));
-        ASSERT_NE(choice, nullptr) << id;
-        choice->SetSelection(selection);
-        wxCommandEvent chosen(wxEVT_CHOICE, id);
-        chosen.SetInt(selection);
-        chosen.SetEventObject(choice);
-        choice->GetEventHandler()->ProcessEvent(chosen);
-    }
+    static void Choose(wxWindow* parent, int id, int selection) { testsupport::Choose(parent, id, selection); }
     // The user selects a row of the pick list.
     static void SelectPickRow(SPanel* pane, int row) {
         SListCtrl* list = pane->GetPickList();

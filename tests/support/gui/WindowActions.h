@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 #include <wx/app.h>
+#include <wx/choice.h>
 #include <wx/toplevel.h>
 
 #include "corekit/ui/ModalRunner.h"
@@ -30,6 +31,17 @@ inline void Click(wxWindow* parent, int id) {
     wxCommandEvent clicked(wxEVT_BUTTON, id);
     clicked.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(clicked);
+}
+
+// The user picks an entry of a choice of the pane.
+inline void Choose(wxWindow* parent, int id, int selection) {
+    auto* choice = dynamic_cast<wxChoice*>(SPanel::FindControl(parent, id));
+    ASSERT_NE(choice, nullptr) << id;
+    choice->SetSelection(selection);
+    wxCommandEvent chosen(wxEVT_CHOICE, id);
+    chosen.SetInt(selection);
+    chosen.SetEventObject(choice);
+    choice->GetEventHandler()->ProcessEvent(chosen);
 }
 
 // In a record picker: the row of its list 3540 whose first column reads name, then OK; Cancel

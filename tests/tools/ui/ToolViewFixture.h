@@ -109,13 +109,7 @@ protected:
     }
     // The user picks an entry of a choice; a rebuild it asks for runs at idle time.
     static void Choose(SView* view, int id, int selection) {
-        auto* choice = dynamic_cast<wxChoice*>(SPanel::FindControl(view, id));
-        ASSERT_NE(choice, nullptr) << id;
-        choice->SetSelection(selection);
-        wxCommandEvent chosen(wxEVT_CHOICE, id);
-        chosen.SetInt(selection);
-        chosen.SetEventObject(choice);
-        choice->GetEventHandler()->ProcessEvent(chosen);
+        testsupport::Choose(view, id, selection);
         RunPending();
     }
     // The user ticks or clears a check box.
