@@ -19,6 +19,7 @@
 #include "cloud/CloudClient.h"
 #include "cloud/CloudLoginHook.h"
 #include "cloud/CloudSchemas.h"
+#include "cloud/ui/CloudPages.h"
 #include "corekit/services/BOpts.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
@@ -222,6 +223,7 @@ void KWApp::CreateDocument() {
     AttachRecordPages();
     AttachRecipeEditor();
     AttachToolPages();
+    AttachCloudPages();
     SetPageServices(&AppPageServices());
     InstallOptionsDialogHooks();
     InstallAlarmPlayer();

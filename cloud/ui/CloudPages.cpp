@@ -1,0 +1,3 @@
+#include "cloud/ui/CloudPages.h"
+
+void AttachCloudPages() {}
