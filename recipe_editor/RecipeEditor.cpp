@@ -7,6 +7,8 @@
 #include "recipe_editor/DesignKeys.h"
 #include "recipe_editor/DesignPane.h"
 #include "recipe_editor/EditorUndo.h"
+#include "recipe_editor/GrainPercentDialog.h"
+#include "recipe_editor/HopBitternessDialog.h"
 #include "recipe_editor/IngredientCommands.h"
 #include "recipe_editor/RecipeChanged.h"
 #include "recipe_editor/RecipeWindow.h"
@@ -62,4 +64,6 @@ void AttachRecipeEditor() {
     AttachDesignPane();
     AttachSharedUpdates();
     SetCommitToolResultHook(CommitToolResult);
+    grain_percent::AttachGrainPercentDialog();
+    hop_bitterness::AttachHopBitternessDialog();
 }

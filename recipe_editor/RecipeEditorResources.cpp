@@ -24,6 +24,10 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {8306, S, "s"}, {8307, S, "s"}, {8309, S}, {9463, S}, {8556, S},
         {8557, S}, {8558, S}, {8559, S}, {8560, S}, {8561, S}, {8562, S},
         {8618, O}, {8619, O}, {9126, O}, {7552, O}, {7553, O}, {7554, O}, {7555, O}, {7556, O},
+        // The grain percentage and hop bitterness dialogs: their titles (the types' Short Names),
+        // headings, messages and the units of the hop rows.
+        {8075, S}, {8076, S}, {8077, S}, {8078, S}, {8079, S}, {9388, S}, {9396, S}, {9397, S}, {9398, S},
+        {9399, S}, {7517, O}, {7523, O},
     };
     return uses;
 }

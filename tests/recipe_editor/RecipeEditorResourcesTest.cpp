@@ -38,3 +38,17 @@ TEST_F(ShippedEditorOptions, TheIngredientCommandsFindTheirOptions) {
     EXPECT_EQ(options.GetInt(9126), 1) << "the short in-recipe dialogs are on";
 }
 }  // namespace
+
+#include "corekit/services/Units.h"
+
+namespace {
+// The grain and hop rows of the share dialogs show weights in the units these options hold.
+TEST_F(ShippedEditorOptions, TheShareDialogRowsFindWeightUnits) {
+    const BData& options = Corekit::GetOptions();
+    for (int id : {7517, 7523}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(options.HasField(id));
+        EXPECT_EQ(GetUnitClass(options.GetInt(id)), UnitClass::Weight);
+    }
+}
+}  // namespace
