@@ -3,6 +3,7 @@
 #include "corekit/data/BAttach.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "documents/CommitToolResult.h"
+#include "recipe_editor/ColorChooser.h"
 #include "recipe_editor/DesignHandlers.h"
 #include "recipe_editor/DesignKeys.h"
 #include "recipe_editor/DesignPane.h"
@@ -66,4 +67,5 @@ void AttachRecipeEditor() {
     SetCommitToolResultHook(CommitToolResult);
     grain_percent::AttachGrainPercentDialog();
     hop_bitterness::AttachHopBitternessDialog();
+    color_chooser::AttachColorChooser();
 }

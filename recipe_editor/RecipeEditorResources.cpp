@@ -28,6 +28,11 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         // headings, messages and the units of the hop rows.
         {8075, S}, {8076, S}, {8077, S}, {8078, S}, {8079, S}, {9388, S}, {9396, S}, {9397, S}, {9398, S},
         {9399, S}, {7517, O}, {7523, O},
+        // The colour chooser's swatch buttons (their tips).
+        {9752, M}, {9753, M}, {9754, M}, {9755, M}, {9756, M}, {9757, M}, {9758, M}, {9759, M}, {9760, M},
+        {9761, M}, {9762, M}, {9763, M}, {9764, M}, {9765, M}, {9766, M}, {9767, M}, {9768, M}, {9769, M},
+        {9770, M}, {9771, M}, {9772, M}, {9773, M}, {9774, M}, {9775, M}, {9776, M}, {9777, M}, {9778, M},
+        {9779, M}, {9780, M}, {9781, M}, {9782, M}, {9783, M}, {9784, M},
     };
     return uses;
 }
