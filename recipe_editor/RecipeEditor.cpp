@@ -11,6 +11,7 @@
 #include "recipe_editor/GrainPercentDialog.h"
 #include "recipe_editor/HopBitternessDialog.h"
 #include "recipe_editor/IngredientCommands.h"
+#include "recipe_editor/PickerButtons.h"
 #include "recipe_editor/RecipeChanged.h"
 #include "recipe_editor/RecipeWindow.h"
 #include "recipe_editor/ToolCommit.h"
@@ -68,4 +69,5 @@ void AttachRecipeEditor() {
     grain_percent::AttachGrainPercentDialog();
     hop_bitterness::AttachHopBitternessDialog();
     color_chooser::AttachColorChooser();
+    picker_buttons::AttachPickerButtons();
 }

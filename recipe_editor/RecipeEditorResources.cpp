@@ -33,6 +33,11 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {9761, M}, {9762, M}, {9763, M}, {9764, M}, {9765, M}, {9766, M}, {9767, M}, {9768, M}, {9769, M},
         {9770, M}, {9771, M}, {9772, M}, {9773, M}, {9774, M}, {9775, M}, {9776, M}, {9777, M}, {9778, M},
         {9779, M}, {9780, M}, {9781, M}, {9782, M}, {9783, M}, {9784, M},
+        // The pickers' buttons (add to recipe, new ingredient, add-on list) and the ingredient
+        // types, whose Short Names title the new-ingredient dialogs.
+        {9418, M}, {9419, M}, {9420, M}, {9421, M}, {9422, M}, {9872, M}, {9873, M}, {9874, M}, {9875, M},
+        {9876, M}, {9862, M}, {9863, M}, {9864, M}, {9865, M}, {9866, M},
+        {7403, M}, {7406, M}, {7421, M}, {7423, M}, {7426, M},
     };
     return uses;
 }
