@@ -24,6 +24,17 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {8306, S, "s"}, {8307, S, "s"}, {8309, S}, {9463, S}, {8556, S},
         {8557, S}, {8558, S}, {8559, S}, {8560, S}, {8561, S}, {8562, S},
         {8618, O}, {8619, O}, {9126, O}, {7552, O}, {7553, O}, {7554, O}, {7555, O}, {7556, O},
+        // The profile choosers: picker titles, edit and save buttons, edit titles, their messages.
+        {7457, M}, {7458, M}, {7459, M}, {7479, M}, {7483, M}, {7461, M}, {7462, M}, {7463, M}, {7481, M},
+        {7484, M}, {8973, M}, {8974, M}, {8975, M}, {8976, M}, {7428, M}, {7430, M}, {7434, M}, {7478, M},
+        {7482, M}, {8977, S}, {8978, S}, {8979, S}, {8980, S}, {9883, S},
+        // The picture buttons and their open-file dialog.
+        {7864, M}, {7865, M}, {7362, M}, {7866, S},
+        // The recipe tool dialogs: headings, the colour note, the conversion grain's picker and
+        // edit button, and what the document's tool steps read.
+        {6746, S}, {6747, S}, {6748, S}, {6749, S}, {6750, S}, {6751, S}, {6752, S}, {6753, S}, {6754, S},
+        {6755, S}, {8535, S}, {7474, M}, {7473, M}, {7406, M}, {8524, S}, {8533, S}, {8476, O}, {8300, O},
+        {8301, O},
     };
     return uses;
 }
