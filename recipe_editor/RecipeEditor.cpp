@@ -13,6 +13,7 @@
 #include "recipe_editor/RecipeChanged.h"
 #include "recipe_editor/RecipeWindow.h"
 #include "recipe_editor/ToolCommit.h"
+#include "recipe_editor/ToolDialogs.h"
 
 namespace {
 using namespace design_handlers;
@@ -65,5 +66,6 @@ void AttachRecipeEditor() {
     AttachDesignPane();
     AttachSharedUpdates();
     profile_choosers::AttachProfileChoosers();
+    tool_dialogs::AttachToolDialogs();
     SetCommitToolResultHook(CommitToolResult);
 }
