@@ -15,6 +15,7 @@
 #include "corekit/ui/SStaticLine.h"
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe_editor/RecipePictureButtons.h"
 #include "recipe_editor/RecipeRules.h"
 #include "recipe_editor/RecipeWindow.h"
 
@@ -27,6 +28,7 @@ constexpr int kBatchAge = 9485;
 constexpr int kCut = 9313, kCopy = 9314, kPaste = 9311;
 constexpr int kListButtons[] = {7444, 7445, 7452, 7446, 7447, 7451, 7450, 7460, 9120, 9122};
 constexpr int kSideButtons[] = {7453, 7454, 8465, 8466, 8305, 8308, 8071, 9392};
+constexpr int kPictureButtons[] = {7864, 7865};  // load and clear the picture shown as the swatch
 constexpr int kChooser = FieldAsButton;
 constexpr int kGap = 2;
 constexpr int kBarWidthChars = 25;
@@ -83,12 +85,17 @@ wxSizer* IngredientRow(SPanel* pane, BData* recipe) {
     return row;
 }
 
-// The swatch of the estimated colour, when there is a picture for it, and the amount, time
-// and tool buttons.
+// The swatch of the estimated colour (or the recipe's own picture) with the picture's buttons,
+// when there is a swatch for it, and the amount, time and tool buttons.
 wxSizer* SideColumn(SPanel* pane, BData* recipe) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    if (const wxBitmap* swatch = GetSrmBitmap(recipe->GetDouble(R::EstColor)))
+    if (const wxBitmap* swatch = GetSrmBitmap(recipe->GetDouble(R::EstColor))) {
         column->Add(new SStaticBitmap(pane, R::Image, *swatch), 0, wxALL, kGap);
+        recipe_picture::ShowSwatchOrPicture(pane, *recipe);
+        auto picture = pages::List(0, wxHORIZONTAL);
+        for (int id : kPictureButtons) AddIconButton(picture.get(), id, 0);
+        column->Add(picture->CreateSizer(pane, recipe, 0), 0, wxALIGN_CENTER_HORIZONTAL, 0);
+    }
     auto buttons = pages::List(0);
     for (int id : kSideButtons) AddPageButton(buttons.get(), id, pages::kStretch);
     pages::Place(column, *buttons, pane, recipe);

@@ -57,7 +57,12 @@ void ApplyTypeChange(SPanel* pane, BData* recipe) {
     pane->rebuildRequested = true;
 }
 
-// The boil volume is typed only when it is not computed; a computed one is shown again.
+void ReloadList(SPanel* pane, int listId) {
+    if (auto* list = dynamic_cast<SListCtrl*>(pane->FindWindow(listId))) list->ReloadKeepSelection();
+}
+
+}  // namespace
+
 void UpdateBoilVolume(SPanel* pane, BData* recipe) {
     const bool computed = recipe->GetInt(R::CalcBoil) != 0;
     Enable(pane, recipe, R::BoilSize, !computed);
@@ -65,12 +70,6 @@ void UpdateBoilVolume(SPanel* pane, BData* recipe) {
     SDX sdx(pane);
     recipe->TransferToWindow(&sdx, R::BoilSize);
 }
-
-void ReloadList(SPanel* pane, int listId) {
-    if (auto* list = dynamic_cast<SListCtrl*>(pane->FindWindow(listId))) list->ReloadKeepSelection();
-}
-
-}  // namespace
 
 void RefreshRangeBar(SPanel* pane, int barId) {
     if (auto* bar = dynamic_cast<SSlider*>(pane->FindWindow(barId))) bar->UpdateFromRecord();

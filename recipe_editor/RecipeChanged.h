@@ -12,3 +12,5 @@ bool UpdateRecipeControlStates(SPanel* pane, BData* recipe);
 
 // The range bar of that id reads its limits and value again; nothing when the pane has none.
 void RefreshRangeBar(SPanel* pane, int barId);
+// The boil volume is typed only when it is not computed; a computed one is shown again.
+void UpdateBoilVolume(SPanel* pane, BData* recipe);

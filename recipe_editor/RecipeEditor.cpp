@@ -12,9 +12,12 @@
 #include "recipe_editor/HopBitternessDialog.h"
 #include "recipe_editor/IngredientCommands.h"
 #include "recipe_editor/PickerButtons.h"
+#include "recipe_editor/ProfileChoosers.h"
+#include "recipe_editor/RecipePictureButtons.h"
 #include "recipe_editor/RecipeChanged.h"
 #include "recipe_editor/RecipeWindow.h"
 #include "recipe_editor/ToolCommit.h"
+#include "recipe_editor/ToolDialogs.h"
 
 namespace {
 using namespace design_handlers;
@@ -29,6 +32,7 @@ constexpr Handler kDesignHandlers[] = {
     {9748, OnChooseDisplayColor},   {9495, OnRefractometerOg},      {9496, OnRefractometerRunning},
     {9497, OnRefractometerMash},    {9498, OnRefractometerBoil},    {9499, OnRefractometerFg},
     {8033, OnChooseCustomFields},
+    {7864, recipe_picture::OnLoadPicture}, {7865, recipe_picture::OnClearPicture},
     // The ingredient list's commands; a double click on a row edits it.
     {7444, OnAddGrain},             {7445, OnAddHops},              {7452, OnAddMisc},
     {7446, OnAddYeast},             {7447, OnAddWater},             {7450, OnDeleteIngredients},
@@ -65,6 +69,8 @@ void AttachRecipeEditor() {
     AttachRecipeWindow();
     AttachDesignPane();
     AttachSharedUpdates();
+    profile_choosers::AttachProfileChoosers();
+    tool_dialogs::AttachToolDialogs();
     SetCommitToolResultHook(CommitToolResult);
     grain_percent::AttachGrainPercentDialog();
     hop_bitterness::AttachHopBitternessDialog();

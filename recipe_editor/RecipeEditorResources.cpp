@@ -38,6 +38,17 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {9418, M}, {9419, M}, {9420, M}, {9421, M}, {9422, M}, {9872, M}, {9873, M}, {9874, M}, {9875, M},
         {9876, M}, {9862, M}, {9863, M}, {9864, M}, {9865, M}, {9866, M},
         {7403, M}, {7406, M}, {7421, M}, {7423, M}, {7426, M},
+        // The profile choosers: picker titles, edit and save buttons, edit titles, their messages.
+        {7457, M}, {7458, M}, {7459, M}, {7479, M}, {7483, M}, {7461, M}, {7462, M}, {7463, M}, {7481, M},
+        {7484, M}, {8973, M}, {8974, M}, {8975, M}, {8976, M}, {7428, M}, {7430, M}, {7434, M}, {7478, M},
+        {7482, M}, {8977, S}, {8978, S}, {8979, S}, {8980, S}, {9883, S},
+        // The picture buttons and their open-file dialog.
+        {7864, M}, {7865, M}, {7362, M}, {7866, S},
+        // The recipe tool dialogs: headings, the colour note, the conversion grain's picker and
+        // edit button, and what the document's tool steps read.
+        {6746, S}, {6747, S}, {6748, S}, {6749, S}, {6750, S}, {6751, S}, {6752, S}, {6753, S}, {6754, S},
+        {6755, S}, {8535, S}, {7474, M}, {7473, M}, {7406, M}, {8524, S}, {8533, S}, {8476, O}, {8300, O},
+        {8301, O},
     };
     return uses;
 }

@@ -26,6 +26,11 @@ int DisplayColorAfterTypeChange(int recipeType, int displayColor, int styleType,
     return kPresetColor;
 }
 
+int DisplayColorAfterStyleChoice(int recipeType, int displayColor, int styleType, int styleColorIndex) {
+    if (recipeType > kLastBeerType && IsChosenColorStyle(styleType) && styleColorIndex >= 0) return styleColorIndex;
+    return displayColor;
+}
+
 int CustomFieldsInFirstGroup(int count) { return std::max(0, std::min({count, count / 2 + 1, kMaxFirstGroup})); }
 
 void SetWaterAgentUses(BData& recipe, bool toBoil) {

@@ -9,6 +9,9 @@ namespace recipe_rules {
 // without one takes its style's chosen colour when the style is of a chosen-colour type, else
 // the preset.
 int DisplayColorAfterTypeChange(int recipeType, int displayColor, int styleType, int styleColorIndex);
+// The display colour index after a style was chosen: a cider, mead or wine takes the style's
+// chosen colour when the style is of a chosen-colour type and has one; otherwise it stays.
+int DisplayColorAfterStyleChoice(int recipeType, int displayColor, int styleType, int styleColorIndex);
 
 // How many of count chosen custom fields the first of the two groups holds: about half, at
 // most thirteen; the rest go to the second group.
