@@ -11,6 +11,8 @@
 #include "recipe_editor/RecipeChanged.h"
 #include "recipe_editor/RecipeWindow.h"
 #include "recipe_editor/ToolCommit.h"
+#include "recipe_editor/WaterMatchDialog.h"
+#include "recipe_editor/WaterPage.h"
 
 namespace {
 using namespace design_handlers;
@@ -61,5 +63,7 @@ void AttachRecipeEditor() {
     AttachRecipeWindow();
     AttachDesignPane();
     AttachSharedUpdates();
+    water_page::AttachWaterPage();
+    water_match::AttachWaterMatchDialog();
     SetCommitToolResultHook(CommitToolResult);
 }

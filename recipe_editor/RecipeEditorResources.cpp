@@ -24,6 +24,12 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {8306, S, "s"}, {8307, S, "s"}, {8309, S}, {9463, S}, {8556, S},
         {8557, S}, {8558, S}, {8559, S}, {8560, S}, {8561, S}, {8562, S},
         {8618, O}, {8619, O}, {9126, O}, {7552, O}, {7553, O}, {7554, O}, {7555, O}, {7556, O},
+        // The mash page: its headings, the step buttons, the acid commands.
+        {8062, S}, {8064, S}, {8065, S}, {8066, S}, {9377, S}, {9384, S}, {9718, S},
+        {7433, M}, {7436, M}, {7437, M}, {7438, M}, {7439, M}, {9910, M}, {9911, M},
+        // The water page and its profile match: headings, notes, the question about ignored agents.
+        {6642, S}, {9183, S}, {8246, S}, {9700, S}, {9735, S}, {9739, S}, {9740, S}, {9742, S}, {9909, S},
+        {9964, S}, {9975, S}, {9976, S}, {9710, M}, {9711, M}, {9736, M}, {9741, M}, {9908, M},
     };
     return uses;
 }
