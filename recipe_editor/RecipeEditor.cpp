@@ -8,6 +8,7 @@
 #include "recipe_editor/DesignPane.h"
 #include "recipe_editor/EditorUndo.h"
 #include "recipe_editor/IngredientCommands.h"
+#include "recipe_editor/MashPage.h"
 #include "recipe_editor/RecipeChanged.h"
 #include "recipe_editor/RecipeWindow.h"
 #include "recipe_editor/ToolCommit.h"
@@ -64,6 +65,7 @@ void AttachRecipeEditor() {
     AttachDesignPane();
     AttachSharedUpdates();
     water_page::AttachWaterPage();
+    mash_page::AttachMashPage();
     water_match::AttachWaterMatchDialog();
     SetCommitToolResultHook(CommitToolResult);
 }
