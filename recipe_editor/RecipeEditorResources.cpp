@@ -30,6 +30,8 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         // The water page and its profile match: headings, notes, the question about ignored agents.
         {6642, S}, {9183, S}, {8246, S}, {9700, S}, {9735, S}, {9739, S}, {9740, S}, {9742, S}, {9909, S},
         {9964, S}, {9975, S}, {9976, S}, {9710, M}, {9711, M}, {9736, M}, {9741, M}, {9908, M},
+        // Labels of the mash and water figures the record type knows by their XML names only.
+        {9696, F}, {9962, F}, {9733, F}, {9963, F}, {9734, F}, {8202, F}, {8195, F}, {9376, F},
     };
     return uses;
 }

@@ -131,7 +131,8 @@ TEST_F(WaterMatch, DesignPageUndoAcrossTheMatchRemovesTheAddedHop) {
     PressAndPick(7445, "Cascade");
     ASSERT_EQ(Names().back(), "Cascade");
     const std::vector<int> withHop = Items();
-    Match(WaterPage(), {61.5, 0, 0, 147.4, 0, 0}, false, SPanel::kOkId);
+    SPanel* page = WaterPage();
+    Match(page, {61.5, 0, 0, 147.4, 0, 0}, false, SPanel::kOkId);
     std::vector<wxString> expected = Names();
     expected.erase(expected.begin() + static_cast<long>(withHop.size()) - 1);
 
