@@ -73,6 +73,7 @@ wxSizer* ProfileColumn(SPanel* pane, BData* recipe) {
         column->Add(steps, 1, wxEXPAND, 0);
         // The steps run in the order of the profile's table, which the moves change; never by a column.
         if (SListCtrl* list = StepList(pane)) {
+            list->SetSortArrow(0, -1);
             list->sorted = false;
             list->Reload();
         }

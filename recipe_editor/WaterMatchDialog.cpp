@@ -68,6 +68,7 @@ void WriteMatchedAgents(BData& recipe) {
 }  // namespace
 
 wxSizer* WaterMatchDialogLayout(SPanel* pane, BData* recipe, int) {
+    water_page::SetWaterTextWidths(*recipe);
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto base = pages::List(kTitle);
     pages::AddFields(*base, {R::BaseWaterProfile}, pages::kStretch);

@@ -8,6 +8,7 @@
 #include "corekit/data/BAttach.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
+#include "corekit/services/Corekit.h"
 #include "corekit/services/MessageBox.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/ui/CommandButtons.h"
@@ -130,6 +131,14 @@ constexpr Handler kHandlers[] = {
 };
 }  // namespace
 
+void SetWaterTextWidths(BData& recipe) {
+    constexpr int kProfileChars = 72, kNameChars = 25;
+    const int charWidth = Corekit::Get().m_xpix;
+    for (int id : {R::BaseWaterProfile, R::SpargeProfile, R::BestWaterAdds, R::BestSpargeAdds, R::FitWaterProfile})
+        recipe.SetDisplaySize(id, wxSize(kProfileChars * charWidth, -1));
+    recipe.SetDisplaySize(R::WaterProfileName, wxSize(kNameChars * charWidth, -1));
+}
+
 bool HasSpargeWater(const BData& recipe) {
     const double sparge = recipe.GetDouble(R::SpargeVolume);
     return RecipeTypeHasMash(recipe.GetInt(R::Type)) && sparge > 0 && !IsZero(sparge);
@@ -140,6 +149,7 @@ bool HasSpargeWater(const BData& recipe) {
 wxSizer* WaterPaneLayout(SPanel* pane, BData* recipe, int) {
     const bool mashes = RecipeTypeHasMash(recipe->GetInt(R::Type));
     const bool sparges = HasSpargeWater(*recipe);
+    SetWaterTextWidths(*recipe);
     auto* box = new wxBoxSizer(wxVERTICAL);
 
     auto total = pages::List(kTotalWaterHeading, wxHORIZONTAL);

@@ -13,6 +13,10 @@ constexpr int kPageTemplate = 8359;
 // dosed into the sparge water too.
 bool HasSpargeWater(const BData& recipe);
 
+// The ion and salt texts are long lines and the target's name is shown 25 characters wide: the
+// widths the water page and the match dialog give those fields before they build them.
+void SetWaterTextWidths(BData& recipe);
+
 wxSizer* WaterPaneLayout(SPanel* pane, BData* recipe, int flags);
 
 // The page's layout, its control states and its commands.

@@ -168,6 +168,17 @@ TEST_F(MashPage, StepButtonsMoveEditAndDeleteInTheProfilesOrder) {
     EXPECT_FALSE(SPanel::FindControl(m_page, kEditStep)->IsEnabled());
 }
 
+// A profile chosen or edited elsewhere reaches the page through its update with the profile's
+// field: the graph then draws the new steps.
+TEST_F(MashPage, GraphFollowsAProfileChangedElsewhere) {
+    AddStep(150);
+    const double before = Graph()->YRange().max;
+    BData(&Db(), Steps().TableGetAt(0)).SetDouble(Step::StepTemp, 200);
+    MashPaneUpdate(m_page, &Working(), R::Mash);
+    EXPECT_LT(before, 200);
+    EXPECT_GE(Graph()->YRange().max, 200);
+}
+
 // The acid's concentration follows the acid choice for the three acids sold at a known strength.
 TEST_F(MashPage, AcidChoicePresetsItsConcentration) {
     struct Case {
