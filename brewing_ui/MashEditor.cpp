@@ -5,15 +5,13 @@
 #include <wx/sizer.h>
 
 #include "brewing/MashSchema.h"
+#include "brewing_ui/MashStepCommands.h"
 #include "brewing_ui/PageParts.h"
 #include "brewing_ui/ProfileGraphs.h"
 #include "brewing_ui/RecordPages.h"
 #include "corekit/data/BData.h"
-#include "corekit/data/BDb.h"
-#include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
-#include "corekit/services/NumberFormat.h"
 #include "corekit/ui/CommandButtons.h"
 #include "corekit/ui/SGraph.h"
 #include "corekit/ui/SListCtrl.h"
@@ -86,45 +84,18 @@ wxSizer* EditorLayout(SPanel* pane, BData* mash, int) {
 
 void EditorUpdate(SPanel* pane, BData* mash, int) { UpdateMashEditor(pane, *mash); }
 
-// What a step needs to know of the mash before it is edited, so that its dialog shows the
-// infusion temperature and ratio it will have at the end of the list.
+// A new step at the end of the list: the profile's grain and water, and what the tun and the
+// earlier steps give; a brew-in-a-bag mash's first step infuses the bag's water.
 void PresetNewStep(const BData& mash, BData& step) {
-    const BData table = StepTable(mash);
-    const int count = table.TableSize();
     step.SetDouble(Step::GrainWeight, mash.GetDouble(GrainWeight));
     step.SetDouble(Step::MashWater, mash.GetDouble(TotalWater));
-    step.SetDouble(Step::TunSpecificHeat, mash.GetDouble(TunSpecificHeat));
-    step.SetDouble(Step::TunVolume, mash.GetDouble(TunVolume));
-    step.SetDouble(Step::TunTemp, mash.GetDouble(TunTemp));
-    step.SetDouble(Step::GrainTemp, mash.GetDouble(GrainTemp));
-    step.SetDouble(Step::TunWeight, mash.GetInt(EquipAdjust) ? mash.GetDouble(TunWeight) : 0);
-    step.SetDouble(Step::PreviousTemp,
-                   count ? BData(mash.GetDb(), table.TableGetAt(count - 1)).GetDouble(Step::StepTemp) : 0);
-    const double addition = mash.GetDouble(FirstStepAddition);
-    step.SetDouble(Step::Addition, count == 0 && !IsZero(addition) ? addition : 0);
-    if (mash.GetInt(Biab) && count == 0) step.SetDouble(Step::InfuseAmount, mash.GetDouble(BiabWater));
+    mash_steps::PresetFromMash(mash, step);
+    if (mash.GetInt(Biab) && StepTable(mash).TableSize() == 0) step.SetDouble(Step::InfuseAmount, mash.GetDouble(BiabWater));
 }
 
-wxString StepDialogTitle() {
-    wxString title;
-    GetResourceText(Step::TypeId, Fid::ResMenuName, title);
-    return title;
-}
-
-// The list shows the table again with that step selected (none: nothing selected), and the
-// editor follows.
-void ShowSteps(SPanel* pane, BData& mash, SListCtrl& list, int selectedStep) {
-    list.Reload();
-    list.SelectRecord(selectedStep, true);
-    list.EnsureRecordVisible(selectedStep);
-    UpdateMashEditor(pane, mash);
-}
-
-// The step list and the table of a mash whose step field is a table; null otherwise.
-SListCtrl* StepsOf(SPanel* pane, BData* mash, BData& table) {
-    if (!pane || !mash || !mash->IsValid()) return nullptr;
-    table = StepTable(*mash);
-    return table.IsTable() ? StepList(pane) : nullptr;
+mash_steps::StepList StepsOf(SPanel* pane, BData* mash) {
+    return {pane, mash, Steps, [mash](BData& step) { PresetNewStep(*mash, step); },
+            [pane, mash](int) { UpdateMashEditor(pane, *mash); }};
 }
 }  // namespace
 
@@ -148,57 +119,14 @@ void UpdateMashEditor(wxWindow* window, BData& mash) {
     if (list) list->RefreshItems();
 }
 
-bool OnAddMashStep(int, SPanel* pane, BData* mash) {
-    BData table;
-    SListCtrl* list = StepsOf(pane, mash, table);
-    if (!list) return false;
-    BData step(mash->GetDb(), mash->GetDb()->NewRecordById(Step::TypeId));
-    PresetNewStep(*mash, step);
-    if (!step.EditInDialog(pane, Step::TypeId, StepDialogTitle(), false)) {
-        step.Delete();
-        return true;
-    }
-    table.TableAddItem(step.GetId());
-    ShowSteps(pane, *mash, *list, step.GetId());
-    return true;
-}
+bool OnAddMashStep(int, SPanel* pane, BData* mash) { return mash_steps::Add(StepsOf(pane, mash)); }
 
-bool OnEditMashStep(int, SPanel* pane, BData* mash) {
-    BData table;
-    SListCtrl* list = StepsOf(pane, mash, table);
-    if (!list) return false;
-    const int selected = list->GetSelectedRecord();
-    if (!selected) return true;
-    BData step(mash->GetDb(), selected);
-    step.EditInDialog(pane, Step::TypeId, StepDialogTitle(), false);
-    ShowSteps(pane, *mash, *list, selected);
-    return true;
-}
+bool OnEditMashStep(int, SPanel* pane, BData* mash) { return mash_steps::Edit(StepsOf(pane, mash)); }
 
-bool OnDeleteMashStep(int, SPanel* pane, BData* mash) {
-    BData table;
-    SListCtrl* list = StepsOf(pane, mash, table);
-    if (!list) return false;
-    const int index = table.TableIndexOf(list->GetSelectedRecord());
-    if (index < 0) return true;
-    table.TableDelete(index);
-    ShowSteps(pane, *mash, *list, index > 0 ? table.TableGetAt(index - 1) : 0);
-    return true;
-}
+bool OnDeleteMashStep(int, SPanel* pane, BData* mash) { return mash_steps::Delete(StepsOf(pane, mash)); }
 
 bool OnMoveMashStep(int controlId, SPanel* pane, BData* mash) {
-    BData table;
-    SListCtrl* list = StepsOf(pane, mash, table);
-    if (!list) return false;
-    const int index = table.TableIndexOf(list->GetSelectedRecord());
-    if (index < 0) return true;
-    const int target = controlId == kStepUp ? index - 1 : index + 1;
-    if (target < 0 || target >= table.TableSize()) return true;
-    const int moved = table.TableGetAt(index);
-    table.TableRemove(index);
-    table.TableInsertAt(target, moved);
-    ShowSteps(pane, *mash, *list, moved);
-    return true;
+    return mash_steps::Move(StepsOf(pane, mash), controlId == kStepUp);
 }
 
 void AttachMashEditor() {

@@ -10,6 +10,10 @@ void OnRecipeChanged(SPanel* pane, BData* recipe, int fieldId);
 // and list selection, and redraws the range bars.
 bool UpdateRecipeControlStates(SPanel* pane, BData* recipe);
 
+// The lock pass of the recipe's pages: every direct child of the pane but the ingredient list
+// and the lock box, which stay usable under the lock.
+void EnableAllButListAndLock(SPanel* pane, bool enable);
+
 // The range bar of that id reads its limits and value again; nothing when the pane has none.
 void RefreshRangeBar(SPanel* pane, int barId);
 // The boil volume is typed only when it is not computed; a computed one is shown again.

@@ -11,13 +11,16 @@
 #include "recipe_editor/GrainPercentDialog.h"
 #include "recipe_editor/HopBitternessDialog.h"
 #include "recipe_editor/IngredientCommands.h"
+#include "recipe_editor/MashPage.h"
 #include "recipe_editor/PickerButtons.h"
 #include "recipe_editor/ProfileChoosers.h"
-#include "recipe_editor/RecipePictureButtons.h"
 #include "recipe_editor/RecipeChanged.h"
+#include "recipe_editor/RecipePictureButtons.h"
 #include "recipe_editor/RecipeWindow.h"
 #include "recipe_editor/ToolCommit.h"
 #include "recipe_editor/ToolDialogs.h"
+#include "recipe_editor/WaterMatchDialog.h"
+#include "recipe_editor/WaterPage.h"
 
 namespace {
 using namespace design_handlers;
@@ -71,6 +74,9 @@ void AttachRecipeEditor() {
     AttachSharedUpdates();
     profile_choosers::AttachProfileChoosers();
     tool_dialogs::AttachToolDialogs();
+    water_page::AttachWaterPage();
+    mash_page::AttachMashPage();
+    water_match::AttachWaterMatchDialog();
     SetCommitToolResultHook(CommitToolResult);
     grain_percent::AttachGrainPercentDialog();
     hop_bitterness::AttachHopBitternessDialog();

@@ -49,6 +49,14 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {6746, S}, {6747, S}, {6748, S}, {6749, S}, {6750, S}, {6751, S}, {6752, S}, {6753, S}, {6754, S},
         {6755, S}, {8535, S}, {7474, M}, {7473, M}, {7406, M}, {8524, S}, {8533, S}, {8476, O}, {8300, O},
         {8301, O},
+        // The mash page: its headings, the step buttons, the acid commands.
+        {8062, S}, {8064, S}, {8065, S}, {8066, S}, {9377, S}, {9384, S}, {9718, S},
+        {7433, M}, {7436, M}, {7437, M}, {7438, M}, {7439, M}, {9910, M}, {9911, M},
+        // The water page and its profile match: headings, notes, the question about ignored agents.
+        {6642, S}, {9183, S}, {8246, S}, {9700, S}, {9735, S}, {9739, S}, {9740, S}, {9742, S}, {9909, S},
+        {9964, S}, {9975, S}, {9976, S}, {9710, M}, {9711, M}, {9736, M}, {9741, M}, {9908, M},
+        // Labels of the mash and water figures the record type knows by their XML names only.
+        {9696, F}, {9962, F}, {9733, F}, {9963, F}, {9734, F}, {8202, F}, {8195, F}, {9376, F},
     };
     return uses;
 }

@@ -1,6 +1,7 @@
 // The recipe window on a library of 2,000 ingredients: opening a recipe of 40 ingredients in
 // its book of pages, one keystroke in the batch size up to the updated figures and bars, and
-// the ingredient commands on it: an add through the picker, a delete, its undo, a paste of 40.
+// the ingredient commands on it: an add through the picker, a delete, its undo, a paste of 40;
+// a confirmed water profile match and one update of the mash page.
 // Run by hand: xvfb-run -a build/bench/bench_recipe_editor_bench
 #include <benchmark/benchmark.h>
 
@@ -18,8 +19,11 @@
 #include "recipe/RecipeSchema.h"
 #include "recipe_editor/EditorUndo.h"
 #include "recipe_editor/IngredientCommands.h"
+#include "recipe_editor/MashPage.h"
 #include "recipe_editor/RecipeEditor.h"
 #include "recipe_editor/RecipeWindow.h"
+#include "recipe_editor/WaterMatchDialog.h"
+#include "recipe_editor/WaterPage.h"
 
 namespace {
 const wxString& DataFolder() {
@@ -186,6 +190,43 @@ void BM_PasteFortyCopies(benchmark::State& state) {
     ForgetIngredientClipboard();
 }
 BENCHMARK(BM_PasteFortyCopies)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The book's page of that id, built as a user's showing builds it.
+SPanel* ShowPage(SPanel* window, int pageId) {
+    auto* book = dynamic_cast<SBook*>(SPanel::FindControl(window, recipe_window::kBookId));
+    if (!book || !book->SelectPageById(pageId)) return nullptr;
+    for (int i = 0; i < 3; ++i) wxTheApp->ProcessIdle();
+    return book->GetCurrentPage();
+}
+
+void BM_MatchWaterProfile(benchmark::State& state) {
+    Loaded loaded;
+    SPanel* water = ShowPage(loaded.Open(), water_page::kPageTemplate);
+    if (!water) {
+        state.SkipWithError("no water page");
+        return;
+    }
+    BData& recipe = water->GetWorkingCopy();
+    recipe.SetDouble(RecipeField::TargetCa, 100);
+    recipe.SetDouble(RecipeField::TargetSo4, 200);
+    recipe.SetDouble(RecipeField::TargetCl, 60);
+    SetModalRunner([](wxDialog&) { return int{SPanel::kOkId}; });
+    for (auto _ : state) water_match::OnMatchWaterProfile(9736, water, &recipe);
+    SetModalRunner(nullptr);
+    state.SetLabel("dialog confirmed at once, 40 ingredients");
+}
+BENCHMARK(BM_MatchWaterProfile)->Unit(benchmark::kMillisecond);
+
+void BM_MashPaneUpdate(benchmark::State& state) {
+    Loaded loaded;
+    SPanel* mash = ShowPage(loaded.Open(), mash_page::kPageTemplate);
+    if (!mash) {
+        state.SkipWithError("no mash page");
+        return;
+    }
+    for (auto _ : state) MashPaneUpdate(mash, &mash->GetWorkingCopy(), RecipeField::MashSteps);
+}
+BENCHMARK(BM_MashPaneUpdate)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {

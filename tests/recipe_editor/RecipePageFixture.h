@@ -1,0 +1,68 @@
+#pragma once
+// The recipe window of the ingredient fixture, shown on one of its later pages, and the user's
+// hands on that page's check boxes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+#include <wx/checkbox.h>
+
+#include "brewing/MashSchema.h"
+#include "brewing/MashStepSchema.h"
+#include "tests/recipe_editor/IngredientFixture.h"
+
+namespace editortest {
+
+class RecipePageTest : public IngredientTest {
+protected:
+    // The book shows the page of that id, built at the idle time that follows.
+    SPanel* ShowPage(int pageId) {
+        EXPECT_TRUE(Book()->SelectPageById(pageId)) << pageId;
+        Idle();
+        return Book()->GetCurrentPage();
+    }
+    // The page built again, as a user's return to it from the design page builds it.
+    SPanel* Reshow(int pageId) {
+        ShowPage(recipe_window::kDesignPage);
+        return ShowPage(pageId);
+    }
+    // The recipe's profile gets an infusion step of that much water (fl oz), and the recipe is
+    // recalculated: the mash water follows, and the sparge volume makes up the rest.
+    void MashIn(double water) {
+        BData mash(&Db(), Working().GetInt(RecipeField::Mash));
+        BData step(&Db(), Db().NewRecordById(MashStepField::TypeId));
+        step.SetString(MashStepField::Name, "Saccharification");
+        step.SetDouble(MashStepField::StepTemp, 152);
+        step.SetDouble(MashStepField::StepTime, 60);
+        step.SetDouble(MashStepField::InfuseAmount, water);
+        BData(&Db(), mash.GetInt(MashField::Steps)).TableAppend(step.GetId());
+        Working().GetDouble(RecipeField::Recalc);
+    }
+    // A recipe of that type in a new window, shown on the page.
+    SPanel* OpenOnPage(int type, int pageId) {
+        m_window->Destroy();
+        Idle();
+        OpenWindow(NewRecipe(type));
+        return ShowPage(pageId);
+    }
+    // The user sets a check box of the pane; its change event reaches the pane's update.
+    static void SetCheck(wxWindow* parent, int id, bool on) {
+        auto* box = dynamic_cast<wxCheckBox*>(SPanel::FindControl(parent, id));
+        ASSERT_NE(box, nullptr) << id;
+        box->SetValue(on);
+        wxCommandEvent checked(wxEVT_CHECKBOX, id);
+        checked.SetInt(on);
+        checked.SetEventObject(box);
+        box->GetEventHandler()->ProcessEvent(checked);
+    }
+    // The ids of the pane's direct children that are enabled, in ascending order.
+    static std::vector<int> EnabledChildren(wxWindow* pane) {
+        std::vector<int> enabled;
+        for (wxWindow* child : pane->GetChildren())
+            if (child->IsEnabled()) enabled.push_back(child->GetId());
+        std::sort(enabled.begin(), enabled.end());
+        return enabled;
+    }
+};
+
+}  // namespace editortest
