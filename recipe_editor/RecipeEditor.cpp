@@ -3,6 +3,7 @@
 #include "corekit/data/BAttach.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "documents/CommitToolResult.h"
+#include "recipe_editor/BrewDayAttach.h"
 #include "recipe_editor/DesignHandlers.h"
 #include "recipe_editor/DesignKeys.h"
 #include "recipe_editor/DesignPane.h"
@@ -61,5 +62,6 @@ void AttachRecipeEditor() {
     AttachRecipeWindow();
     AttachDesignPane();
     AttachSharedUpdates();
+    AttachBrewDayPages();
     SetCommitToolResultHook(CommitToolResult);
 }

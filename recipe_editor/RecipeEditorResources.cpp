@@ -24,6 +24,9 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {8306, S, "s"}, {8307, S, "s"}, {8309, S}, {9463, S}, {8556, S},
         {8557, S}, {8558, S}, {8559, S}, {8560, S}, {8561, S}, {8562, S},
         {8618, O}, {8619, O}, {9126, O}, {7552, O}, {7553, O}, {7554, O}, {7555, O}, {7556, O},
+        // The brew-steps page: the count-down caption, the set-time prompts and the watches' buttons.
+        {8857, S}, {8850, S}, {8849, S}, {8807, M}, {8808, M}, {8809, M}, {8848, M}, {8821, M}, {8822, M},
+        {8823, M}, {8847, M},
     };
     return uses;
 }
