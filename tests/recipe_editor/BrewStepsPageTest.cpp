@@ -251,6 +251,7 @@ TEST_F(BrewStepsPage, TheWatchesRunOnWhileOtherPagesAreShown) {
         SCOPED_TRACE(other);
         ASSERT_TRUE(Book()->SelectPageById(other));
         Idle();
+        EXPECT_EQ(page->GetWorkingCopy().GetInt(R::MashTimerTarget), 900) << "the count-down's text was read back";
         Run(30, watch);
         ASSERT_TRUE(Book()->SelectPageById(brew_steps::kTemplate));
         Idle();
