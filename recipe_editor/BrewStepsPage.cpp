@@ -17,7 +17,6 @@
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SStaticLine.h"
 #include "corekit/ui/SStopWatch.h"
-#include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
 
 namespace brew_steps {

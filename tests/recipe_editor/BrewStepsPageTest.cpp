@@ -90,6 +90,18 @@ protected:
         }
     }
 
+    // Far ahead in one leap (one update, as after a busy spell of the main loop), then the last
+    // seconds up to the target in beats.
+    void Advance(int64_t toSecond, SStopWatch* watch) {
+        constexpr int64_t kBeatenSeconds = 5;
+        const int64_t leap = toSecond - watch->ElapsedSeconds() - kBeatenSeconds;
+        if (leap > 0) {
+            m_nowUs += leap * 1000000;
+            watch->Tick();
+        }
+        Run(static_cast<double>(toSecond - watch->ElapsedSeconds()), watch);
+    }
+
     int64_t m_nowUs = 7000000000;
     int64_t m_soundEndsUs = 0;
     std::vector<int64_t> alarms;
@@ -191,6 +203,7 @@ TEST_F(BrewStepsPage, ButtonsDriveTheWatchAndEachNewSecondUpdatesThePageOnce) {
 
 // An hour's mash run through the page: the count-down names the next step, the alarm sounds
 // once at each step after the first and at the end, the lines change colour as the steps pass.
+// Quiet stretches pass in leaps; every second around a step is beaten through.
 TEST_F(BrewStepsPage, AnHoursMashRunsThroughThePage) {
     SPanel* page = OpenPage(HourMash());
     SStopWatch* watch = Watch(kMashWatch);
@@ -217,6 +230,7 @@ TEST_F(BrewStepsPage, AnHoursMashRunsThroughThePage) {
         {901, "  14:59  ", "", "bold blue", "blue"},
         {1100, "  11:40  ", "", "grey", "blue"},
         {1250, "  9:10  ", "", "", "blue"},
+        {1801, "  29:59  ", "", "", "bold blue"},
         {1860, "  29:00  ", "", "", "bold blue"},
         {3600, "   0:00  ", "", "", ""},
         {3700, "   0:00  ", "", "", ""},
@@ -224,7 +238,7 @@ TEST_F(BrewStepsPage, AnHoursMashRunsThroughThePage) {
     BData& recipe = page->GetWorkingCopy();
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.second);
-        Run(m.second - static_cast<double>(watch->ElapsedSeconds()), watch);
+        Advance(m.second, watch);
         ASSERT_EQ(watch->ElapsedSeconds(), m.second);
         EXPECT_EQ(recipe.GetInt(R::MashTimer), m.second);
         EXPECT_EQ(label->GetLabel(), m.countdown);
@@ -246,13 +260,13 @@ TEST_F(BrewStepsPage, TheWatchesRunOnWhileOtherPagesAreShown) {
     SStopWatch* watch = Watch(kMashWatch);
     ASSERT_NE(watch, nullptr);
     testsupport::Click(page, brew_steps::kStartMash);
-    Run(100, watch);
+    Advance(100, watch);
     for (int other : {8222, recipe_window::kDesignPage, 9140}) {
         SCOPED_TRACE(other);
         ASSERT_TRUE(Book()->SelectPageById(other));
         Idle();
         EXPECT_EQ(page->GetWorkingCopy().GetInt(R::MashTimerTarget), 900) << "the count-down's text was read back";
-        Run(30, watch);
+        Advance(watch->ElapsedSeconds() + 30, watch);
         ASSERT_TRUE(Book()->SelectPageById(brew_steps::kTemplate));
         Idle();
         EXPECT_EQ(Book()->GetCurrentPage(), page);
@@ -290,12 +304,11 @@ TEST_F(BrewStepsPage, PictureWithBothWatchesRunning) {
     BData recipe = HourMash();
     SPanel* page = OpenPage(recipe);
     testsupport::Click(page, brew_steps::kStartMash);
-    for (int second = 0; second < 1000; ++second) {
-        if (second == 600) testsupport::Click(page, brew_steps::kStartBoil);
-        m_nowUs += 1000000;
-        Watch(kMashWatch)->Tick();
-        Watch(kBoilWatch)->Tick();
-    }
+    Advance(600, Watch(kMashWatch));
+    testsupport::Click(page, brew_steps::kStartBoil);
+    m_nowUs += 400 * 1000000LL;
+    Watch(kMashWatch)->Tick();
+    Watch(kBoilWatch)->Tick();
     SavePicture("brew_steps_running");
 }
 

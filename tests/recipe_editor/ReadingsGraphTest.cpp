@@ -38,7 +38,6 @@ protected:
         m_age.SetDouble(G::SecondaryDays, 7);
         m_age.SetDouble(G::AgeDays, 2);
         Corekit::GetOptions().SetInt(OptionId::TemperatureUnit, Unit::F);
-        Corekit::GetOptions().SetInt(RecipeOption::GravityUnit, Unit::SG);
     }
     void TearDown() override {
         m_recipe.Delete();
@@ -92,6 +91,7 @@ TEST_F(ReadingsGraphTest, ReadingsFromTheBrewDayToTheProfilesLastDayWithTheirMis
         ++at;
     }
     EXPECT_EQ(series.days.size(), at);
+    EXPECT_EQ(Corekit::GetOptions().GetInt(RecipeOption::GravityUnit), Unit::SG) << "the shipped gravity unit";
     EXPECT_EQ(series.gravityUnits, "SG");
     EXPECT_DOUBLE_EQ(series.gravityStep, 0.02);
     EXPECT_EQ(series.gravityDecimals, 3);
