@@ -33,6 +33,8 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {8134, S}, {8457, S}, {9362, S}, {9528, S}, {9659, S}, {9660, S}, {9002, S}, {9003, S},
         {9142, M}, {9160, M}, {9358, M}, {9359, M}, {9360, M}, {9361, M}, {9500, M}, {8811, M}, {9140, M},
         {7515, O},
+        // The readings list's column names.
+        {9471, F}, {9472, F},
     };
     return uses;
 }

@@ -195,6 +195,8 @@ TEST_F(BrewDayPage, Pictures) {
                    day == 3 ? 1 : 0);
     page = OpenBrewDay(mead);
     SavePicture("brew_day_mead_readings");
+    m_window->Scroll(100000, 0);  // the graph's right-hand axis
+    SavePicture("brew_day_mead_graph");
 
     ScriptedRunner runner([](wxDialog& dialog) {
         dialog.SetSize(360, 260);
