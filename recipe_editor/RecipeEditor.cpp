@@ -3,6 +3,7 @@
 #include "corekit/data/BAttach.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "documents/CommitToolResult.h"
+#include "recipe_editor/BrewDayAttach.h"
 #include "recipe_editor/ColorChooser.h"
 #include "recipe_editor/DesignHandlers.h"
 #include "recipe_editor/DesignKeys.h"
@@ -77,6 +78,7 @@ void AttachRecipeEditor() {
     water_page::AttachWaterPage();
     mash_page::AttachMashPage();
     water_match::AttachWaterMatchDialog();
+    AttachBrewDayPages();
     SetCommitToolResultHook(CommitToolResult);
     grain_percent::AttachGrainPercentDialog();
     hop_bitterness::AttachHopBitternessDialog();

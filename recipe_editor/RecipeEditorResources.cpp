@@ -57,6 +57,17 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {9964, S}, {9975, S}, {9976, S}, {9710, M}, {9711, M}, {9736, M}, {9741, M}, {9908, M},
         // Labels of the mash and water figures the record type knows by their XML names only.
         {9696, F}, {9962, F}, {9733, F}, {9963, F}, {9734, F}, {8202, F}, {8195, F}, {9376, F},
+        // The brew-steps page: the count-down caption, the set-time prompts and the watches' buttons.
+        {8857, S}, {8850, S}, {8849, S}, {8807, M}, {8808, M}, {8809, M}, {8848, M}, {8821, M}, {8822, M},
+        {8823, M}, {8847, M},
+        // The brew-day page: the copy question and its caption, the section headings, the buttons, the
+        // reading dialog's title and refractometer, the graph's gravity unit.
+        {9143, S}, {8246, S}, {6543, S}, {8060, S}, {8061, S}, {8063, S}, {8127, S}, {8128, S}, {8132, S},
+        {8134, S}, {8457, S}, {9362, S}, {9528, S}, {9659, S}, {9660, S}, {9002, S}, {9003, S},
+        {9142, M}, {9160, M}, {9358, M}, {9359, M}, {9360, M}, {9361, M}, {9500, M}, {8811, M}, {9140, M},
+        {7515, O},
+        // The readings list's column names.
+        {9471, F}, {9472, F},
     };
     return uses;
 }

@@ -1,7 +1,8 @@
 // The recipe window on a library of 2,000 ingredients: opening a recipe of 40 ingredients in
 // its book of pages, one keystroke in the batch size up to the updated figures and bars, and
 // the ingredient commands on it: an add through the picker, a delete, its undo, a paste of 40;
-// a confirmed water profile match and one update of the mash page.
+// a confirmed water profile match and one update of the mash page;
+// the brew-steps page's update of a long schedule and 2,000 readings drawn over the ageing graph.
 // Run by hand: xvfb-run -a build/bench/bench_recipe_editor_bench
 #include <benchmark/benchmark.h>
 
@@ -11,15 +12,21 @@
 #include <wx/textctrl.h>
 
 #include "bench/gui/BenchLibrary.h"
+#include "brewing/AgeSchema.h"
+#include "brewing/MashSchema.h"
+#include "brewing/MashStepSchema.h"
 #include "brewing_ui/RecordPages.h"
 #include "corekit/ui/ModalRunner.h"
 #include "corekit/ui/SBook.h"
+#include "corekit/ui/SGraph.h"
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe_editor/BrewStepsPage.h"
 #include "recipe_editor/EditorUndo.h"
 #include "recipe_editor/IngredientCommands.h"
 #include "recipe_editor/MashPage.h"
+#include "recipe_editor/ReadingsGraph.h"
 #include "recipe_editor/RecipeEditor.h"
 #include "recipe_editor/RecipeWindow.h"
 #include "recipe_editor/WaterMatchDialog.h"
@@ -227,6 +234,77 @@ void BM_MashPaneUpdate(benchmark::State& state) {
     for (auto _ : state) MashPaneUpdate(mash, &mash->GetWorkingCopy(), RecipeField::MashSteps);
 }
 BENCHMARK(BM_MashPaneUpdate)->Unit(benchmark::kMicrosecond);
+// An All Grain recipe of ten mash steps and fifteen boil additions on its brew-steps page, the
+// watches at the middle of both schedules: one update regenerates both step lists.
+void BM_BrewStepsPaneUpdate(benchmark::State& state) {
+    Loaded loaded;
+    BDb& db = loaded.doc->GetDb();
+    BData recipe(&db, db.NewRecordById(RecipeField::TypeId));
+    recipe.SetInt(RecipeField::Type, RecipeType::AllGrain);
+    BData steps(&db, BData(&db, recipe.GetInt(RecipeField::Mash)).GetInt(MashField::Steps));
+    for (int n = 0; n < 10; ++n) {
+        BData step(&db, db.NewRecordById(MashStepField::TypeId));
+        step.SetString(MashStepField::Name, wxString::Format("Rest %d", n + 1));
+        step.SetDouble(MashStepField::StepTime, 6);
+        steps.TableAppend(step.GetId());
+    }
+    BData ingredients(&db, recipe.GetInt(RecipeField::Ingredients));
+    for (int n = 0; n < 15; ++n) {
+        BData hop(&db, db.NewRecordById(HopsField::TypeId));
+        hop.SetString(HopsField::Name, wxString::Format("Hop %d", n + 1));
+        hop.SetDouble(HopsField::Amount, 0.5);
+        hop.SetDouble(HopsField::Alpha, 8);
+        hop.SetInt(HopsField::Use, HopUse::Boil);
+        hop.SetDouble(HopsField::BoilTime, 60 - 4 * n);
+        ingredients.TableAppend(hop.GetId());
+    }
+    recipe.GetDouble(RecipeField::Recalc);
+    auto* window = new SPanel(loaded.frame, wxID_ANY);
+    window->SetData(&db, recipe.GetId(), recipe_window::kWindowTemplate);
+    window->SetSize(loaded.frame->GetClientSize());
+    auto* book = dynamic_cast<SBook*>(SPanel::FindControl(window, recipe_window::kBookId));
+    if (!book || !book->SelectPageById(brew_steps::kTemplate)) {
+        state.SkipWithError("no brew-steps page");
+        return;
+    }
+    wxTheApp->ProcessIdle();
+    SPanel* page = book->GetCurrentPage();
+    BData& copy = page->GetWorkingCopy();
+    copy.SetInt(RecipeField::MashTimer, 1800);
+    copy.SetInt(RecipeField::BoilTimer, 1800);
+    for (auto _ : state) brew_steps::BrewStepsPaneUpdate(page, &copy, RecipeField::MashTimer);
+    state.SetLabel("10 mash steps, 15 boil additions");
+    window->Destroy();
+    recipe.Delete();
+}
+BENCHMARK(BM_BrewStepsPaneUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// 2,000 readings, one every ten minutes through a two-week profile, drawn over it.
+void BM_ShowReadingsOnAgeGraph(benchmark::State& state) {
+    Loaded loaded;
+    BDb& db = loaded.doc->GetDb();
+    BData recipe(&db, db.NewRecordById(RecipeField::TypeId));
+    const int64_t brewMs = 1700000000000;
+    recipe.SetDate(RecipeField::BrewDate, brewMs);
+    BData age(&db, recipe.GetInt(RecipeField::AgeProfile));
+    age.SetDouble(AgeField::PrimaryDays, 10);
+    age.SetDouble(AgeField::AgeDays, 4);
+    BData readings(&db, recipe.GetInt(RecipeField::Readings));
+    for (int n = 0; n < 2000; ++n) {
+        BData reading(&db, db.NewRecordById(AgeDataField::TypeId));
+        reading.SetDate(AgeDataField::Date, brewMs + int64_t{n} * 600000);
+        reading.SetDouble(AgeDataField::Gravity, 1.060 - n * 0.00002);
+        reading.SetDouble(AgeDataField::Temperature, 66);
+        reading.SetInt(AgeDataField::Kind, n % 3);
+        readings.TableAppend(reading.GetId());
+    }
+    auto* graph = new SGraph(loaded.frame, wxID_ANY, wxDefaultPosition, wxSize(330, 210));
+    for (auto _ : state) ShowReadingsOnAgeGraph(recipe, age, *graph);
+    state.SetLabel("2,000 readings");
+    graph->Destroy();
+    recipe.Delete();
+}
+BENCHMARK(BM_ShowReadingsOnAgeGraph)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 }  // namespace
 
 int main(int argc, char** argv) {
