@@ -38,14 +38,6 @@ void Enable(SPanel* pane, BData* recipe, int id, bool enable) {
         control->Enable(enable);
 }
 
-// Every control of the pane but the list and the lock box, which stay usable under the lock.
-void EnableAllButListAndLock(SPanel* pane, bool enable) {
-    for (wxWindow* child : pane->GetChildren()) {
-        const int id = child->GetId();
-        if (id != R::Ingredients && id != R::EditLock) child->Enable(enable);
-    }
-}
-
 void ApplyTypeChange(SPanel* pane, BData* recipe) {
     const BData style(recipe->GetDb(), recipe->GetInt(R::Style));
     const bool hasStyle = style.IsValid();
@@ -71,6 +63,13 @@ void ReloadList(SPanel* pane, int listId) {
 }
 
 }  // namespace
+
+void EnableAllButListAndLock(SPanel* pane, bool enable) {
+    for (wxWindow* child : pane->GetChildren()) {
+        const int id = child->GetId();
+        if (id != R::Ingredients && id != R::EditLock) child->Enable(enable);
+    }
+}
 
 void RefreshRangeBar(SPanel* pane, int barId) {
     if (auto* bar = dynamic_cast<SSlider*>(pane->FindWindow(barId))) bar->UpdateFromRecord();

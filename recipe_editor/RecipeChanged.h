@@ -10,5 +10,9 @@ void OnRecipeChanged(SPanel* pane, BData* recipe, int fieldId);
 // and list selection, and redraws the range bars.
 bool UpdateRecipeControlStates(SPanel* pane, BData* recipe);
 
+// Every control of the pane but the ingredient list and the lock box, which stay usable under
+// the edit lock.
+void EnableAllButListAndLock(SPanel* pane, bool enable);
+
 // The range bar of that id reads its limits and value again; nothing when the pane has none.
 void RefreshRangeBar(SPanel* pane, int barId);

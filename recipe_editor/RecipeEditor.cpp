@@ -8,9 +8,12 @@
 #include "recipe_editor/DesignPane.h"
 #include "recipe_editor/EditorUndo.h"
 #include "recipe_editor/IngredientCommands.h"
+#include "recipe_editor/NotesPage.h"
+#include "recipe_editor/ReadingImportDialogs.h"
 #include "recipe_editor/RecipeChanged.h"
 #include "recipe_editor/RecipeWindow.h"
 #include "recipe_editor/ToolCommit.h"
+#include "recipe_editor/VolumesPage.h"
 
 namespace {
 using namespace design_handlers;
@@ -50,6 +53,19 @@ void AttachDesignPane() {
     for (const Handler& entry : kDesignHandlers) design->AddHandler(entry.controlId, entry.handler);
 }
 
+void AttachSmallPages() {
+    if (SDialogTemplate* volumes = FindDialogTemplate(volumes_page::kPage))
+        volumes->layoutCallback = volumes_page::VolumesPaneLayout;
+    if (SDialogTemplate* notes = FindDialogTemplate(notes_page::kPage)) {
+        notes->layoutCallback = notes_page::NotesPaneLayout;
+        notes->updateCallback = notes_page::NotesPaneUpdate;
+    }
+    if (SDialogTemplate* sheet = FindDialogTemplate(reading_import_dialogs::kSheetDialog))
+        sheet->layoutCallback = reading_import_dialogs::SheetImportDialogLayout;
+    if (SDialogTemplate* file = FindDialogTemplate(reading_import_dialogs::kFileDialog))
+        file->layoutCallback = reading_import_dialogs::FileImportDialogLayout;
+}
+
 // The volumes and water pages follow every edit with the design page's update.
 void AttachSharedUpdates() {
     for (int pageId : {kVolumesPage, kWaterPage})
@@ -61,5 +77,6 @@ void AttachRecipeEditor() {
     AttachRecipeWindow();
     AttachDesignPane();
     AttachSharedUpdates();
+    AttachSmallPages();
     SetCommitToolResultHook(CommitToolResult);
 }
