@@ -14,6 +14,7 @@
 #include "recipe_editor/RecipeWindow.h"
 #include "recipe_editor/ToolCommit.h"
 #include "recipe_editor/VolumesPage.h"
+#include "recipe_editor/YeastPage.h"
 
 namespace {
 using namespace design_handlers;
@@ -36,6 +37,11 @@ constexpr Handler kDesignHandlers[] = {
     {7454, OnStepIngredientAmount}, {8465, OnStepIngredientTime},   {8466, OnStepIngredientTime},
     {7460, OnReplaceIngredient},    {9120, OnDuplicateIngredients}, {8305, OnSaveIngredientToLibrary},
     {8308, OnUpdatePrices},         {9122, OnUndo},
+};
+
+// The yeast page's list commands are the design page's; a double click on a yeast edits it.
+constexpr Handler kYeastHandlers[] = {
+    {7446, OnAddYeast}, {7451, OnEditIngredient}, {7182, OnEditIngredient}, {7450, OnDeleteIngredients},
 };
 
 void AttachRecipeWindow() {
@@ -66,6 +72,14 @@ void AttachSmallPages() {
         file->layoutCallback = reading_import_dialogs::FileImportDialogLayout;
 }
 
+void AttachYeastPage() {
+    SDialogTemplate* yeast = FindDialogTemplate(yeast_page::kPage);
+    if (!yeast) return;
+    yeast->layoutCallback = yeast_page::StarterPaneLayout;
+    yeast->updateCallback = yeast_page::StarterPaneUpdate;
+    for (const Handler& entry : kYeastHandlers) yeast->AddHandler(entry.controlId, entry.handler);
+}
+
 // The volumes and water pages follow every edit with the design page's update.
 void AttachSharedUpdates() {
     for (int pageId : {kVolumesPage, kWaterPage})
@@ -78,5 +92,6 @@ void AttachRecipeEditor() {
     AttachDesignPane();
     AttachSharedUpdates();
     AttachSmallPages();
+    AttachYeastPage();
     SetCommitToolResultHook(CommitToolResult);
 }
