@@ -8,6 +8,7 @@
 #include "recipe_editor/DesignPane.h"
 #include "recipe_editor/EditorUndo.h"
 #include "recipe_editor/IngredientCommands.h"
+#include "recipe_editor/MeadNutrients.h"
 #include "recipe_editor/NotesPage.h"
 #include "recipe_editor/ReadingImportDialogs.h"
 #include "recipe_editor/RecipeChanged.h"
@@ -42,6 +43,7 @@ constexpr Handler kDesignHandlers[] = {
 // The yeast page's list commands are the design page's; a double click on a yeast edits it.
 constexpr Handler kYeastHandlers[] = {
     {7446, OnAddYeast}, {7451, OnEditIngredient}, {7182, OnEditIngredient}, {7450, OnDeleteIngredients},
+    {mead_nutrients::kAddNutrientsButton, mead_nutrients::OnAddMeadNutrients},
 };
 
 void AttachRecipeWindow() {
