@@ -15,6 +15,9 @@
 #include "recipe_editor/MashPage.h"
 #include "recipe_editor/PickerButtons.h"
 #include "recipe_editor/ProfileChoosers.h"
+#include "recipe_editor/MeadNutrients.h"
+#include "recipe_editor/NotesPage.h"
+#include "recipe_editor/ReadingImportDialogs.h"
 #include "recipe_editor/RecipeChanged.h"
 #include "recipe_editor/RecipePictureButtons.h"
 #include "recipe_editor/RecipeWindow.h"
@@ -22,6 +25,8 @@
 #include "recipe_editor/ToolDialogs.h"
 #include "recipe_editor/WaterMatchDialog.h"
 #include "recipe_editor/WaterPage.h"
+#include "recipe_editor/VolumesPage.h"
+#include "recipe_editor/YeastPage.h"
 
 namespace {
 using namespace design_handlers;
@@ -47,6 +52,12 @@ constexpr Handler kDesignHandlers[] = {
     {8308, OnUpdatePrices},         {9122, OnUndo},
 };
 
+// The yeast page's list commands are the design page's; a double click on a yeast edits it.
+constexpr Handler kYeastHandlers[] = {
+    {7446, OnAddYeast}, {7451, OnEditIngredient}, {7182, OnEditIngredient}, {7450, OnDeleteIngredients},
+    {mead_nutrients::kAddNutrientsButton, mead_nutrients::OnAddMeadNutrients},
+};
+
 void AttachRecipeWindow() {
     if (SDialogTemplate* window = FindDialogTemplate(recipe_window::kWindowTemplate))
         window->layoutCallback = recipe_window::RecipeWindowLayout;
@@ -60,6 +71,27 @@ void AttachDesignPane() {
     design->SetListEditHandler(OnIngredientAmountEdited);
     design->SetKeyHandler(OnDesignKey);
     for (const Handler& entry : kDesignHandlers) design->AddHandler(entry.controlId, entry.handler);
+}
+
+void AttachSmallPages() {
+    if (SDialogTemplate* volumes = FindDialogTemplate(volumes_page::kPage))
+        volumes->layoutCallback = volumes_page::VolumesPaneLayout;
+    if (SDialogTemplate* notes = FindDialogTemplate(notes_page::kPage)) {
+        notes->layoutCallback = notes_page::NotesPaneLayout;
+        notes->updateCallback = notes_page::NotesPaneUpdate;
+    }
+    if (SDialogTemplate* sheet = FindDialogTemplate(reading_import_dialogs::kSheetDialog))
+        sheet->layoutCallback = reading_import_dialogs::SheetImportDialogLayout;
+    if (SDialogTemplate* file = FindDialogTemplate(reading_import_dialogs::kFileDialog))
+        file->layoutCallback = reading_import_dialogs::FileImportDialogLayout;
+}
+
+void AttachYeastPage() {
+    SDialogTemplate* yeast = FindDialogTemplate(yeast_page::kPage);
+    if (!yeast) return;
+    yeast->layoutCallback = yeast_page::StarterPaneLayout;
+    yeast->updateCallback = yeast_page::StarterPaneUpdate;
+    for (const Handler& entry : kYeastHandlers) yeast->AddHandler(entry.controlId, entry.handler);
 }
 
 // The volumes and water pages follow every edit with the design page's update.
@@ -79,6 +111,8 @@ void AttachRecipeEditor() {
     mash_page::AttachMashPage();
     water_match::AttachWaterMatchDialog();
     AttachBrewDayPages();
+    AttachSmallPages();
+    AttachYeastPage();
     SetCommitToolResultHook(CommitToolResult);
     grain_percent::AttachGrainPercentDialog();
     hop_bitterness::AttachHopBitternessDialog();

@@ -68,6 +68,16 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {7515, O},
         // The readings list's column names.
         {9471, F}, {9472, F},
+        // The volumes page's group headings; the notes page's text headings are the fields' labels.
+        {7762, S}, {7763, S}, {7764, S}, {8360, S}, {7192, F}, {7190, F},
+        // The reading-import option dialogs: their headings and explanations, and their titles.
+        {10055, S}, {10057, S}, {10060, S}, {10061, S}, {10062, S}, {10063, S}, {10079, S}, {10129, S},
+        {10130, S}, {10053, M}, {10092, M},
+        // The yeast page: its headings, the mead notes, the nutrient button and its report.
+        {8171, S}, {8172, S}, {8173, S}, {8174, S}, {9190, S}, {9621, S}, {9627, S}, {9628, S}, {9629, S},
+        {9643, S}, {9792, S}, {9793, S}, {9794, S}, {9984, S}, {9987, S}, {9994, S}, {8246, S}, {9993, M},
+        // Labels of the volume and yeast figures that the record type knows by their XML names only.
+        {8195, F}, {8151, F}, {8152, F}, {8153, F}, {9982, F}, {8160, F}, {9985, F}, {9986, F},
     };
     return uses;
 }

@@ -35,6 +35,7 @@ TEST_F(RecipeWindow, EightPagesEditTheWindowsOneCopyAndMakeNoRecords) {
     const int recordsWithOnePage = RecordCount();
 
     TypeInto(Design(), R::Name, "Typed on the design page");
+    TypeInto(Design(), R::Brewer, "Design Brewer");
     EXPECT_EQ(window->GetWorkingCopy().GetStringValue(R::Name), "Typed on the design page");
     for (int index = 1; index < book->GetPageCount(); ++index) {
         book->SelectPage(index);
@@ -45,12 +46,12 @@ TEST_F(RecipeWindow, EightPagesEditTheWindowsOneCopyAndMakeNoRecords) {
     }
     EXPECT_EQ(RecordCount(), recordsWithOnePage);
 
-    // The notes page shows the name in the framework's layout for now.
+    // The notes page shows the brewer typed on the design page.
     ASSERT_TRUE(book->SelectPageById(8222));
     Idle();
-    wxTextCtrl* name = Text(book->GetCurrentPage(), R::Name);
-    ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->GetValue(), "Typed on the design page");
+    wxTextCtrl* brewer = Text(book->GetCurrentPage(), R::Brewer);
+    ASSERT_NE(brewer, nullptr);
+    EXPECT_EQ(brewer->GetValue(), "Design Brewer");
     EXPECT_EQ(recipe.GetStringValue(R::Name), "Test Ale") << "the stored recipe changes only on save";
 }
 
