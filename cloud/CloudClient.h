@@ -42,6 +42,8 @@ public:
     void GetSharedRecipe(std::unique_ptr<BCommand> command, int record) override;
     // The selection's shared recipes fetched into the command's folder, a copy of it each.
     void GetSharedRecipes(BCommand* command, int selectionTable) override;
+    // The command's current entry replaced on the service by one the user picks.
+    void ReplaceRecipe(BCommand* command) override;
     // The web fetches: https sources only; an HTTP error status answers WebFetch::kHttpError.
     bool FetchLater(BCommand* answer, const wxString& source) override;
     int FetchFile(const wxString& source, const wxString& localPath) override;
@@ -120,6 +122,7 @@ private:
     void ClearQueues();
     void Release(const std::vector<SCurlOwner*>& owners);
     std::unique_ptr<CloudRequest> TakeOwned(SCurlRequest& transfer);
+    void OfferLocalCopy(CloudRequest& request);
     bool WriteUploadBody(CloudRequest& request, const Request& from);
     SView* CloudView() const;
     wxString ServiceUrl(const wxString& path) const;
