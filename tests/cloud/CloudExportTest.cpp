@@ -2,10 +2,10 @@
 // recipes, and the entries keep theirs.
 #include <gtest/gtest.h>
 
-#include "brewing/HopsSchema.h"
 #include "corekit/data/BCommand.h"
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/cloud/CloudFixture.h"
+#include "tests/cloud/CloudRecipeHelpers.h"
 
 namespace {
 namespace C = CloudField;
@@ -17,10 +17,7 @@ protected:
     BDb& Db() { return doc->GetDb(); }
     BData Entry(const char* name, int id, const char* hop) {
         BData entry = cloudrecords::NewCloudEntry(Db(), name, id, 0);
-        BData recipe(&Db(), entry.GetInt(C::Recipe));
-        BData hopRecord(&Db(), Db().NewRecordById(HopsField::TypeId));
-        hopRecord.SetString(HopsField::Name, wxString(hop));
-        BData(&Db(), recipe.GetLink(RecipeField::Ingredients)).TableAppend(hopRecord.GetId());
+        cloudrecipes::AddHops(BData(&Db(), entry.GetInt(C::Recipe)), {hop});
         return entry;
     }
     // "name: hop" of each recipe of the table.
@@ -30,8 +27,7 @@ protected:
         for (int item : table.TableItems()) {
             const BData recipe(db, item);
             std::string text = recipe.GetStringValue(RecipeField::Name).ToStdString() + ":";
-            for (int ingredient : BData(db, recipe.GetLink(RecipeField::Ingredients)).TableItems())
-                text += " " + BData(db, ingredient).GetStringValue(HopsField::Name).ToStdString();
+            for (const std::string& hop : cloudrecipes::HopNames(recipe)) text += " " + hop;
             found.push_back(text);
         }
         return found;
@@ -66,8 +62,7 @@ TEST_F(CloudExportTest, TwoCloudEntriesExportAsTheirRecipesAndOpenAgain) {
     EXPECT_EQ(stout.GetInt(C::Recipe), stoutRecipe);
     EXPECT_EQ(BData(&Db(), stoutRecipe).GetStringValue(RecipeField::Name), "Stout");
     EXPECT_EQ(selection.TableSize(), 2);
-    for (int handle = 1; handle <= Db().GetRecordCounter(); ++handle)
-        if (Db().Exists(handle) && BData(&Db(), handle).IsTable()) EXPECT_NE(BData(&Db(), handle).GetInt(Fid::TID), 123);
+    EXPECT_EQ(cloudrecipes::LiveTables(Db(), 123), 0);
     selection.Delete();
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "cloud/CloudSchemas.h"
 #include "corekit/services/MessageBoxHook.h"
 #include "support/loopback/CloudRecipeStore.h"
+#include "tests/cloud/CloudRecipeHelpers.h"
 #include "tests/cloud/CloudStandIn.h"
 #include "tests/documents/dispatch/CloudDispatchFixture.h"
 
@@ -58,14 +59,11 @@ protected:
     BData Shared(const char* name) {
         BData recipe(&Db(), Db().NewRecordById(RecipeField::TypeId));
         recipe.SetString(RecipeField::Name, wxString(name));
-        BData table(&Db(), Db().NewTable(RecipeField::TypeId, RecipeField::TypeId, L"Recipes", true, 16));
-        table.TableAppend(recipe.GetId());
-        const wxString path = m_scratch.Path() + "shared.kwmx";
-        EXPECT_TRUE(table.WriteTableFile(path));
-        table.Delete();
+        const std::string kwmx = cloudrecipes::RecipeTableFile(recipe, m_scratch.Path() + "shared.kwmx");
+        recipe.Delete();
         BData result(&Db(), Db().NewRecordById(CloudField::TypeId));
         result.SetString(CloudField::Name, wxString(name));
-        result.SetInt(CloudField::ServerId, store->Put(name, testsupport::ReadBytes(path)));
+        result.SetInt(CloudField::ServerId, store->Put(name, kwmx));
         return result;
     }
     bool Settle() {

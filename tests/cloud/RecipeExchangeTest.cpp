@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "brewing/HopsSchema.h"
 #include "support/loopback/CloudRecipeStore.h"
 #include "tests/cloud/CloudFixture.h"
+#include "tests/cloud/CloudRecipeHelpers.h"
 
 namespace {
 namespace C = CloudField;
@@ -39,19 +39,8 @@ protected:
         entry.SetString(C::Name, wxString(name));
         BData recipe = RecipeOf(entry);
         recipe.SetString(RecipeField::Name, wxString(name));
-        BData ingredients(&Db(), recipe.GetLink(RecipeField::Ingredients));
-        for (const char* hop : hops) {
-            BData record(&Db(), Db().NewRecordById(HopsField::TypeId));
-            record.SetString(HopsField::Name, wxString(hop));
-            ingredients.TableAppend(record.GetId());
-        }
+        cloudrecipes::AddHops(recipe, hops);
         return entry;
-    }
-    static std::vector<std::string> HopNames(const BData& recipe) {
-        std::vector<std::string> names;
-        for (int item : BData(recipe.GetDb(), recipe.GetLink(RecipeField::Ingredients)).TableItems())
-            names.push_back(BData(recipe.GetDb(), item).GetStringValue(HopsField::Name).ToStdString());
-        return names;
     }
     // Every reply handled and the added recipes in the table.
     void Settle() {
@@ -70,22 +59,11 @@ protected:
         for (int item : cloudrecords::CloudRoot(db).TableItems()) {
             const BData entry(&db, item);
             std::string text = entry.GetStringValue(C::Name).ToStdString();
-            for (const std::string& hop : HopNames(BData(&db, entry.GetInt(C::Recipe)))) text += " " + hop;
+            for (const std::string& hop : cloudrecipes::HopNames(BData(&db, entry.GetInt(C::Recipe)))) text += " " + hop;
             listed.emplace_back(entry.GetInt(C::ServerId), text);
         }
         return listed;
     }
-    // Live tables of that table id: temporary tables must go once used.
-    static int LiveTables(BDb& db, int tableId) {
-        int count = 0;
-        for (int handle = 1; handle <= db.GetRecordCounter(); ++handle) {
-            if (!db.Exists(handle)) continue;
-            const BData record(&db, handle);
-            if (record.IsTable() && record.GetInt(Fid::TID) == tableId) ++count;
-        }
-        return count;
-    }
-
     std::unique_ptr<testsupport::CloudRecipeStore> store;
 };
 
@@ -121,8 +99,8 @@ TEST_F(RecipeExchangeTest, UploadsListChangesAndDeletionsKeepTheTableInStepWithT
     List();
     EXPECT_EQ(Fetches(), 1u);
     EXPECT_EQ(Entries(Db()), (Listing{{ids[0], "Pale Ale Cascade Citra"}}));
-    EXPECT_EQ(LiveTables(Db(), kReadingTableId), 0);
-    EXPECT_EQ(LiveTables(Db(), kWritingTableId), 0);
+    EXPECT_EQ(cloudrecipes::LiveTables(Db(), kReadingTableId), 0);
+    EXPECT_EQ(cloudrecipes::LiveTables(Db(), kWritingTableId), 0);
 
     // Backups go where no later document looks for them.
     testsupport::ScratchFolder backups{"kwbackups"};
@@ -172,10 +150,10 @@ TEST_F(RecipeExchangeTest, AFetchedRecipeThatCannotBeReadLeavesTheLinkedRecipeAl
         Settle();
         EXPECT_EQ(entry.GetStringValue(C::Name), "Fetched");
         EXPECT_EQ(entry.GetInt(C::ServerId), 77);
-        EXPECT_EQ(HopNames(RecipeOf(entry)), std::vector<std::string>{c.replaced ? "Saaz" : "Magnum"});
+        EXPECT_EQ(cloudrecipes::HopNames(RecipeOf(entry)), std::vector<std::string>{c.replaced ? "Saaz" : "Magnum"});
         EXPECT_EQ(entry.GetInt(C::Uploaded), c.replaced ? 1 : 0);
         EXPECT_GE(Root().TableIndexOf(entry.GetId()), 0);
-        EXPECT_EQ(LiveTables(Db(), kReadingTableId), 0);
+        EXPECT_EQ(cloudrecipes::LiveTables(Db(), kReadingTableId), 0);
     }
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "recipe/RecipeSchema.h"
 #include "support/ScratchFolder.h"
 #include "tests/cloud/CloudFixture.h"
+#include "tests/cloud/CloudRecipeHelpers.h"
 
 namespace {
 namespace C = CloudField;
@@ -61,13 +62,7 @@ protected:
     }
     // The recipe's table file as the record store writes it.
     std::string RecipeFile(const BData& entry) {
-        BDb& db = doc->GetDb();
-        BData table(&db, db.NewTable(RecipeField::TypeId, RecipeField::TypeId, L"Recipes", false, 16));
-        table.TableAppend(entry.GetInt(C::Recipe));
-        const wxString path = m_scratch.Path() + "recipe.kwmx";
-        EXPECT_TRUE(table.WriteTableFile(path));
-        table.Delete();
-        return testsupport::ReadBytes(path);
+        return cloudrecipes::RecipeTableFile(BData(entry.GetDb(), entry.GetInt(C::Recipe)), m_scratch.Path() + "recipe.kwmx");
     }
 };
 
