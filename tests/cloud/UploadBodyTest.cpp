@@ -2,10 +2,12 @@
 // password: readable by the user alone while it is sent, gone once its request is.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <string>
 #include <wx/dir.h>
+#include <wx/filename.h>
 
 #include "corekit/services/NumberFormat.h"
 #include "recipe/RecipeSchema.h"
@@ -90,6 +92,31 @@ TEST_F(UploadBodyTest, TheBodyIsTheFieldsThenTheEncodedRecipeFileWhateverTheNumb
                   std::string::npos);
         EXPECT_EQ(testsupport::DecodeForm("kwmx=" + kwmx).at("kwmx"), RecipeFile(entry));
     }
+}
+
+// Each upload of a run takes the next number: "ul<n>.txt" in the working folder.
+TEST_F(UploadBodyTest, UploadsOfARunAreNumberedOneAfterAnother) {
+    std::atomic<bool> release{false};
+    account->Serve("/AddRecipe.php", [&release](const auto&) {
+        for (int i = 0; i < 2000 && !release; ++i) std::this_thread::sleep_for(2ms);
+        return testsupport::Reply{200, "Success\n93\n2026-12-15 12:00:00\n"};
+    });
+    ASSERT_TRUE(LogIn());
+    ASSERT_TRUE(doc->UploadRecipe(&doc->GetDb(), NewEntry().GetId()));
+    ASSERT_TRUE(doc->UploadRecipe(&doc->GetDb(), NewEntry().GetId()));
+    std::vector<long> numbers;
+    for (const wxString& path : UploadBodies(m_working)) {
+        const wxString name = wxFileName(path).GetFullName();
+        long number = 0;
+        ASSERT_TRUE(name.StartsWith("ul") && name.EndsWith(".txt") && name.Mid(2, name.length() - 6).ToLong(&number)) << name;
+        numbers.push_back(number);
+    }
+    release = true;
+    ASSERT_EQ(numbers.size(), 2u);
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_GE(numbers[0], 1);
+    EXPECT_EQ(numbers[1], numbers[0] + 1);
+    EXPECT_TRUE(PollUntil([&] { return !client->HasOpenRequests(); }));
 }
 
 struct BodyFileCase {
