@@ -35,6 +35,15 @@ public:
     void Connect(BCommand* cmd) override;
     wxString GetStatusText() override { return m_statusText; }
     wxString GetQuotaText() override { return m_quotaDisplay; }
+    // Of that many new recipes, how many the allowance still takes: the Cloud table's items,
+    // folders included, count against it.
+    int GetQuotaRoom(int count) override;
+    // A shared recipe fetched for viewing: the command opens it when it arrives.
+    void GetSharedRecipe(std::unique_ptr<BCommand> command, int record) override;
+    // The selection's shared recipes fetched into the command's folder, a copy of it each.
+    void GetSharedRecipes(BCommand* command, int selectionTable) override;
+    // The command's current entry replaced on the service by one the user picks.
+    void ReplaceRecipe(BCommand* command) override;
     // The web fetches: https sources only; an HTTP error status answers WebFetch::kHttpError.
     bool FetchLater(BCommand* answer, const wxString& source) override;
     int FetchFile(const wxString& source, const wxString& localPath) override;
@@ -84,6 +93,9 @@ public:
     // complete (the fields read so far stay).
     bool ReadRecipeSummary(CloudRequest& request, BData& record, bool extended);
     void OnGetRecipes(CloudRequest& request);
+    // A fetched recipe fills its entry, which then joins the added recipes.
+    void OnGetRecipe(CloudRequest& request);
+    void OnGetSharedRecipe(CloudRequest& request);
     // The replies about one entry leave it alone when it went before they arrived.
     void OnAddRecipe(CloudRequest& request);
     void OnEditRecipe(CloudRequest& request);
@@ -100,6 +112,8 @@ public:
     wxString GetQuotaAllowance() const { return m_quotaText; }
     std::vector<int>& AddedRecipes() { return m_addedRecipes; }
     SCurl& Transfers() { return m_curl; }
+    // Whether a queued request still waits for its transfer or its reply handler.
+    bool HasOpenRequests() const { return !m_requests.empty(); }
 
 private:
     bool PollStep();
@@ -108,6 +122,7 @@ private:
     void ClearQueues();
     void Release(const std::vector<SCurlOwner*>& owners);
     std::unique_ptr<CloudRequest> TakeOwned(SCurlRequest& transfer);
+    void OfferLocalCopy(CloudRequest& request);
     bool WriteUploadBody(CloudRequest& request, const Request& from);
     SView* CloudView() const;
     wxString ServiceUrl(const wxString& path) const;

@@ -1,6 +1,7 @@
 // The Cloud table kept in step with the service's list of the account's recipes: new and changed
 // recipes are fetched, the ones the service no longer lists are deleted.
 #include "cloud/CloudClient.h"
+#include "cloud/CloudRecipeReading.h"
 #include "cloud/CloudSchemas.h"
 #include "cloud/CloudSettings.h"
 #include "corekit/data/BData.h"
@@ -12,14 +13,6 @@ namespace {
 constexpr size_t kMaxListEntries = 40000;
 constexpr long long kMinuteMs = 60'000;
 constexpr int kOwnRecipe = 6;
-
-// A reply's summary block: the cloud id line, then these fields in their stored text form.
-constexpr int kSummaryFields[] = {7174, 8712, 7218, 7193, 7175, 8713, 7195, 7180, 7181, 7203, 7177, 7220, 8511,
-                                  8454, 7319, 7219, 7302, 7196, 7197, 7199, 7191, 7212, 8714, 8716, 8784,
-                                  // search results add their rating texts
-                                  8916, 8917};
-constexpr size_t kSummaryCount = 25;
-constexpr size_t kExtendedSummaryCount = 27;
 }  // namespace
 
 size_t CloudClient::ReadRecipeList(CloudRequest& request) {
@@ -85,18 +78,7 @@ void CloudClient::ClearCloudTable() {
 }
 
 bool CloudClient::ReadRecipeSummary(CloudRequest& request, BData& record, bool extended) {
-    wxString line;
-    if (!request.ReadLine(line)) return false;
-    long id = 0;
-    if (!line.ToLong(&id) || id == 0) return true;
-    record.SetInt(CloudField::ServerId, static_cast<int>(id));
-    record.SetInt(CloudSchemaField::Seen, 1);
-    const size_t count = extended ? kExtendedSummaryCount : kSummaryCount;
-    for (size_t i = 0; i < count; ++i) {
-        if (!request.ReadLine(line)) return false;
-        record.FromString(kSummaryFields[i], line, TextStored);
-    }
-    return true;
+    return ReadSummaryBlock(request, record, extended);
 }
 
 void CloudClient::OnGetRecipes(CloudRequest& request) {

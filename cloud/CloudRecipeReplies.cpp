@@ -26,6 +26,7 @@ wxString SucceededText() { return GetResourceString(Corekit::GetResource(), Clou
 void CloudClient::OnAddRecipe(CloudRequest& request) {
     if (!CheckSuccess(request)) {
         Finish(request, false);
+        OfferLocalCopy(request);
         return;
     }
     if (request.RecordStillThere()) {
@@ -47,12 +48,18 @@ void CloudClient::OnAddRecipe(CloudRequest& request) {
 void CloudClient::OnEditRecipe(CloudRequest& request) {
     if (request.checkReply && !CheckSuccess(request)) {
         Finish(request, false);
+        OfferLocalCopy(request);
         return;
     }
     wxString time;
     if (request.RecordStillThere() && request.ReadLine(time))
         BData(request.db, request.recordId).SetString(CloudField::ServerTime, time);
     Finish(request, false);
+}
+
+// A refused upload: the recipe is offered as a local copy, unless its entry went meanwhile.
+void CloudClient::OfferLocalCopy(CloudRequest& request) {
+    if (request.RecordStillThere()) m_document.CopyCloudRecipe(BData(request.db, request.recordId));
 }
 
 void CloudClient::OnDeleteRecipe(CloudRequest& request) {

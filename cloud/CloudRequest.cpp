@@ -6,6 +6,7 @@
 #include <wx/wfstream.h>
 
 #include "corekit/data/BCommand.h"
+#include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
 #include "corekit/services/Failure.h"
 #include "corekit/services/NumberFormat.h"
@@ -94,6 +95,14 @@ double CloudRequest::ReadDouble() {
     wxString line;
     if (!ReadLine(line)) return 0;
     return ParseNumber(line, 2).value;
+}
+
+bool CloudRequest::ReadTable(BData& table) {
+    if (!m_replyStream || !table.IsTable()) return false;
+    BStream stream;
+    stream.AttachInput(m_replyStream.get(), BStream::FormatXml);
+    wxString tag;
+    return table.ReadTable(stream, tag);
 }
 
 bool CloudRequest::RecordStillThere() const {

@@ -8,6 +8,7 @@
 #include "corekit/services/SCurl.h"
 
 class BCommand;
+class BData;
 class BDb;
 class wxFileInputStream;
 class wxBufferedInputStream;
@@ -33,6 +34,9 @@ public:
     // The leading base-10 integer of the next line; 0 when there is none.
     int ReadInt();
     double ReadDouble();
+    // The rest of the reply as a table file into the table, through the record store's reader,
+    // which nests no deeper than its bound; false unless the table element was read whole.
+    bool ReadTable(BData& table);
     // Whether recordId still holds the record it held at queueing: the user may have deleted it,
     // or undone its adding, and a new record may have taken the handle since.
     bool RecordStillThere() const;

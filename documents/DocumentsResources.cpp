@@ -75,6 +75,8 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // Cloud recipes: the failed transfer, the delete question, the archive location, the full
         // account; the account and the proxy of the edit lock.
         {8754, S}, {8793, S, "s"}, {9072, S}, {10190, S}, {8733, O}, {8734, O}, {8841, O}, {8968, O}, {8965, O},
+        // The copy offered when the service refused a recipe.
+        {8771, S, "s"},
         // The recovery list's date column heading.
         {9415, F},
     };

@@ -413,6 +413,9 @@ public:
     int AddCloudEntry(BDb* db, int recipe, int cloudFolder);
     // Queue the upload of a new or a changed recipe, or the deletion of an entry or folder.
     bool UploadRecipe(BDb* db, int entry);
+    // After the service refused the entry's upload: offers to copy its recipe into the local
+    // recipes, then asks the service for its lists again.
+    bool CopyCloudRecipe(const BData& entry);
     bool UpdateCloudRecipe(BDb* db, int entry);
     bool EditCloudRecipe(BDb* db, int entry) { return UpdateCloudRecipe(db, entry); }
     bool DeleteCloudRecipe(BDb* db, int handle);

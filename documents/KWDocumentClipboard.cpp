@@ -3,6 +3,7 @@
 #include <wx/filefn.h>
 
 #include "corekit/data/BData.h"
+#include "documents/CollectedCloudRecipes.h"
 #include "documents/CommandForms.h"
 #include "documents/KWDocument.h"
 #include "recipe/RecipeSchema.h"
@@ -24,13 +25,8 @@ bool KWDocument::CopySelectionToClipboard(BCommand& cmd) {
     if (!cmd.cloudFlag) return CopyToClipboardFile(selection);
     if (!GetCloud()) return false;
     // Cloud entries go to the clipboard as their recipes, cloud folders as local copies.
-    BData recipes(cmd.db, cmd.db->NewTable(123, RecipeField::TypeId, L"Recipes", false, 16));
-    CollectCloudRecipes(selection, recipes);
-    const bool written = CopyToClipboardFile(recipes);
-    for (int handle : recipes.TableItems())
-        if (BData(cmd.db, handle).IsTable()) BData(cmd.db, handle).Delete();
-    recipes.Delete();
-    return written;
+    CollectedCloudRecipes recipes(*this, selection);
+    return CopyToClipboardFile(recipes.Table());
 }
 
 bool KWDocument::CopyToClipboardFile(BData& table) {

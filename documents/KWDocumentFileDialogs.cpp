@@ -6,6 +6,7 @@
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
 #include "corekit/ui/Questions.h"
+#include "documents/CollectedCloudRecipes.h"
 #include "documents/ExportFileName.h"
 #include "documents/KWDocument.h"
 #include "documents/LastFileFolder.h"
@@ -35,16 +36,23 @@ bool KWDocument::OpenFileDialog(BCommand* cmd) {
 
 bool KWDocument::ImportExportDialog(BCommand* cmd) {
     if (!cmd->db || !cmd->rootTable) return false;
-    // The cloud list's entries are exported as their local recipes, which only the cloud layer
-    // can gather: without it the command stays disabled.
-    if (cmd->cloudFlag) return false;
+    // Without the cloud layer the cloud list's commands stay disabled.
+    if (cmd->cloudFlag && !GetCloud()) return false;
     const bool selection = cmd->commandId == kExportSelection;
     if (selection && !cmd->selectionTable && cmd->selectionCount < 1) return false;
     std::unique_ptr<BCommand> command(cmd);
     const bool madeSelection = selection && !cmd->selectionTable;
     if (madeSelection) cmd->GetSelections();
     BData table(cmd->db, selection ? cmd->selectionTable : cmd->rootTable);
-    if (table.IsTable()) ImportExportFileDialog(cmd, table);
+    if (table.IsTable()) {
+        if (cmd->cloudFlag) {
+            // The cloud list's entries are exported as their local recipes.
+            CollectedCloudRecipes recipes(*this, table);
+            ImportExportFileDialog(cmd, recipes.Table());
+        } else {
+            ImportExportFileDialog(cmd, table);
+        }
+    }
     if (madeSelection) table.Delete();
     return true;
 }

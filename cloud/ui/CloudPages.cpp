@@ -1,3 +1,5 @@
 #include "cloud/ui/CloudPages.h"
 
-void AttachCloudPages() {}
+#include "cloud/ui/CloudChooserPage.h"
+
+void AttachCloudPages() { AttachCloudChooserPage(); }

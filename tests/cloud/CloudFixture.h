@@ -50,6 +50,9 @@ protected:
         standIn.reset();
         SetMessageBoxHook(nullptr);
         doc.reset();
+        for (auto it = m_changedOptions.rbegin(); it != m_changedOptions.rend(); ++it)
+            Corekit::GetOptions().SetString(it->first, it->second);
+        m_changedOptions.clear();
         DocumentTest::TearDown();
     }
 
@@ -61,7 +64,11 @@ protected:
         return builders;
     }
 
-    static void SetOption(int id, const wxString& value) { Corekit::GetOptions().SetString(id, value); }
+    // Set for this test only: the options record outlives the test.
+    void SetOption(int id, const wxString& value) {
+        m_changedOptions.emplace_back(id, Corekit::GetOptions().GetStringValue(id));
+        Corekit::GetOptions().SetString(id, value);
+    }
 
     // Idle steps until the condition holds or the bound passes; whether it holds.
     bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = 10s) {
@@ -98,6 +105,9 @@ protected:
     std::unique_ptr<CloudClient> client;
     std::vector<wxString> messages;
     std::function<void()> onMessage;
+
+private:
+    std::vector<std::pair<int, wxString>> m_changedOptions;
 };
 
 // The same on the program's own cloud record types.

@@ -5,6 +5,7 @@
 #include "cloud/CloudWebFetches.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Folders.h"
+#include "corekit/services/Help.h"
 #include "corekit/services/ResourceChecker.h"
 #include "support/ShippedOptions.h"
 #include "support/TestSupport.h"
@@ -27,5 +28,12 @@ TEST_F(ShippedWebAddresses, EverySourceResolvesToHttps) {
     EXPECT_EQ(WebFetch::Address("/News/news.txt", service, folder), service + "/News/news.txt");
     EXPECT_EQ(WebFetch::Address("hops.kwmx", service, folder), folder + "hops.kwmx");
     EXPECT_TRUE(folder.StartsWith("https://") && folder.EndsWith("/")) << folder;
+}
+
+class ShippedCloudList : public testsupport::ShippedOptionsTest {};
+
+TEST_F(ShippedCloudList, HasAHelpPage) {
+    EXPECT_TRUE(HasHelpTopic(8717));
+    EXPECT_TRUE(wxFileExists(GetHelpPagePath(GetHelpTopic(8717)))) << GetHelpTopic(8717);
 }
 }  // namespace

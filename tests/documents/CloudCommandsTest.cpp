@@ -62,14 +62,17 @@ TEST_F(CloudCommandsTest, AnEntryCarriesTheSummaryTheColourIconUploadedTheFolder
     ASSERT_EQ(entry.GetSchemaId(), CloudField::TypeId);
     for (int id : {7174, 7218, 7193, 7175, 7195, 7180, 7181, 7203, 7220, 8511, 8454, 7319, 7219, 7302, 7196, 7197,
                    7199, 7191, 7212}) {
-        wxString expected;
+        wxString expected, carried;
         recipe.ToString(id, expected, TextStored);
-        EXPECT_EQ(entry.GetStringValue(id), expected) << id;
+        entry.ToString(id, carried, TextStored);
+        EXPECT_EQ(carried, expected) << id;
     }
     wxString icon;
     recipe.ToString(RecipeField::DispColorValue, icon, TextStored);
     EXPECT_FALSE(icon.empty());
-    EXPECT_EQ(entry.GetStringValue(CloudField::ColorIcon), icon);
+    wxString entryIcon;
+    entry.ToString(CloudField::ColorIcon, entryIcon, TextStored);
+    EXPECT_EQ(entryIcon, icon);
     EXPECT_EQ(entry.GetInt(CloudField::Uploaded), 1);
     EXPECT_EQ(entry.GetInt(CloudField::Folder), 31);
     const BData linked = Record(entry.GetInt(CloudField::Recipe));

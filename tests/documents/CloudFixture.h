@@ -11,13 +11,18 @@
 #include "tests/documents/CommandFixture.h"
 #include "tests/documents/FakeCloud.h"
 
+// The cloud layer's test program runs these tests again on the program's own record types.
+#ifndef KW_CLOUD_TYPES
+#define KW_CLOUD_TYPES RegisterCloudTestTypes
+#endif
+
 class CloudTest : public CommandTest {
 protected:
     void SetUp() override {
         CommandTest::SetUp();
         doc.reset();
         DocumentBuilders builders;
-        builders.cloud = {RegisterCloudTestTypes};
+        builders.cloud = {KW_CLOUD_TYPES};
         doc = MakeDocument(builders);
         doc->LoadData();
         doc->SetCloud(&cloud);
