@@ -1,3 +1,5 @@
 #include "cloud/ui/CloudPages.h"
 
-void AttachCloudPages() {}
+#include "cloud/ui/ExchangeDialog.h"
+
+void AttachCloudPages() { AttachExchangeDialog(); }

@@ -1,8 +1,28 @@
 #include "cloud/ui/CloudUiResources.h"
 
+#include "cloud/ExchangeLists.h"
 #include "corekit/services/BResource.h"
+#include "documents/DocumentSchemas.h"
+
+namespace {
+// The exchange dialog: its headings, notes and messages, its title and buttons, the busy
+// animation, and the Short Names of the record types its type choice offers.
+std::vector<ResourceUse> ExchangeDialogUses() {
+    constexpr int S = BResource::kStrings;
+    constexpr int M = BResource::kMenus;
+    constexpr int F = BResource::kFields;
+    using namespace ExchangeText;
+    using namespace ExchangeControl;
+    std::vector<ResourceUse> uses = {
+        {LocalHeading, S}, {CloudHeading, S}, {Downloaded, S}, {LocalNote, S}, {CloudNote, S},
+        {ExchDataField::ExchType, F}, {ExchDataField::TypeId, M}, {UploadButton, M}, {DownloadButton, M}, {BusyAnimation, M},
+    };
+    for (int type : ExchDataField::Types) uses.push_back({type, M});
+    return uses;
+}
+}  // namespace
 
 const std::vector<ResourceUse>& CloudUiResourceUses() {
-    static const std::vector<ResourceUse> uses = {};
+    static const std::vector<ResourceUse> uses = ExchangeDialogUses();
     return uses;
 }
