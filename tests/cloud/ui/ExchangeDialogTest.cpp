@@ -189,13 +189,20 @@ TEST_F(ExchangeDialogTest, UploadsAndDownloads) {
 }
 
 TEST_F(ExchangeDialogTest, AListForTheTypeLeftIsDropped) {
-    store->Delay(kHopsCode, std::chrono::milliseconds(1500));
+    store->Delay(kHopsCode, std::chrono::milliseconds(300));
+    store->Delay(kGrainCode, std::chrono::milliseconds(2500));
     const int grainBefore = Library(GrainField::TypeId).TableSize();
     const int hopsBefore = Library(HopsField::TypeId).TableSize();
     RunDialog(HopsField::TypeId, [&](wxDialog&, SPanel& pane) {
-        // Grain is chosen while the Hops list is still on its way; it arrives after Grain's.
+        // Grain is chosen while the Hops list is on its way; the Hops list arrives first.
         testsupport::Choose(&pane, E::ExchType, kGrainChoice);
         EXPECT_EQ(Shown(pane, E::LocalTable), std::vector<wxString>{"Pale Malt"});
+        PollUntil([] { return false; }, std::chrono::milliseconds(1200));
+        EXPECT_EQ(Shown(pane, E::CloudTable), std::vector<wxString>{});
+        List(pane, E::CloudTable)->SelectAll();
+        testsupport::Click(&pane, ExchangeControl::DownloadButton);
+        EXPECT_EQ(Library(GrainField::TypeId).TableSize(), grainBefore);
+
         ASSERT_TRUE(WaitForLists(2));
         EXPECT_EQ(Shown(pane, E::CloudTable), (std::vector<wxString>{"Munich Malt", "Pale Malt*"}));
         List(pane, E::CloudTable)->SelectAll();
