@@ -1,7 +1,6 @@
 // The client's side of the library data exchange: the list of one record type for the exchange
 // dialog, and uploads of single library records.
 #include <string>
-#include <wx/msgdlg.h>
 
 #include "brewing/Kettlewise.h"
 #include "cloud/BoundedJson.h"

@@ -3,6 +3,7 @@
 // downloads, and the lists of a type the user has left or of a dialog already closed.
 #include <gtest/gtest.h>
 
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/filefn.h>
 #include <wx/frame.h>
@@ -112,6 +113,15 @@ TEST_F(ExchangeDialogTest, BothListsWithTheNamesInBothMarked) {
         ASSERT_NE(busy, nullptr);
         EXPECT_TRUE(busy->IsPlaying()) << "while the exchange's list is on its way";
         EXPECT_EQ(Shown(pane, E::LocalTable), (std::vector<wxString>{"Cascade", "Fuggle", "Hallertau Blanc", "Saaz"}));
+        // The type choice offers the Short Names of the shipped resources, in the exchange's order.
+        auto* choice = dynamic_cast<wxChoice*>(SPanel::FindControl(&pane, E::ExchType));
+        ASSERT_NE(choice, nullptr);
+        std::vector<wxString> offered, shortNames;
+        for (unsigned i = 0; i < choice->GetCount(); ++i) offered.push_back(choice->GetString(i));
+        for (int type : E::Types) shortNames.push_back(ResourceShortName(type));
+        EXPECT_EQ(offered, shortNames);
+        EXPECT_EQ(offered.at(0), "Hops");
+        EXPECT_EQ(choice->GetSelection(), 0);
         ASSERT_TRUE(WaitForLists(1));
         EXPECT_FALSE(busy->IsPlaying());
         EXPECT_EQ(testsupport::DecodeForm(RequestsTo("/DGetData.php")[0].body).at("type"), "1");
@@ -121,6 +131,14 @@ TEST_F(ExchangeDialogTest, BothListsWithTheNamesInBothMarked) {
         dialog.Show();
         EXPECT_TRUE(testsupport::SaveScreenshot(&dialog, wxGetCwd() + "/screenshots/exchange-dialog.png"));
         dialog.Hide();
+
+        // An empty list, once Hops is chosen again, empties the exchange's list and every mark.
+        account->Serve("/DGetData.php", [](const auto&) { return testsupport::Reply{200, "Success\n[]\n"}; });
+        testsupport::Choose(&pane, E::ExchType, kGrainChoice);
+        testsupport::Choose(&pane, E::ExchType, 0);
+        ASSERT_TRUE(WaitForLists(3));
+        EXPECT_EQ(Shown(pane, E::CloudTable), std::vector<wxString>{});
+        EXPECT_EQ(Shown(pane, E::LocalTable), (std::vector<wxString>{"Cascade", "Fuggle", "Hallertau Blanc", "Saaz"}));
     });
     EXPECT_TRUE(messages.empty());
 }
