@@ -15,6 +15,7 @@
 
 class KWDocument;
 class SView;
+class wxWindow;
 
 class CloudClient : public DocumentCloud {
 public:
@@ -48,6 +49,8 @@ public:
     bool FetchLater(BCommand* answer, const wxString& source) override;
     int FetchFile(const wxString& source, const wxString& localPath) override;
     int FetchText(const wxString& source, wxString& text) override;
+    // The exchange: one library record uploaded; the request owns the command (none allowed).
+    bool PutExchangeData(BCommand* cmd, BData& record, int dataId, bool announce) override;
 
     // ---- requests
     // Takes the request, adds the credentials and the proxy, and queues its transfer.
@@ -101,6 +104,13 @@ public:
     void OnEditRecipe(CloudRequest& request);
     void OnDeleteRecipe(CloudRequest& request);
     void OnReplaceRecipe(CloudRequest& request);
+
+    // ---- the library data exchange
+    // Asks for the exchange's list of the record type for the dialog showing the ExchData record.
+    void GetExchangeData(BDb* db, int recordType, int exchangeRecord, wxWindow* dialog);
+    // The list reaches the dialog only while it is open on that type; otherwise it is dropped.
+    void OnGetExchangeData(CloudRequest& request);
+    void OnPutExchangeData(CloudRequest& request);
     void RefreshCloudView();
     void RefreshTableView(int tableType);
 

@@ -52,8 +52,8 @@ constexpr CloudProtocolRow kRows[] = {
     {21, "/RenameFolder.php", kRenameFolder, C::LoginFirst, nullptr},
     {22, "/RateRecipe.php", kRate, C::LoginFirst, nullptr},
     {25, "/MoveRecipe.php", kMove, C::LoginFirst, nullptr},
-    {26, "/DGetData.php", kGetData, C::LoginFirst, nullptr},
-    {27, "/DPutData.php", kPutData, C::LoginFirst, nullptr},
+    {26, "/DGetData.php", kGetData, C::LoginFirst, Reply<&CloudClient::OnGetExchangeData>},
+    {27, "/DPutData.php", kPutData, C::LoginFirst, Reply<&CloudClient::OnPutExchangeData>},
 };
 }  // namespace
 

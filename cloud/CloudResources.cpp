@@ -1,6 +1,7 @@
 #include "cloud/CloudResources.h"
 
 #include "cloud/CloudSettings.h"
+#include "cloud/ExchangeLists.h"
 #include "corekit/services/BResource.h"
 
 namespace {
@@ -36,6 +37,7 @@ const std::vector<ResourceUse>& CloudResourceUses() {
         {ProxyPassword, O}, {ServiceAddress, O}, {CaBundle, O}, {DownloadFolder, O},
         {LoggedOut, S}, {LoginFailed, S}, {NoAnswer, S},       {Succeeded, S},    {NotConnected, S},
         {WebAddress, O},
+        {ExchangeText::Uploaded, S},
     });
     return uses;
 }

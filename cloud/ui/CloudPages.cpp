@@ -1,5 +1,9 @@
 #include "cloud/ui/CloudPages.h"
 
 #include "cloud/ui/CloudChooserPage.h"
+#include "cloud/ui/ExchangeDialog.h"
 
-void AttachCloudPages() { AttachCloudChooserPage(); }
+void AttachCloudPages() {
+    AttachCloudChooserPage();
+    AttachExchangeDialog();
+}
