@@ -68,6 +68,8 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {7515, O},
         // The readings list's column names.
         {9471, F}, {9472, F},
+        // Labels of the brew-day page's attenuation and carbonation figures.
+        {9446, F}, {8210, F}, {7340, F}, {9156, F},
         // The volumes page's group headings; the notes page's text headings are the fields' labels.
         {7762, S}, {7763, S}, {7764, S}, {8360, S}, {7192, F}, {7190, F},
         // The reading-import option dialogs: their headings and explanations, and their titles.
