@@ -2,21 +2,25 @@
 // its book of pages, one keystroke in the batch size up to the updated figures and bars, and
 // the ingredient commands on it: an add through the picker, a delete, its undo, a paste of 40;
 // a confirmed water profile match and one update of the mash page;
-// the brew-steps page's update of a long schedule and 2,000 readings drawn over the ageing graph.
+// the brew-steps page's update of a long schedule and 2,000 readings drawn over the ageing graph;
+// choosing its style among 2,000 and loading a photograph as its picture.
 // Run by hand: xvfb-run -a build/bench/bench_recipe_editor_bench
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/textctrl.h>
 
 #include "bench/gui/BenchLibrary.h"
 #include "brewing/AgeSchema.h"
 #include "brewing/MashSchema.h"
 #include "brewing/MashStepSchema.h"
+#include "brewing/StyleSchema.h"
 #include "brewing_ui/RecordPages.h"
 #include "corekit/ui/ModalRunner.h"
+#include "corekit/ui/Questions.h"
 #include "corekit/ui/SBook.h"
 #include "corekit/ui/SGraph.h"
 #include "corekit/ui/SListCtrl.h"
@@ -26,8 +30,10 @@
 #include "recipe_editor/EditorUndo.h"
 #include "recipe_editor/IngredientCommands.h"
 #include "recipe_editor/MashPage.h"
+#include "recipe_editor/ProfileChoosers.h"
 #include "recipe_editor/ReadingsGraph.h"
 #include "recipe_editor/RecipeEditor.h"
+#include "recipe_editor/RecipePictureButtons.h"
 #include "recipe_editor/RecipeWindow.h"
 #include "recipe_editor/WaterMatchDialog.h"
 #include "recipe_editor/WaterPage.h"
@@ -305,8 +311,44 @@ void BM_ShowReadingsOnAgeGraph(benchmark::State& state) {
     recipe.Delete();
 }
 BENCHMARK(BM_ShowReadingsOnAgeGraph)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+// The style picker over 2,000 styles, answered with its first row, up to the recipe showing the
+// style it took.
+void BM_ChooseStyle(benchmark::State& state) {
+    Loaded loaded;
+    DesignPage design(loaded.Open());
+    if (!design.page) {
+        state.SkipWithError("no design page");
+        return;
+    }
+    SetModalRunner(PickFirstRow);
+    for (auto _ : state) profile_choosers::OnChooseStyle(RecipeField::StyleName, design.page, design.Recipe());
+    SetModalRunner(nullptr);
+    state.SetLabel("2,000 styles in the library");
+}
+BENCHMARK(BM_ChooseStyle)->Unit(benchmark::kMillisecond);
+
+// A 4000 x 3000 photograph read, scaled to 100 x 75 and shown in the swatch's place.
+void BM_LoadPicture(benchmark::State& state) {
+    Loaded loaded;
+    DesignPage design(loaded.Open());
+    const wxString path = DataFolder() + "photo.png";
+    wxImage photo(4000, 3000);
+    photo.SetRGB(wxRect(0, 0, 2000, 3000), 180, 120, 40);
+    if (!design.page || !photo.SaveFile(path, wxBITMAP_TYPE_PNG)) {
+        state.SkipWithError("no design page or picture file");
+        return;
+    }
+    const QuestionHook previous = SetQuestionHook([&path](const Question&) { return Reply{4, path}; });
+    for (auto _ : state) recipe_picture::OnLoadPicture(7864, design.page, design.Recipe());
+    SetQuestionHook(previous);
+    state.SetLabel("4000 x 3000 PNG");
+}
+BENCHMARK(BM_LoadPicture)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunLibraryBenchmarks(argc, argv, DataFolder(), [](BDb& db) { bench::FillFirstRecipe(db); });
+    return bench::RunLibraryBenchmarks(argc, argv, DataFolder(), [](BDb& db) {
+        bench::FillFirstRecipe(db);
+        bench::FillTable(db, StyleField::TypeId, 2000);
+    });
 }

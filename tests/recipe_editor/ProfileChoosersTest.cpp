@@ -16,6 +16,7 @@
 #include "corekit/services/BResource.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "recipe_editor/ProfileChoosers.h"
+#include "recipe_editor/RecipeRules.h"
 #include "support/gui/ScriptedAnswers.h"
 #include "support/gui/WindowActions.h"
 #include "tests/recipe_editor/OptionTextScope.h"
@@ -41,6 +42,23 @@ const Kind kKinds[] = {
      8975, 8979},
     {"ageing", R::AgeProfile, R::AgeName, AgeField::Type, AgeField::Name, 7483, 7484, 8976, 8980},
 };
+
+// A chosen style gives its colour to a cider, mead or wine only, and only a chosen-colour style
+// (mead, cider or the seventh type) that has one.
+TEST(StyleColorRule, OnlyFruitAndHoneyRecipesTakeAChosenColourStylesColour) {
+    struct Case {
+        int recipeType, styleType, styleColor;
+        int expected;  // from a display colour of 250
+    };
+    const Case cases[] = {
+        {RecipeType::Mead, 3, 12, 12}, {RecipeType::Cider, 4, 5, 5},       {RecipeType::Wine, 6, 7, 7},
+        {RecipeType::Mead, 0, 12, 250}, {RecipeType::Mead, 5, 12, 250},    {RecipeType::Mead, 3, -1, 250},
+        {RecipeType::Mead, 3, 0, 0},    {RecipeType::AllGrain, 3, 12, 250}, {RecipeType::Extract, 4, 5, 250},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(recipe_rules::DisplayColorAfterStyleChoice(k.recipeType, 250, k.styleType, k.styleColor), k.expected)
+            << k.recipeType << " " << k.styleType << " " << k.styleColor;
+}
 
 class ProfileChoosers : public RecipeEditorTest {
 protected:
