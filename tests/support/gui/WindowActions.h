@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/toplevel.h>
 
@@ -42,6 +43,17 @@ inline void Choose(wxWindow* parent, int id, int selection) {
     chosen.SetInt(selection);
     chosen.SetEventObject(choice);
     choice->GetEventHandler()->ProcessEvent(chosen);
+}
+
+// The user sets a check box of the pane; its change event reaches the pane's update.
+inline void Check(wxWindow* parent, int id, bool on) {
+    auto* box = dynamic_cast<wxCheckBox*>(SPanel::FindControl(parent, id));
+    ASSERT_NE(box, nullptr) << id;
+    box->SetValue(on);
+    wxCommandEvent checked(wxEVT_CHECKBOX, id);
+    checked.SetInt(on);
+    checked.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(checked);
 }
 
 // In a record picker: the row of its list 3540 whose first column reads name, then OK; Cancel
