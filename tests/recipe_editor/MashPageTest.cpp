@@ -70,7 +70,7 @@ TEST_F(MashPage, NewStepsArePresetFromTheRecipeAndTheProfile) {
     ASSERT_TRUE(Steps().IsTable());
     ASSERT_EQ(Steps().TableSize(), 0);
     mash.SetDouble(MashField::TunSpecificHeat, 0.3);
-    SetCheck(m_page, R::EquipAdjust, true);
+    testsupport::Check(m_page, R::EquipAdjust, true);
     mash.SetDouble(MashField::FirstStepAddition, 32);
 
     struct Source {
@@ -97,7 +97,7 @@ TEST_F(MashPage, NewStepsArePresetFromTheRecipeAndTheProfile) {
 
     // Without the tun in the mash, a step learns no tun weight.
     EXPECT_GT(m_mashAtAdd.GetDouble(MashField::TunWeight), 0);
-    SetCheck(m_page, R::EquipAdjust, false);
+    testsupport::Check(m_page, R::EquipAdjust, false);
     EXPECT_DOUBLE_EQ(AddStep(170).GetDouble(Step::TunWeight), 0);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
-// The recipe window of the ingredient fixture, shown on one of its later pages, and the user's
-// hands on that page's check boxes.
+// The recipe window of the ingredient fixture, shown on one of its later pages: pages shown and
+// built again as a user's switching builds them, a mash step of water, the enabled controls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
-#include <wx/checkbox.h>
 
 #include "brewing/MashSchema.h"
 #include "brewing/MashStepSchema.h"
@@ -44,16 +43,6 @@ protected:
         Idle();
         OpenWindow(NewRecipe(type));
         return ShowPage(pageId);
-    }
-    // The user sets a check box of the pane; its change event reaches the pane's update.
-    static void SetCheck(wxWindow* parent, int id, bool on) {
-        auto* box = dynamic_cast<wxCheckBox*>(SPanel::FindControl(parent, id));
-        ASSERT_NE(box, nullptr) << id;
-        box->SetValue(on);
-        wxCommandEvent checked(wxEVT_CHECKBOX, id);
-        checked.SetInt(on);
-        checked.SetEventObject(box);
-        box->GetEventHandler()->ProcessEvent(checked);
     }
     // The ids of the pane's direct children that are enabled, in ascending order.
     static std::vector<int> EnabledChildren(wxWindow* pane) {

@@ -48,7 +48,7 @@ protected:
             if (!pane) return static_cast<int>(SPanel::kCancelId);
             for (size_t ion = 0; ion < targets.size(); ++ion)
                 TypeInto(pane, R::TargetCa + static_cast<int>(ion), wxString::Format("%g", targets[ion]));
-            if (withoutChalk) SetCheck(pane, R::MatchWithoutSixthSalt, true);
+            if (withoutChalk) testsupport::Check(pane, R::MatchWithoutSixthSalt, true);
             return answer;
         });
         water_match::OnMatchWaterProfile(kMatchProfile, page, &Working());

@@ -85,7 +85,7 @@ TEST_F(WaterPage, ListsShowWatersAndMashSaltsOfTheOneIngredientTable) {
 TEST_F(WaterPage, SaltCommandsOfferToCountIgnoredAgentsAndGoOn) {
     for (int answer : {MessageBoxStyle::No, MessageBoxStyle::Yes}) {
         SCOPED_TRACE(answer);
-        SetCheck(m_page, R::IgnoreWaterAgents, true);
+        testsupport::Check(m_page, R::IgnoreWaterAgents, true);
         const size_t before = Items().size();
         Answers().Press(answer);
         PressAndPick(kAddAgent, "Gypsum", m_page);
@@ -129,7 +129,7 @@ TEST_F(WaterPage, SpargeSaltsFollowTheBoilFlag) {
     m_page = Reshow(water_page::kPageTemplate);
     ASSERT_TRUE(water_page::HasSpargeWater(Working()));
     for (bool toBoil : {true, false}) {
-        SetCheck(m_page, R::SaltAgentsToBoil, toBoil);
+        testsupport::Check(m_page, R::SaltAgentsToBoil, toBoil);
         EXPECT_EQ(spargeSalt.GetInt(MiscField::Use), toBoil ? kBoilUse : kSpargeUse);
         EXPECT_EQ(mashSalt.GetInt(MiscField::Use), kMashUse);
         EXPECT_EQ(acid.GetInt(MiscField::Use), kSpargeUse);

@@ -95,7 +95,7 @@ TEST_F(YeastPage, TheSecondStepComesAndGoesWithItsFlag) {
     EXPECT_FALSE(Has(R::StarterSize2));
     for (bool on : {true, false}) {
         SCOPED_TRACE(on);
-        testsupport::Tick(Page(), R::SecondStarterStep, on);
+        testsupport::Check(Page(), R::SecondStarterStep, on);
         Idle();
         for (int id : {R::StarterSize2, R::StarterGravity2, R::StarterDme2, R::SecCellsStarter}) EXPECT_EQ(Has(id), on) << id;
     }

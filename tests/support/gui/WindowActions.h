@@ -45,15 +45,15 @@ inline void Choose(wxWindow* parent, int id, int selection) {
     choice->GetEventHandler()->ProcessEvent(chosen);
 }
 
-// The user ticks or clears a check box of the pane.
-inline void Tick(wxWindow* parent, int id, bool on) {
+// The user sets a check box of the pane; its change event reaches the pane's update.
+inline void Check(wxWindow* parent, int id, bool on) {
     auto* box = dynamic_cast<wxCheckBox*>(SPanel::FindControl(parent, id));
     ASSERT_NE(box, nullptr) << id;
     box->SetValue(on);
-    wxCommandEvent ticked(wxEVT_CHECKBOX, id);
-    ticked.SetInt(on ? 1 : 0);
-    ticked.SetEventObject(box);
-    box->GetEventHandler()->ProcessEvent(ticked);
+    wxCommandEvent checked(wxEVT_CHECKBOX, id);
+    checked.SetInt(on);
+    checked.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(checked);
 }
 
 // In a record picker: the row of its list 3540 whose first column reads name, then OK; Cancel
