@@ -236,7 +236,7 @@ void BM_BrewStepsPaneUpdate(benchmark::State& state) {
     window->Destroy();
     recipe.Delete();
 }
-BENCHMARK(BM_BrewStepsPaneUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_BrewStepsPaneUpdate)->Unit(benchmark::kMicrosecond);
 
 // 2,000 readings, one every ten minutes through a two-week profile, drawn over it.
 void BM_ShowReadingsOnAgeGraph(benchmark::State& state) {
@@ -263,7 +263,7 @@ void BM_ShowReadingsOnAgeGraph(benchmark::State& state) {
     graph->Destroy();
     recipe.Delete();
 }
-BENCHMARK(BM_ShowReadingsOnAgeGraph)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ShowReadingsOnAgeGraph)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
