@@ -283,7 +283,7 @@ void BM_BrewStepsPaneUpdate(benchmark::State& state) {
     window->Destroy();
     recipe.Delete();
 }
-BENCHMARK(BM_BrewStepsPaneUpdate)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_BrewStepsPaneUpdate)->Unit(benchmark::kMicrosecond);
 
 // 2,000 readings, one every ten minutes through a two-week profile, drawn over it.
 void BM_ShowReadingsOnAgeGraph(benchmark::State& state) {
@@ -310,7 +310,8 @@ void BM_ShowReadingsOnAgeGraph(benchmark::State& state) {
     graph->Destroy();
     recipe.Delete();
 }
-BENCHMARK(BM_ShowReadingsOnAgeGraph)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ShowReadingsOnAgeGraph)->Unit(benchmark::kMicrosecond);
+
 // The style picker over 2,000 styles, answered with its first row, up to the recipe showing the
 // style it took.
 void BM_ChooseStyle(benchmark::State& state) {
