@@ -139,6 +139,13 @@ TEST_F(ExchangeJsonTest, ListsKeepTheirOrderAndSkipWhatIsNoObject) {
     EXPECT_EQ(second.GetInt(Fid::CloudId), 8);
     table.Delete();
 
+    // A list longer than any exchange's is read up to the bound.
+    std::string many = "[";
+    for (int i = 0; i < kMaxExchangeRecords + 5; ++i) many += i ? ",{}" : "{}";
+    BData bounded(&Db(), JsonToRecords(Parsed(many + "]"), Db(), H::TypeId, true));
+    EXPECT_EQ(bounded.TableSize(), kMaxExchangeRecords);
+    bounded.Delete();
+
     EXPECT_EQ(JsonToRecords(Parsed("{}"), Db(), H::TypeId, true), 0);
     EXPECT_EQ(JsonToRecords(Parsed("[]"), Db(), 424242, true), 0);
 }
