@@ -1,6 +1,9 @@
 // The Cloud table kept in step with the service's list of the account's recipes: new and changed
 // recipes are fetched, the ones the service no longer lists are deleted.
 #include "cloud/CloudClient.h"
+
+#include <unordered_map>
+
 #include "cloud/CloudRecipeReading.h"
 #include "cloud/CloudSchemas.h"
 #include "cloud/CloudSettings.h"
@@ -27,21 +30,28 @@ size_t CloudClient::ReadRecipeList(CloudRequest& request) {
 
 void CloudClient::SyncRecipeList(CloudRequest& request) {
     BData root(m_db, m_db->GetTable(CloudField::TypeId));
+    // The first item of each service id, as a search of the table in order finds it.
+    std::unordered_map<int, int> firstById;
     for (int item : root.TableItems()) {
         BData entry(m_db, item);
         if (!entry.IsTable()) entry.SetInt(CloudSchemaField::Seen, 0);
+        if (entry.HasField(CloudField::ServerId)) firstById.emplace(entry.GetInt(CloudField::ServerId), item);
     }
     for (size_t i = 0; i < request.ids.size(); ++i) {
-        const int found = root.FindItemByInt(CloudField::ServerId, request.ids[i]);
-        if (!found) {
+        const auto found = firstById.find(request.ids[i]);
+        if (found == firstById.end()) {
             FetchNewRecipe(request.ids[i]);
             continue;
         }
-        BData entry(m_db, found);
+        BData entry(m_db, found->second);
         if (entry.IsTable()) continue;
         entry.SetInt(CloudSchemaField::Seen, 1);
         // Compared as the service wrote it: a text differing in letter case alone is a change.
-        if (entry.GetStringValue(CloudField::ServerTime) != request.texts[i]) RefetchRecipe(found, request.ids[i]);
+        if (entry.GetStringValue(CloudField::ServerTime) != request.texts[i]) {
+            RefetchRecipe(found->second, request.ids[i]);
+            // Out of the table now: a later mention of the id finds it no more.
+            firstById.erase(found);
+        }
     }
     RemoveUnseenRecipes();
 }

@@ -98,6 +98,7 @@ void BM_FetchedRecipeOfFortyIngredients(benchmark::State& state) {
         CloudRequest request(6, "/GetRecipe.php");
         request.db = &db;
         request.recordId = entry.GetId();
+        request.recordLosses = db.RecordsLost(entry.GetId());
         request.replyPath = replyPath;
         request.OpenReply();
         client.OnGetRecipe(request);
