@@ -47,7 +47,7 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         // The recipe tool dialogs: headings, the colour note, the conversion grain's picker and
         // edit button, and what the document's tool steps read.
         {6746, S}, {6747, S}, {6748, S}, {6749, S}, {6750, S}, {6751, S}, {6752, S}, {6753, S}, {6754, S},
-        {6755, S}, {8535, S}, {7474, M}, {7473, M}, {7406, M}, {8524, S}, {8533, S}, {8476, O}, {8300, O},
+        {6755, S}, {8535, S}, {7474, M}, {7473, M}, {8524, S}, {8533, S}, {8476, O}, {8300, O},
         {8301, O},
         // The mash page: its headings, the step buttons, the acid commands.
         {8062, S}, {8064, S}, {8065, S}, {8066, S}, {9377, S}, {9384, S}, {9718, S},
@@ -62,9 +62,9 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {8823, M}, {8847, M},
         // The brew-day page: the copy question and its caption, the section headings, the buttons, the
         // reading dialog's title and refractometer, the graph's gravity unit.
-        {9143, S}, {8246, S}, {6543, S}, {8060, S}, {8061, S}, {8063, S}, {8127, S}, {8128, S}, {8132, S},
+        {9143, S}, {6543, S}, {8060, S}, {8061, S}, {8063, S}, {8127, S}, {8128, S}, {8132, S},
         {8134, S}, {8457, S}, {9362, S}, {9528, S}, {9659, S}, {9660, S}, {9002, S}, {9003, S},
-        {9142, M}, {9160, M}, {9358, M}, {9359, M}, {9360, M}, {9361, M}, {9500, M}, {8811, M}, {9140, M},
+        {9142, M}, {9160, M}, {9358, M}, {9359, M}, {9360, M}, {9361, M}, {9500, M},
         {7515, O},
         // The readings list's column names.
         {9471, F}, {9472, F},
@@ -77,9 +77,9 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         {10130, S}, {10053, M}, {10092, M},
         // The yeast page: its headings, the mead notes, the nutrient button and its report.
         {8171, S}, {8172, S}, {8173, S}, {8174, S}, {9190, S}, {9621, S}, {9627, S}, {9628, S}, {9629, S},
-        {9643, S}, {9792, S}, {9793, S}, {9794, S}, {9984, S}, {9987, S}, {9994, S}, {8246, S}, {9993, M},
+        {9643, S}, {9792, S}, {9793, S}, {9794, S}, {9984, S}, {9987, S}, {9994, S}, {9993, M},
         // Labels of the volume and yeast figures that the record type knows by their XML names only.
-        {8195, F}, {8151, F}, {8152, F}, {8153, F}, {9982, F}, {8160, F}, {9985, F}, {9986, F},
+        {8151, F}, {8152, F}, {8153, F}, {9982, F}, {8160, F}, {9985, F}, {9986, F},
     };
     return uses;
 }

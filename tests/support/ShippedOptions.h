@@ -11,7 +11,8 @@ namespace testsupport {
 // Runs a test on the options the program really starts with: Corekit::Init builds them from
 // the shipped Res.xml (the test run points the resources folder at the source tree and the
 // application-data folder into the build tree). Init runs once per process; each test gets
-// the shipped options record back as the library's options, whatever an earlier test set.
+// the shipped options record back as the library's options, with the values Init gave it,
+// whatever an earlier test set.
 class ShippedOptionsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -19,15 +20,23 @@ protected:
         SetMessageBoxHook([](const wxString&, const wxString&, int) { return 4; });
         Corekit::Init("Kettlewise3");
         SetMessageBoxHook(nullptr);
+        // The shipped record is one for the process: a copy of its first values resets it.
+        if (Corekit::Get().m_opts && !PristineOptions()) PristineOptions() = Corekit::Get().m_opts->GetOptions().Duplicate();
     }
     void SetUp() override {
         ASSERT_NE(Corekit::Get().m_opts, nullptr) << "the shipped resources did not load";
         m_saved = Corekit::GetOptions();
-        Corekit::GetOptions() = Corekit::Get().m_opts->GetOptions();
+        BData& shipped = Corekit::Get().m_opts->GetOptions();
+        shipped.CopyFrom(PristineOptions());
+        Corekit::GetOptions() = shipped;
     }
     void TearDown() override { Corekit::GetOptions() = m_saved; }
 
 private:
+    static int& PristineOptions() {
+        static int handle = 0;
+        return handle;
+    }
     BData m_saved;
 };
 

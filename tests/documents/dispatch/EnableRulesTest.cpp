@@ -53,7 +53,9 @@ TEST_F(EnableRulesTest, TheArchiveDeletesAndCopiesItsSelectionButNeverCuts) {
     SView* archive = OpenList(OpenViewId::Archive);
     const int entry = Db().NewRecordById(ArchiveField::TypeId);
     const auto selected = [&] { return WithSelection(ViewCommand(0, archive), entry, 1); };
-    const auto nothing = [&] { return ViewCommand(0, archive); };
+    // The list may hold entries of its own (the first start archives the sample recipes) and
+    // selects its first row; with nothing selected the command names no item.
+    const auto nothing = [&] { return WithSelection(ViewCommand(0, archive), 0, 0); };
     // delete 7370, cut, copy, delete 5034
     EXPECT_EQ(MarksOf({7370, 7366, 7367, 5034}, selected), "+.+.");
     EXPECT_EQ(MarksOf({7370, 7366, 7367, 5034}, nothing), "....");
