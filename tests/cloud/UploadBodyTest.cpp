@@ -142,18 +142,19 @@ TEST_F(UploadBodyTest, TheBodyFileIsPrivateWhileSentAndGoneAfterwards) {
         const wxString working = m_working;
         account->Serve("/AddRecipe.php", [&, reply = std::string(c.reply)](const auto&) {
             const auto bodies = UploadBodies(working);
-            bodiesWhileSent = static_cast<int>(bodies.size());
             struct stat info {};
             if (bodies.size() == 1 && ::lstat(bodies[0].fn_str(), &info) == 0 && S_ISREG(info.st_mode))
                 modeWhileSent = static_cast<int>(info.st_mode & 0777);
+            // Set last: the test reads the mode once it sees the count.
+            bodiesWhileSent = static_cast<int>(bodies.size());
             for (int i = 0; i < 2000 && !release; ++i) std::this_thread::sleep_for(2ms);
             return testsupport::Reply{200, reply};
         });
         ASSERT_TRUE(client->IsLoggedIn() || LogIn());
         ASSERT_TRUE(doc->UploadRecipe(&doc->GetDb(), NewEntry().GetId()));
         ASSERT_TRUE(PollUntil([&] { return bodiesWhileSent >= 0; }));
-        EXPECT_EQ(bodiesWhileSent, 1);
-        EXPECT_EQ(modeWhileSent, 0600);
+        EXPECT_EQ(bodiesWhileSent.load(), 1);
+        EXPECT_EQ(modeWhileSent.load(), 0600);
         release = true;
         switch (c.end) {
             case BodyFileCase::Handled:
