@@ -45,10 +45,9 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         // The picture buttons and their open-file dialog.
         {7864, M}, {7865, M}, {7362, M}, {7866, S},
         // The recipe tool dialogs: headings, the colour note, the conversion grain's picker and
-        // edit button, and what the document's tool steps read.
+        // edit button.
         {6746, S}, {6747, S}, {6748, S}, {6749, S}, {6750, S}, {6751, S}, {6752, S}, {6753, S}, {6754, S},
-        {6755, S}, {8535, S}, {7474, M}, {7473, M}, {8524, S}, {8533, S}, {8476, O}, {8300, O},
-        {8301, O},
+        {6755, S}, {8535, S}, {7474, M}, {7473, M},
         // The mash page: its headings, the step buttons, the acid commands.
         {8062, S}, {8064, S}, {8065, S}, {8066, S}, {9377, S}, {9384, S}, {9718, S},
         {7433, M}, {7436, M}, {7437, M}, {7438, M}, {7439, M}, {9910, M}, {9911, M},
