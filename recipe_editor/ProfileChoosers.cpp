@@ -19,17 +19,17 @@
 #include "corekit/ui/SPanel.h"
 #include "documents/KWDocument.h"
 #include "recipe/RecipeSchema.h"
+#include "recipe_editor/BrewDayPage.h"
 #include "recipe_editor/IngredientList.h"
 #include "recipe_editor/RecipeRules.h"
 #include "recipe_editor/RecipeWindow.h"
+#include "recipe_editor/ToolDialogs.h"
 
 namespace profile_choosers {
 namespace {
 namespace R = RecipeField;
 constexpr double kPickerAmount = 640;  // read by Misc pickers only
 constexpr int kIncompatibleEquipmentText = 9883;
-constexpr int kBrewDayPage = 9140;
-constexpr int kScaleDialog = 7470, kConvertDialog = 7471;
 
 struct ProfileKind {
     LibraryPick pick;
@@ -175,8 +175,9 @@ void AttachProfileChoosers() {
     Attach(design, kMashChooser);
     Attach(design, kFermentationChoosers);
     Attach(FindDialogTemplate(recipe_window::kMashPage), kMashChooser);
-    Attach(FindDialogTemplate(kBrewDayPage), kFermentationChoosers);
-    for (int dialogId : {kScaleDialog, kConvertDialog}) Attach(FindDialogTemplate(dialogId), kEquipmentChooser);
+    Attach(FindDialogTemplate(brew_day::kTemplate), kFermentationChoosers);
+    for (int dialogId : {tool_dialogs::kScaleDialog, tool_dialogs::kConvertDialog})
+        Attach(FindDialogTemplate(dialogId), kEquipmentChooser);
 }
 
 }  // namespace profile_choosers
