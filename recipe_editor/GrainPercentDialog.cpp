@@ -17,10 +17,12 @@ namespace {
 namespace G = GrainAdjField;
 constexpr int kButton = 8071, kNoGrainText = 8079;
 constexpr amount_shares::GridTexts kTexts{8075, 8077, 8078, 8076};
-}  // namespace
 
+// The percents of the rows in use added up.
 double GrainAdjTotal(BData& record) { return amount_shares::ShareTotal(record, G::RowsInUse); }
 
+// A row's weight: the total weight times the row's percent over the total percent. Shares
+// adding up to 1 or less are fractions of the total weight.
 double GrainAdjAmount(BData& record, int fieldId) {
     const double total = GrainAdjTotal(record);
     const double divisor = total > 1 ? total : 1;
@@ -31,6 +33,7 @@ wxSizer* GrainPercentLayout(SPanel* pane, BData* record, int) {
     return amount_shares::RowsLayout(pane, record, kTexts, G::RowsInUse, 0, {G::TotalPct, G::TotalWeight});
 }
 
+// Button 8071: says so when the recipe has no grain weight; else lists the first 40 grains.
 bool OnGrainPercentages(int, SPanel* pane, BData* recipe) {
     if (!pane || !recipe) return true;
     const double weight = recipe->GetDouble(RecipeField::GrainWeight);
@@ -55,6 +58,7 @@ bool OnGrainPercentages(int, SPanel* pane, BData* recipe) {
     });
     return true;
 }
+}  // namespace
 
 void AttachGrainPercentDialog() {
     for (int row = 0; row < G::RowCount; ++row) AttachComputedGetter(G::TypeId, G::Amt(row), GrainAdjAmount);

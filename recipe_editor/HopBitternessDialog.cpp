@@ -16,6 +16,12 @@
 #include "recipe_editor/RecipeWindow.h"
 
 namespace hop_bitterness {
+
+std::vector<double>& HopAmountPerIbu() {
+    static std::vector<double> factors;
+    return factors;
+}
+
 namespace {
 namespace H = HopAdjField;
 constexpr int kButton = 9392, kNoBitternessText = 9388;
@@ -29,15 +35,11 @@ int RowUnit(const BData& hop) {
     const int form = hop.GetInt(HopsField::Form);
     return form == HopForm::Co2Extract || form == HopForm::IsoExtract ? Unit::Ml : OptionId::HopWeightUnit;
 }
-}  // namespace
 
-std::vector<double>& HopAmountPerIbu() {
-    static std::vector<double> factors;
-    return factors;
-}
-
+// The IBUs of the rows in use added up.
 double HopAdjTotal(BData& record) { return amount_shares::ShareTotal(record, H::RowsInUse); }
 
+// A row's amount: its IBUs times its hop's amount per IBU.
 double HopAdjAmount(BData& record, int fieldId) {
     const auto row = static_cast<size_t>((fieldId - H::Amt(0)) / 3);
     const std::vector<double>& factors = HopAmountPerIbu();
@@ -48,6 +50,8 @@ wxSizer* HopIbuLayout(SPanel* pane, BData* record, int) {
     return amount_shares::RowsLayout(pane, record, kTexts, H::RowsInUse, pages::kReadOnly, {H::TotalIbu});
 }
 
+// Button 9392: says so when the recipe has no bitterness; else lists the first 40 hops that
+// give bitterness (the others keep their amounts).
 bool OnHopBitterness(int, SPanel* pane, BData* recipe) {
     HopAmountPerIbu().clear();
     if (!pane || !recipe) return true;
@@ -76,6 +80,7 @@ bool OnHopBitterness(int, SPanel* pane, BData* recipe) {
     });
     return true;
 }
+}  // namespace
 
 void AttachHopBitternessDialog() {
     for (int row = 0; row < H::RowCount; ++row) AttachComputedGetter(H::TypeId, H::Amt(row), HopAdjAmount);
