@@ -9,7 +9,6 @@
 #include "brewing_ui/PickingRecipe.h"
 #include "brewing_ui/ProfilePickers.h"
 #include "corekit/data/BData.h"
-#include "corekit/ui/SDialogTemplate.h"
 #include "corekit/ui/SPanel.h"
 #include "recipe/RecipeAccess.h"
 #include "recipe_editor/IngredientCommands.h"
@@ -18,18 +17,25 @@
 
 namespace picker_buttons {
 namespace {
-// Each ingredient type's picker template and the ids of its three buttons.
+// Each ingredient type's picker template, the ids of its three buttons and its type.
 struct Picker {
-    int pickerTemplate, addToRecipe, newIngredient, addOns;
-    SDialogTemplateFunc onNew, showAddOns;
+    int pickerTemplate, addToRecipe, newIngredient, addOns, typeId;
 };
 constexpr Picker kPickers[] = {
-    {7444, 9419, 9873, 9863, OnNewGrain, ShowGrainAddOns}, {7445, 9418, 9872, 9862, OnNewHops, ShowHopsAddOns},
-    {7452, 9421, 9876, 9866, OnNewMisc, ShowMiscAddOns},   {7447, 9422, 9875, 9864, OnNewWater, ShowWaterAddOns},
-    {7446, 9420, 9874, 9865, OnNewYeast, ShowYeastAddOns},
+    {7444, 9419, 9873, 9863, GrainField::TypeId}, {7445, 9418, 9872, 9862, HopsField::TypeId},
+    {7452, 9421, 9876, 9866, MiscField::Type},    {7447, 9422, 9875, 9864, WaterField::Type},
+    {7446, 9420, 9874, 9865, YeastField::TypeId},
 };
-}  // namespace
 
+// The ingredient type whose button of that kind has the id; 0 for none.
+int TypeOfButton(int controlId, int Picker::*button) {
+    for (const Picker& picker : kPickers)
+        if (picker.*button == controlId) return picker.typeId;
+    return 0;
+}
+
+// A copy of the picker's record goes into the picking recipe as one undo step; a water also
+// offers its salts. Without a live picking recipe and its pane nothing is added.
 bool OnAddToRecipe(int, SPanel* picker, BData* record) {
     if (!picker || !record) return true;
     picker->TransferData(true);
@@ -46,23 +52,21 @@ bool OnAddToRecipe(int, SPanel* picker, BData* record) {
     return true;
 }
 
-bool ShowGrainAddOns(int, SPanel* picker, BData*) { return pages::ShowAddOnsAndReload(picker, GrainField::TypeId); }
-bool ShowHopsAddOns(int, SPanel* picker, BData*) { return pages::ShowAddOnsAndReload(picker, HopsField::TypeId); }
-bool ShowMiscAddOns(int, SPanel* picker, BData*) { return pages::ShowAddOnsAndReload(picker, MiscField::Type); }
-bool ShowWaterAddOns(int, SPanel* picker, BData*) { return pages::ShowAddOnsAndReload(picker, WaterField::Type); }
-bool ShowYeastAddOns(int, SPanel* picker, BData*) { return pages::ShowAddOnsAndReload(picker, YeastField::TypeId); }
+// The add-on list and a new library ingredient of the type of the picker the button is in.
+bool OnShowAddOns(int controlId, SPanel* picker, BData*) {
+    return pages::ShowAddOnsAndReload(picker, TypeOfButton(controlId, &Picker::addOns));
+}
 
-bool OnNewGrain(int, SPanel* picker, BData*) { return pages::NewProfileFromPicker(picker, GrainField::TypeId); }
-bool OnNewHops(int, SPanel* picker, BData*) { return pages::NewProfileFromPicker(picker, HopsField::TypeId); }
-bool OnNewMisc(int, SPanel* picker, BData*) { return pages::NewProfileFromPicker(picker, MiscField::Type); }
-bool OnNewWater(int, SPanel* picker, BData*) { return pages::NewProfileFromPicker(picker, WaterField::Type); }
-bool OnNewYeast(int, SPanel* picker, BData*) { return pages::NewProfileFromPicker(picker, YeastField::TypeId); }
+bool OnNewIngredient(int controlId, SPanel* picker, BData*) {
+    return pages::NewProfileFromPicker(picker, TypeOfButton(controlId, &Picker::newIngredient));
+}
+}  // namespace
 
 void AttachPickerButtons() {
     for (const Picker& picker : kPickers) {
         pages::AttachHandler(picker.pickerTemplate, picker.addToRecipe, OnAddToRecipe);
-        pages::AttachHandler(picker.pickerTemplate, picker.newIngredient, picker.onNew);
-        pages::AttachHandler(picker.pickerTemplate, picker.addOns, picker.showAddOns);
+        pages::AttachHandler(picker.pickerTemplate, picker.newIngredient, OnNewIngredient);
+        pages::AttachHandler(picker.pickerTemplate, picker.addOns, OnShowAddOns);
     }
 }
 

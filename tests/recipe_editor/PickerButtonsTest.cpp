@@ -232,6 +232,25 @@ TEST_F(PickerButtons, ANewLibraryIngredientJoinsTheLibraryOnlyOnOk) {
     }
 }
 
+// Every picker's new-ingredient button opens the page of its own ingredient type, titled with
+// the type's Short Name.
+TEST_F(PickerButtons, EachNewIngredientButtonOpensItsTypesPage) {
+    for (const Picker& picker : kPickers) {
+        SCOPED_TRACE(picker.libraryItem);
+        int pageId = 0;
+        wxString title;
+        InPicker(
+            picker, [&](SPanel* pane) { testsupport::Click(pane, picker.newIngredient); },
+            [&](wxDialog& dialog) {
+                pageId = dialog.GetId();
+                title = dialog.GetTitle();
+                return int{SPanel::kCancelId};
+            });
+        EXPECT_EQ(pageId, picker.typeId);
+        EXPECT_EQ(title, ResourceShortName(picker.typeId));
+    }
+}
+
 // Each add-on button shows the add-on list of its ingredient type's library; what it installs
 // is in the pick list straight after.
 TEST_F(PickerButtons, TheAddOnButtonShowsItsLibrarysAddOnsAndReloads) {
