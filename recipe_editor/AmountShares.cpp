@@ -92,11 +92,12 @@ std::unique_ptr<UndoRecord> SavedAmountsStep(int commandId, const BData& recipe,
 }
 
 void RunShareDialog(SPanel* pane, BData* recipe, BData& scratch, std::unique_ptr<UndoRecord> step,
-                    const std::function<void()>& apply) {
+                    std::vector<BData>& ingredients, int amountId) {
     const int typeId = scratch.GetSchemaId();
     if (scratch.EditInDialog(pane, typeId, ResourceShortName(typeId), false)) {
         PushUndo(pane, step.release());
-        apply();
+        for (int row = 0; row < static_cast<int>(ingredients.size()); ++row)
+            ingredients[row].SetDouble(amountId, scratch.GetDouble(Row::Amt(row)));
         ingredient_list::RefreshRecipePanel(pane, recipe);
     }
     scratch.Delete();

@@ -38,9 +38,10 @@ std::unique_ptr<UndoRecord> SavedAmountsStep(int commandId, const BData& recipe,
                                              int amountId);
 
 // Shows the scratch record in its type's template under the type's Short Name. On OK the pane
-// takes the step, apply sets the amounts and the recipe is recalculated and shown again; on
-// Cancel the step is dropped. The scratch record is freed either way and the list has the focus.
+// takes the step, each ingredient's amountId takes its row's computed amount and the recipe is
+// recalculated and shown again; on Cancel the step is dropped. The scratch record is freed either
+// way and the list has the focus.
 void RunShareDialog(SPanel* pane, BData* recipe, BData& scratch, std::unique_ptr<UndoRecord> step,
-                    const std::function<void()>& apply);
+                    std::vector<BData>& ingredients, int amountId);
 
 }  // namespace amount_shares

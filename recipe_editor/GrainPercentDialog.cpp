@@ -52,10 +52,7 @@ bool OnGrainPercentages(int, SPanel* pane, BData* recipe) {
     }
     shares.SetInt(G::RowsInUse, static_cast<int>(grains.size()));
     shares.SetDouble(G::TotalWeight, weight);
-    amount_shares::RunShareDialog(pane, recipe, shares, std::move(step), [&] {
-        for (int row = 0; row < static_cast<int>(grains.size()); ++row)
-            grains[row].SetDouble(GrainField::Amount, shares.GetDouble(G::Amt(row)));
-    });
+    amount_shares::RunShareDialog(pane, recipe, shares, std::move(step), grains, GrainField::Amount);
     return true;
 }
 }  // namespace

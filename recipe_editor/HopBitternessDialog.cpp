@@ -74,10 +74,7 @@ bool OnHopBitterness(int, SPanel* pane, BData* recipe) {
         HopAmountPerIbu().push_back(hop.GetDouble(HopsField::Amount) / ibu);
     }
     shares.SetInt(H::RowsInUse, static_cast<int>(hops.size()));
-    amount_shares::RunShareDialog(pane, recipe, shares, std::move(step), [&] {
-        for (int row = 0; row < static_cast<int>(hops.size()); ++row)
-            hops[row].SetDouble(HopsField::Amount, shares.GetDouble(H::Amt(row)));
-    });
+    amount_shares::RunShareDialog(pane, recipe, shares, std::move(step), hops, HopsField::Amount);
     return true;
 }
 }  // namespace
