@@ -71,6 +71,20 @@ TEST_F(ProfileGraphs, MashAndAgeCurvesReachTheGraph) {
     EXPECT_TRUE(graph.x.empty());
 }
 
+// Graph sizes are given for a normal display: larger displays scale them, smaller ones keep them.
+TEST(ScaledGraphSize, GrowsOnlyOnLargerDisplays) {
+    const int shippedScale = Corekit::Get().m_scale;
+    const struct {
+        int scale;
+        wxSize expected;
+    } cases[] = {{750, {350, 225}}, {1000, {350, 225}}, {1250, {437, 281}}, {2000, {700, 450}}};
+    for (const auto& c : cases) {
+        Corekit::Get().m_scale = c.scale;
+        EXPECT_EQ(ScaledGraphSize(350, 225), c.expected) << c.scale;
+    }
+    Corekit::Get().m_scale = shippedScale;
+}
+
 using MashStepDialog = ProfilePagesTest;
 
 // The infusion temperature of a step follows its type: a first infusion without water is at
