@@ -1,6 +1,5 @@
 // The mash graph, the step dialog's update, and the mash editor's step list, buttons and
 // sparge rules.
-#include <wx/checkbox.h>
 #include <wx/dialog.h>
 
 #include "ProfilePagesFixture.h"
@@ -174,15 +173,7 @@ protected:
         activated.SetEventObject(list);
         list->GetEventHandler()->ProcessEvent(activated);
     }
-    static void Check(SPanel* pane, int id, bool on) {
-        auto* check = dynamic_cast<wxCheckBox*>(SPanel::FindControl(pane, id));
-        ASSERT_NE(check, nullptr) << id;
-        check->SetValue(on);
-        wxCommandEvent clicked(wxEVT_CHECKBOX, id);
-        clicked.SetInt(on);
-        clicked.SetEventObject(check);
-        check->GetEventHandler()->ProcessEvent(clicked);
-    }
+    static void Check(SPanel* pane, int id, bool on) { testsupport::Check(pane, id, on); }
 };
 
 // Every edit of the step list as the user makes it: the table keeps the brewer's order, the
