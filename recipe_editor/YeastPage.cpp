@@ -5,7 +5,6 @@
 #include "brewing_ui/PageParts.h"
 #include "corekit/data/BDb.h"
 #include "corekit/data/BFilter.h"
-#include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/ui/CommandButtons.h"
 #include "corekit/ui/SListCtrl.h"
@@ -104,7 +103,7 @@ void AddMeadRows(wxSizer* box, SPanel* pane, BData* recipe) {
     auto* method = new wxBoxSizer(wxHORIZONTAL);
     PlaceGrid(method, pane, recipe, kMethodHeading, {R::MeadMethod, R::YeastFactor});
     auto notes = pages::List(kNotesHeading);
-    for (int id : kMeadNotes) notes->AddItem(0, ResourceText(id).wc_str(), 0, SGroup::Label, 0, nullptr, 0, 0);
+    for (int id : kMeadNotes) pages::AddLabel(*notes, id);
     pages::Place(method, *notes, pane, recipe);
     box->Add(method, 0, wxEXPAND, 0);
 
