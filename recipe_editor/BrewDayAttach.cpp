@@ -27,9 +27,9 @@ void Attach(int templateId, SDialogTemplate::LayoutCallback layout, SDialogTempl
 void AttachBrewStepsPage() {
     using namespace brew_steps;
     Attach(kTemplate, BrewStepsPaneLayout, BrewStepsPaneUpdate,
-           {{kStartMash, OnStartMashTimer}, {kPauseMash, OnPauseMashTimer}, {kResetMash, OnResetMashTimer},
-            {kSetMash, OnSetMashTimer},     {kStartBoil, OnStartBoilTimer}, {kPauseBoil, OnPauseBoilTimer},
-            {kResetBoil, OnResetBoilTimer}, {kSetBoil, OnSetBoilTimer}});
+           {{kStartMash, OnStartTimer}, {kPauseMash, OnPauseTimer}, {kResetMash, OnResetTimer}, {kSetMash, OnSetTimer},
+            {kStartBoil, OnStartTimer}, {kPauseBoil, OnPauseTimer}, {kResetBoil, OnResetTimer},
+            {kSetBoil, OnSetTimer}});
 }
 
 // The carbonation and ageing profile buttons of the page get their handlers from the profile
