@@ -1,5 +1,6 @@
 #include "recipe_editor/BrewDayAttach.h"
 
+#include "brewing_ui/PageParts.h"
 #include "corekit/data/BAttach.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "recipe/RecipeSchema.h"
@@ -17,11 +18,8 @@ struct Handler {
 
 void Attach(int templateId, SDialogTemplate::LayoutCallback layout, SDialogTemplate::UpdateCallback update,
             std::initializer_list<Handler> handlers) {
-    SDialogTemplate* page = FindDialogTemplate(templateId);
-    if (!page) return;
-    page->layoutCallback = layout;
-    page->updateCallback = update;
-    for (const Handler& entry : handlers) page->AddHandler(entry.controlId, entry.handler);
+    pages::AttachPage(templateId, layout, update);
+    for (const Handler& entry : handlers) pages::AttachHandler(templateId, entry.controlId, entry.handler);
 }
 
 void AttachBrewStepsPage() {
