@@ -11,7 +11,6 @@
 #include "brewing_ui/RecordPages.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "corekit/ui/CommandButtons.h"
 #include "corekit/ui/SGraph.h"
 #include "corekit/ui/SListCtrl.h"
@@ -31,13 +30,6 @@ SListCtrl* StepList(wxWindow* window) { return dynamic_cast<SListCtrl*>(SPanel::
 
 BData StepTable(const BData& mash) { return BData(mash.GetDb(), mash.GetInt(Steps)); }
 
-// The graph keeps its size in pixels of a normal display; larger displays scale it.
-wxSize GraphSize() {
-    const int scale = Corekit::Get().m_scale;
-    if (scale <= 1000) return {kGraphWidth, kGraphHeight};
-    return {kGraphWidth * scale / 1000, kGraphHeight * scale / 1000};
-}
-
 wxSizer* EditorLayout(SPanel* pane, BData* mash, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
     wxSizer* top = pages::IconRow(pane, TypeId);
@@ -55,7 +47,8 @@ wxSizer* EditorLayout(SPanel* pane, BData* mash, int) {
     pages::AddFields(*grain, {GrainWeight, DecoctionTemp, Ph});
     pages::Place(column, *grain, pane, mash);
     middle->Add(column, 0, wxEXPAND, 0);
-    middle->Add(new SGraph(pane, kGraph, wxDefaultPosition, GraphSize()), 1, wxEXPAND | wxALL, 2);
+    middle->Add(new SGraph(pane, kGraph, wxDefaultPosition, ScaledGraphSize(kGraphWidth, kGraphHeight)), 1,
+                wxEXPAND | wxALL, 2);
     box->Add(middle, 0, wxEXPAND, 0);
 
     if (wxSizer* list = mash->CreateFieldControl(pane, Steps, 0, nullptr)) {

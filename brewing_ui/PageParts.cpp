@@ -50,6 +50,10 @@ void AddFields(SGroup& group, std::initializer_list<int> fieldIds, int parameter
     for (int id : fieldIds) group.AddItem(id, L"", 0, SGroup::DataField, parameter, nullptr, 0, 0);
 }
 
+void AddLabel(SGroup& group, int textRid) {
+    group.AddItem(0, ResourceText(textRid).wc_str(), 0, SGroup::Label, 0, nullptr, 0, 0);
+}
+
 void Place(wxSizer* box, const SGroup& group, SPanel* pane, BData* record, int proportion) {
     box->Add(group.CreateSizer(pane, record, 0), proportion, wxEXPAND | wxALL, kGap);
 }

@@ -29,6 +29,8 @@ std::unique_ptr<SGroup> Grid(int headingRid, int orientation = wxVERTICAL);
 // A list group (one item after the other) headed by the string of headingRid; 0: no heading.
 std::unique_ptr<SGroup> List(int headingRid, int orientation = wxVERTICAL);
 void AddFields(SGroup& group, std::initializer_list<int> fieldIds, int parameter = 0);
+// A label item showing the string of textRid.
+void AddLabel(SGroup& group, int textRid);
 // The group's controls added to box; proportion 1 lets it take the box's spare room.
 void Place(wxSizer* box, const SGroup& group, SPanel* pane, BData* record, int proportion = 0);
 // A horizontal row: the 48-pixel icon of iconRid and a 2-pixel spacer when the icon loads.

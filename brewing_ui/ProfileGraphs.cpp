@@ -2,6 +2,7 @@
 
 #include "brewing/AgeSchema.h"
 #include "brewing/MashSchema.h"
+#include "corekit/services/Corekit.h"
 #include "corekit/ui/SGraph.h"
 
 void FillMashGraph(const BData& mash, SGraph& graph) {
@@ -30,4 +31,10 @@ void FillAgeGraph(BData& age, SGraph& graph) {
     graph.yStep = data.yGridStep;
     graph.SetTitle(data.title);
     graph.SetData(days, temperatures, colours);
+}
+
+wxSize ScaledGraphSize(int width, int height) {
+    const int scale = Corekit::Get().m_scale;
+    if (scale <= 1000) return {width, height};
+    return {width * scale / 1000, height * scale / 1000};
 }

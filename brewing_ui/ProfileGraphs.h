@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/gdicmn.h>
+
 class BData;
 class SGraph;
 
@@ -11,3 +13,6 @@ class SGraph;
 void FillMashGraph(const BData& mash, SGraph& graph);
 // The stages of a fermentation and aging profile over days, under the graph's title.
 void FillAgeGraph(BData& age, SGraph& graph);
+// A graph's size given in pixels of a normal display; larger displays scale it, smaller ones
+// keep it.
+wxSize ScaledGraphSize(int width, int height);

@@ -1,5 +1,6 @@
 #include "recipe_editor/BrewDayAttach.h"
 
+#include "brewing_ui/PageParts.h"
 #include "corekit/data/BAttach.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "recipe/RecipeSchema.h"
@@ -17,19 +18,16 @@ struct Handler {
 
 void Attach(int templateId, SDialogTemplate::LayoutCallback layout, SDialogTemplate::UpdateCallback update,
             std::initializer_list<Handler> handlers) {
-    SDialogTemplate* page = FindDialogTemplate(templateId);
-    if (!page) return;
-    page->layoutCallback = layout;
-    page->updateCallback = update;
-    for (const Handler& entry : handlers) page->AddHandler(entry.controlId, entry.handler);
+    pages::AttachPage(templateId, layout, update);
+    for (const Handler& entry : handlers) pages::AttachHandler(templateId, entry.controlId, entry.handler);
 }
 
 void AttachBrewStepsPage() {
     using namespace brew_steps;
     Attach(kTemplate, BrewStepsPaneLayout, BrewStepsPaneUpdate,
-           {{kStartMash, OnStartMashTimer}, {kPauseMash, OnPauseMashTimer}, {kResetMash, OnResetMashTimer},
-            {kSetMash, OnSetMashTimer},     {kStartBoil, OnStartBoilTimer}, {kPauseBoil, OnPauseBoilTimer},
-            {kResetBoil, OnResetBoilTimer}, {kSetBoil, OnSetBoilTimer}});
+           {{kStartMash, OnStartTimer}, {kPauseMash, OnPauseTimer}, {kResetMash, OnResetTimer}, {kSetMash, OnSetTimer},
+            {kStartBoil, OnStartTimer}, {kPauseBoil, OnPauseTimer}, {kResetBoil, OnResetTimer},
+            {kSetBoil, OnSetTimer}});
 }
 
 // The carbonation and ageing profile buttons of the page get their handlers from the profile

@@ -7,7 +7,6 @@
 #include "brewing_ui/PageParts.h"
 #include "brewing_ui/ProfileGraphs.h"
 #include "corekit/services/BResource.h"
-#include "corekit/services/Corekit.h"
 #include "corekit/ui/CommandButtons.h"
 #include "corekit/ui/SGraph.h"
 #include "corekit/ui/SPanel.h"
@@ -82,12 +81,6 @@ wxSizer* SectionRow(SPanel* pane, BData* recipe, const std::vector<Section>& sec
     return row;
 }
 
-wxSize GraphSize() {
-    const int scale = Corekit::Get().m_scale;
-    if (scale <= 1000) return {kGraphWidth, kGraphHeight};
-    return {kGraphWidth * scale / 1000, kGraphHeight * scale / 1000};
-}
-
 wxSizer* ReadingsRow(SPanel* pane, BData* recipe) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
@@ -102,7 +95,8 @@ wxSizer* ReadingsRow(SPanel* pane, BData* recipe) {
     profile->AddSpacer(kSpacer);
     AddField(profile, pane, recipe, R::BatchAge);
     right->Add(profile, 0, wxALL, kGap);
-    right->Add(new SGraph(pane, kGraph, wxDefaultPosition, GraphSize()), 1, wxEXPAND | wxALL, kGraphBorder);
+    right->Add(new SGraph(pane, kGraph, wxDefaultPosition, ScaledGraphSize(kGraphWidth, kGraphHeight)), 1,
+               wxEXPAND | wxALL, kGraphBorder);
     auto* fermenter = new wxBoxSizer(wxHORIZONTAL);
     for (int id : {R::Fermenter, R::OgPrimary, R::OgSecondary}) AddField(fermenter, pane, recipe, id);
     right->Add(fermenter, 0, wxALL, kGap);

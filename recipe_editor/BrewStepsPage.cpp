@@ -75,30 +75,6 @@ const Watch& WatchOf(int controlId) {
     return kMash;
 }
 
-bool Start(int controlId, SPanel* pane) {
-    if (SStopWatch* watch = FindWatch(pane, WatchOf(controlId))) watch->Start();
-    return true;
-}
-
-bool Pause(int controlId, SPanel* pane) {
-    if (SStopWatch* watch = FindWatch(pane, WatchOf(controlId))) watch->Pause();
-    return true;
-}
-
-bool Reset(int controlId, SPanel* pane) {
-    if (SStopWatch* watch = FindWatch(pane, WatchOf(controlId))) watch->Reset();
-    return true;
-}
-
-bool Set(int controlId, SPanel* pane) {
-    const Watch& kind = WatchOf(controlId);
-    SStopWatch* watch = FindWatch(pane, kind);
-    if (!watch) return true;
-    const std::optional<wxString> typed = AskText(ResourceText(kind.prompt), ResourceText(kCaption), "0:00:00", pane);
-    if (!typed) return true;
-    if (const std::optional<long> seconds = ParseWatchTime(*typed)) watch->SetTime(*seconds);
-    return true;
-}
 }  // namespace
 
 std::optional<long> ParseWatchTime(const wxString& text) {
@@ -141,13 +117,29 @@ void BrewStepsPaneUpdate(SPanel* pane, BData* recipe, int) {
     for (int id : {R::SteepTemp, R::SteepTime}) recipe->EnableFieldControls(pane, id, extract);
 }
 
-bool OnStartMashTimer(int controlId, SPanel* pane, BData*) { return Start(controlId, pane); }
-bool OnStartBoilTimer(int controlId, SPanel* pane, BData*) { return Start(controlId, pane); }
-bool OnPauseMashTimer(int controlId, SPanel* pane, BData*) { return Pause(controlId, pane); }
-bool OnPauseBoilTimer(int controlId, SPanel* pane, BData*) { return Pause(controlId, pane); }
-bool OnResetMashTimer(int controlId, SPanel* pane, BData*) { return Reset(controlId, pane); }
-bool OnResetBoilTimer(int controlId, SPanel* pane, BData*) { return Reset(controlId, pane); }
-bool OnSetMashTimer(int controlId, SPanel* pane, BData*) { return Set(controlId, pane); }
-bool OnSetBoilTimer(int controlId, SPanel* pane, BData*) { return Set(controlId, pane); }
+bool OnStartTimer(int controlId, SPanel* pane, BData*) {
+    if (SStopWatch* watch = FindWatch(pane, WatchOf(controlId))) watch->Start();
+    return true;
+}
+
+bool OnPauseTimer(int controlId, SPanel* pane, BData*) {
+    if (SStopWatch* watch = FindWatch(pane, WatchOf(controlId))) watch->Pause();
+    return true;
+}
+
+bool OnResetTimer(int controlId, SPanel* pane, BData*) {
+    if (SStopWatch* watch = FindWatch(pane, WatchOf(controlId))) watch->Reset();
+    return true;
+}
+
+bool OnSetTimer(int controlId, SPanel* pane, BData*) {
+    const Watch& kind = WatchOf(controlId);
+    SStopWatch* watch = FindWatch(pane, kind);
+    if (!watch) return true;
+    const std::optional<wxString> typed = AskText(ResourceText(kind.prompt), ResourceText(kCaption), "0:00:00", pane);
+    if (!typed) return true;
+    if (const std::optional<long> seconds = ParseWatchTime(*typed)) watch->SetTime(*seconds);
+    return true;
+}
 
 }  // namespace brew_steps

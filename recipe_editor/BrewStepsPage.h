@@ -16,14 +16,12 @@ wxSizer* BrewStepsPaneLayout(SPanel* pane, BData* recipe, int flags);
 // the recipe and the step lists are shown again, which sets the next targets and sounds the alarm.
 void BrewStepsPaneUpdate(SPanel* pane, BData* recipe, int fieldId);
 
-bool OnStartMashTimer(int controlId, SPanel* pane, BData* recipe);
-bool OnStartBoilTimer(int controlId, SPanel* pane, BData* recipe);
-bool OnPauseMashTimer(int controlId, SPanel* pane, BData* recipe);
-bool OnPauseBoilTimer(int controlId, SPanel* pane, BData* recipe);
-bool OnResetMashTimer(int controlId, SPanel* pane, BData* recipe);
-bool OnResetBoilTimer(int controlId, SPanel* pane, BData* recipe);
-bool OnSetMashTimer(int controlId, SPanel* pane, BData* recipe);
-bool OnSetBoilTimer(int controlId, SPanel* pane, BData* recipe);
+// The buttons of either watch: each acts on the watch whose button was pressed.
+bool OnStartTimer(int controlId, SPanel* pane, BData* recipe);
+bool OnPauseTimer(int controlId, SPanel* pane, BData* recipe);
+bool OnResetTimer(int controlId, SPanel* pane, BData* recipe);
+// Asks for the watch's time, as ParseWatchTime reads it.
+bool OnSetTimer(int controlId, SPanel* pane, BData* recipe);
 
 // Seconds of a typed watch time: "h:m:s", "m:s" or "s", each piece its leading number (none: 0)
 // without limits, so "90:00" is 90 minutes. Nothing for an empty entry or more than three pieces.

@@ -11,7 +11,6 @@
 #include "corekit/data/BAttach.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BField.h"
-#include "corekit/services/Corekit.h"
 #include "corekit/ui/CommandButtons.h"
 #include "corekit/ui/SDX.h"
 #include "corekit/ui/SDialogTemplate.h"
@@ -49,13 +48,6 @@ struct Field {
     int id;
     int parameter;
 };
-
-// The graph keeps its size in pixels of a normal display; larger displays scale it.
-wxSize GraphSize() {
-    const int scale = Corekit::Get().m_scale;
-    if (scale <= 1000) return {kGraphWidth, kGraphHeight};
-    return {scale * kGraphWidth / 1000, scale * kGraphHeight / 1000};
-}
 
 SListCtrl* StepList(SPanel* pane) { return dynamic_cast<SListCtrl*>(pane->FindWindow(R::MashSteps)); }
 
@@ -161,7 +153,7 @@ wxSizer* MashPaneLayout(SPanel* pane, BData* recipe, int) {
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(ProfileColumn(pane, recipe), 1, wxEXPAND, 0);
-    top->Add(new SGraph(pane, kGraph, wxDefaultPosition, GraphSize()), 0, wxALL, kGap);
+    top->Add(new SGraph(pane, kGraph, wxDefaultPosition, ScaledGraphSize(kGraphWidth, kGraphHeight)), 0, wxALL, kGap);
     box->Add(top, 1, wxEXPAND, 0);
     box->Add(FiguresBand(pane, recipe), 0, wxEXPAND, 0);
     box->Add(AcidBand(pane, recipe), 0, wxEXPAND, 0);

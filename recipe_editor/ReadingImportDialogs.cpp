@@ -4,7 +4,6 @@
 #include <wx/sizer.h>
 
 #include "brewing_ui/PageParts.h"
-#include "corekit/services/BResource.h"
 #include "recipe/RecipeSchema.h"
 
 namespace reading_import_dialogs {
@@ -15,7 +14,7 @@ constexpr int kSheetSteps = 10055, kSheetSharing = 10057, kFileSteps = 10079;
 constexpr int kIntervalNote = 10060, kWhenDone = 10061, kCelsiusNote = 10129;
 
 void AddTexts(SGroup& group, std::initializer_list<int> textIds) {
-    for (int id : textIds) group.AddItem(0, ResourceText(id).wc_str(), 0, SGroup::Label, 0, nullptr, 0, 0);
+    for (int id : textIds) pages::AddLabel(group, id);
 }
 
 // A group under the heading text: the option fields, then the texts that explain them.

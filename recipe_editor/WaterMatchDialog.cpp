@@ -37,11 +37,6 @@ constexpr IonTarget kIonTargets[] = {
     {R::TargetSo4, WaterField::Sulfate},   {R::TargetCl, WaterField::Chloride},  {R::TargetHco3, WaterField::Bicarbonate},
 };
 
-void AddLabel(SGroup& group, int textId) {
-    const wxString text = ResourceText(textId);
-    group.AddItem(0, text.wc_str(), 0, SGroup::Label, 0, nullptr, 0, 0);
-}
-
 double UsGallons(const BData& recipe, int volumeField) {
     return ConvertVolume(Unit::FlOz, Unit::Gal, recipe.GetDouble(volumeField));
 }
@@ -92,7 +87,7 @@ wxSizer* WaterMatchDialogLayout(SPanel* pane, BData* recipe, int) {
     auto additions = pages::List(kAdditionsHeading);
     pages::AddFields(*additions, {R::MatchWithoutSixthSalt, R::BestWaterAdds}, pages::kStretch);
     if (water_page::HasSpargeWater(*recipe)) pages::AddFields(*additions, {R::BestSpargeAdds}, pages::kStretch);
-    AddLabel(*additions, kAdditionsNote);
+    pages::AddLabel(*additions, kAdditionsNote);
     pages::Place(box, *additions, pane, recipe);
 
     auto fitted = pages::List(kFittedHeading);

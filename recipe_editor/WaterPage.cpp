@@ -42,11 +42,6 @@ constexpr ingredient_lists::Shape kAgentList{R::MiscIng, ingredient_lists::Recor
 
 void AddSpacer(SGroup& group, int pixels) { group.AddItem(pixels, nullptr, 0, SGroup::Spacer, 0, nullptr, 0, 0); }
 
-void AddLabel(SGroup& group, int textId) {
-    const wxString text = ResourceText(textId);
-    group.AddItem(0, text.wc_str(), 0, SGroup::Label, 0, nullptr, 0, 0);
-}
-
 void Place(wxSizer* box, wxSizer* part, int proportion = 0) { box->Add(part, proportion, wxEXPAND | wxALL, kGap); }
 
 // The list beside a two-column group of its buttons; the list takes the spare room.
@@ -155,7 +150,7 @@ wxSizer* WaterPaneLayout(SPanel* pane, BData* recipe, int) {
     auto total = pages::List(kTotalWaterHeading, wxHORIZONTAL);
     pages::AddFields(*total, {R::TotalWater});
     AddSpacer(*total, kWideGap);
-    AddLabel(*total, kTotalWaterNote);
+    pages::AddLabel(*total, kTotalWaterNote);
     PlaceGroup(box, *total, pane, recipe);
     Place(box, ListRow(pane, recipe, kWaterList, {kAddWater, kEditWater, kDeleteWater}), 1);
     auto base = pages::List(0, wxHORIZONTAL);
@@ -181,7 +176,7 @@ wxSizer* WaterPaneLayout(SPanel* pane, BData* recipe, int) {
         auto mashWater = pages::List(0, wxHORIZONTAL);
         pages::AddFields(*mashWater, {R::MashTotalWater});
         AddSpacer(*mashWater, kWideGap);
-        AddLabel(*mashWater, kMashWaterNote);
+        pages::AddLabel(*mashWater, kMashWaterNote);
         PlaceGroup(box, *mashWater, pane, recipe);
     }
     Place(box, PairsRow(pane, recipe, {{R::WaterCa, R::WaterMg}, {R::WaterNa, R::WaterSo4}, {R::WaterCl, R::WaterHco3}}));

@@ -3,17 +3,14 @@
 #include <wx/sizer.h>
 
 #include "brewing_ui/PageParts.h"
-#include "corekit/data/BDb.h"
-#include "corekit/data/BFilter.h"
-#include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/ui/CommandButtons.h"
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
-#include "recipe/RecipeAccess.h"
 #include "recipe/RecipeOperations.h"
 #include "recipe/RecipeSchema.h"
 #include "recipe_editor/DisplaySizeScope.h"
+#include "recipe_editor/FilteredIngredientList.h"
 #include "recipe_editor/RecipeChanged.h"
 
 namespace yeast_page {
@@ -27,14 +24,15 @@ constexpr int kBrewDateHeading = 9190, kPitchHeading = 8174, kDryHeading = 8173,
 constexpr int kStarterHeading = 8171, kRecommendedHeading = 8172, kStepsHeading = 9987, kSecondStepHeading = 9984;
 constexpr int kMethodHeading = 9643, kNotesHeading = 9794, kHoneyHeading = 9793, kNutrientHeading = 9621;
 constexpr int kMeadNotes[] = {9627, 9628, 9629};
-constexpr int kListWidthChars = 50, kListHeightChars = 8, kNutrientTextChars = 90;
+constexpr int kNutrientTextChars = 90;
+// The recipe's yeasts alone, through the page's own column set.
+constexpr ingredient_lists::Shape kYeastList{R::Ingredients, ingredient_lists::RecordFilter<IsYeastRecord>, kPage, 50,
+                                             8};
 
 bool IsDry(const BData& recipe) { return recipe.GetInt(R::YeastForm) == kDryForm; }
 bool HasSecondStep(const BData& recipe) { return recipe.GetInt(R::SecondStarterStep) != 0; }
 // Any method but the first uses the second nutrient.
 bool UsesSecondNutrient(const BData& recipe) { return recipe.GetInt(R::MeadMethod) != 0; }
-
-bool IsYeastFilter(int record, void* db) { return IsYeastRecord(BData(static_cast<BDb*>(db), record)); }
 
 wxSizer* Column() { return new wxBoxSizer(wxVERTICAL); }
 
@@ -42,18 +40,6 @@ void PlaceGrid(wxSizer* box, SPanel* pane, BData* recipe, int headingId, std::in
     auto group = pages::Grid(headingId);
     pages::AddFields(*group, fieldIds);
     pages::Place(box, *group, pane, recipe);
-}
-
-// The recipe's yeasts alone, through the page's own column set.
-wxWindow* YeastList(SPanel* pane, BData* recipe) {
-    BDb* db = recipe->GetDb();
-    BData ingredients = RecipeIngredients(*recipe);
-    if (!ingredients.IsTable()) return nullptr;
-    const Corekit& kit = Corekit::Get();
-    return new SListCtrl(ingredients, db->GetColumns(kPage), pane, R::Ingredients, wxDefaultPosition,
-                         wxSize(kListWidthChars * kit.m_xpix, kListHeightChars * kit.m_ypix),
-                         SListCtrl::kDefaultStyle | wxLC_SINGLE_SEL | wxLC_VRULES, new BFilter(IsYeastFilter, db),
-                         wxDefaultValidator, "listCtrl");
 }
 
 wxSizer* TopRow(SPanel* pane, BData* recipe) {
@@ -65,7 +51,8 @@ wxSizer* TopRow(SPanel* pane, BData* recipe) {
     if (!IsDry(*recipe)) pages::AddFields(*pitch, {R::PacksNoStarter});
     pages::Place(figures, *pitch, pane, recipe);
     row->Add(figures, 0, wxEXPAND, 0);
-    if (wxWindow* list = YeastList(pane, recipe)) row->Add(list, 1, wxEXPAND | wxALL, kGap);
+    if (SListCtrl* list = ingredient_lists::Create(pane, *recipe, kYeastList))
+        row->Add(list, 1, wxEXPAND | wxALL, kGap);
     auto buttons = pages::List(0);
     for (int id : {kAddYeast, kEditYeast, kDeleteYeast}) AddPageButton(buttons.get(), id, pages::kStretch);
     pages::Place(row, *buttons, pane, recipe);
@@ -104,7 +91,7 @@ void AddMeadRows(wxSizer* box, SPanel* pane, BData* recipe) {
     auto* method = new wxBoxSizer(wxHORIZONTAL);
     PlaceGrid(method, pane, recipe, kMethodHeading, {R::MeadMethod, R::YeastFactor});
     auto notes = pages::List(kNotesHeading);
-    for (int id : kMeadNotes) notes->AddItem(0, ResourceText(id).wc_str(), 0, SGroup::Label, 0, nullptr, 0, 0);
+    for (int id : kMeadNotes) pages::AddLabel(*notes, id);
     pages::Place(method, *notes, pane, recipe);
     box->Add(method, 0, wxEXPAND, 0);
 

@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include <wx/checkbox.h>
-
 #include "PagesFixture.h"
 #include "brewing/CarbonationSchema.h"
 #include "brewing/EquipmentSchema.h"
@@ -66,15 +64,7 @@ protected:
     }
 
     // The user ticks or clears a check box.
-    static void Check(wxWindow* parent, int id, bool on) {
-        auto* box = dynamic_cast<wxCheckBox*>(SPanel::FindControl(parent, id));
-        ASSERT_NE(box, nullptr) << id;
-        box->SetValue(on);
-        wxCommandEvent changed(wxEVT_CHECKBOX, id);
-        changed.SetInt(on ? 1 : 0);
-        changed.SetEventObject(box);
-        box->GetEventHandler()->ProcessEvent(changed);
-    }
+    static void Check(wxWindow* parent, int id, bool on) { testsupport::Check(parent, id, on); }
     static bool Shown(wxWindow* pane, int id) { return SPanel::FindControl(pane, id) != nullptr; }
     static bool Enabled(wxWindow* pane, int id) {
         wxWindow* control = SPanel::FindControl(pane, id);

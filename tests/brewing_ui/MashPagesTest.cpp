@@ -1,6 +1,5 @@
 // The mash graph, the step dialog's update, and the mash editor's step list, buttons and
 // sparge rules.
-#include <wx/checkbox.h>
 #include <wx/dialog.h>
 
 #include "ProfilePagesFixture.h"
@@ -69,6 +68,20 @@ TEST_F(ProfileGraphs, MashAndAgeCurvesReachTheGraph) {
     // A mash without steps empties a graph that showed another record.
     FillMashGraph(New(TypeId), graph);
     EXPECT_TRUE(graph.x.empty());
+}
+
+// Graph sizes are given for a normal display: larger displays scale them, smaller ones keep them.
+TEST(ScaledGraphSize, GrowsOnlyOnLargerDisplays) {
+    const int shippedScale = Corekit::Get().m_scale;
+    const struct {
+        int scale;
+        wxSize expected;
+    } cases[] = {{750, {350, 225}}, {1000, {350, 225}}, {1250, {437, 281}}, {2000, {700, 450}}};
+    for (const auto& c : cases) {
+        Corekit::Get().m_scale = c.scale;
+        EXPECT_EQ(ScaledGraphSize(350, 225), c.expected) << c.scale;
+    }
+    Corekit::Get().m_scale = shippedScale;
 }
 
 using MashStepDialog = ProfilePagesTest;
@@ -160,15 +173,7 @@ protected:
         activated.SetEventObject(list);
         list->GetEventHandler()->ProcessEvent(activated);
     }
-    static void Check(SPanel* pane, int id, bool on) {
-        auto* check = dynamic_cast<wxCheckBox*>(SPanel::FindControl(pane, id));
-        ASSERT_NE(check, nullptr) << id;
-        check->SetValue(on);
-        wxCommandEvent clicked(wxEVT_CHECKBOX, id);
-        clicked.SetInt(on);
-        clicked.SetEventObject(check);
-        check->GetEventHandler()->ProcessEvent(clicked);
-    }
+    static void Check(SPanel* pane, int id, bool on) { testsupport::Check(pane, id, on); }
 };
 
 // Every edit of the step list as the user makes it: the table keeps the brewer's order, the

@@ -9,9 +9,7 @@ class BrewDayTest : public RecipeEditorTest {
 protected:
     SPanel* OpenBrewDay(const BData& recipe) {
         OpenWindow(recipe);
-        EXPECT_TRUE(Book()->SelectPageById(brew_day::kTemplate));
-        Idle();
-        return Book()->GetCurrentPage();
+        return ShowPage(brew_day::kTemplate);
     }
     static BData Readings(const BData& recipe) {
         return BData(recipe.GetDb(), recipe.GetInt(RecipeField::Readings));

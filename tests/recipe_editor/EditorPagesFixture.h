@@ -16,12 +16,6 @@ namespace editortest {
 
 class EditorPagesTest : public RecipeEditorTest {
 protected:
-    // The page becomes the current one and is built again, as a click on its tab does.
-    SPanel* ShowPage(int pageId) {
-        EXPECT_TRUE(Book()->SelectPageById(pageId)) << pageId;
-        Idle();
-        return Page();
-    }
     SPanel* Page() const { return Book()->GetCurrentPage(); }
     bool Has(int id) const { return SPanel::FindControl(Page(), id) != nullptr; }
     wxWindow* Control(int id) const { return SPanel::FindControl(Page(), id); }

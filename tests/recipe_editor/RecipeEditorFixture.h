@@ -71,6 +71,13 @@ protected:
         return m_window;
     }
     SBook* Book() const { return dynamic_cast<SBook*>(SPanel::FindControl(m_window, recipe_window::kBookId)); }
+    // The book shows the page of that id, built at the idle time that follows, as a click on its
+    // tab does.
+    SPanel* ShowPage(int pageId) {
+        EXPECT_TRUE(Book()->SelectPageById(pageId)) << pageId;
+        Idle();
+        return Book()->GetCurrentPage();
+    }
     SPanel* Design() const {
         SBook* book = Book();
         return book ? dynamic_cast<SPanel*>(book->GetCurrentPage()) : nullptr;

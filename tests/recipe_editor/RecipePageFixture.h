@@ -14,12 +14,6 @@ namespace editortest {
 
 class RecipePageTest : public IngredientTest {
 protected:
-    // The book shows the page of that id, built at the idle time that follows.
-    SPanel* ShowPage(int pageId) {
-        EXPECT_TRUE(Book()->SelectPageById(pageId)) << pageId;
-        Idle();
-        return Book()->GetCurrentPage();
-    }
     // The page built again, as a user's return to it from the design page builds it.
     SPanel* Reshow(int pageId) {
         ShowPage(recipe_window::kDesignPage);

@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <utility>
 #include <vector>
-#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
@@ -114,13 +113,7 @@ protected:
     }
     // The user ticks or clears a check box.
     static void Tick(SView* view, int id, bool on) {
-        auto* box = dynamic_cast<wxCheckBox*>(SPanel::FindControl(view, id));
-        ASSERT_NE(box, nullptr) << id;
-        box->SetValue(on);
-        wxCommandEvent clicked(wxEVT_CHECKBOX, id);
-        clicked.SetInt(on);
-        clicked.SetEventObject(box);
-        box->GetEventHandler()->ProcessEvent(clicked);
+        testsupport::Check(view, id, on);
         RunPending();
     }
     static bool Has(SView* view, int id) { return SPanel::FindControl(view, id) != nullptr; }
