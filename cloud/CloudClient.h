@@ -92,9 +92,6 @@ public:
     void GetRecipe(int record, int cloudId, int type, std::unique_ptr<BCommand> command);
     void RemoveUnseenRecipes();
     void ClearCloudTable();
-    // The summary block of a reply into the record; false when the reply ended before it was
-    // complete (the fields read so far stay).
-    bool ReadRecipeSummary(CloudRequest& request, BData& record, bool extended);
     void OnGetRecipes(CloudRequest& request);
     // A fetched recipe fills its entry, which then joins the added recipes.
     void OnGetRecipe(CloudRequest& request);

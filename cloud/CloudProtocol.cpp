@@ -17,16 +17,6 @@ constexpr const char* kMove[] = {"id", "folder"};
 constexpr const char* kGetData[] = {"type"};
 constexpr const char* kPutData[] = {"type", "dataid", "json"};
 
-bool OnLogin(CloudClient& client, CloudRequest& request) {
-    client.OnLogin(request);
-    return true;
-}
-
-bool OnGetRecipes(CloudClient& client, CloudRequest& request) {
-    client.OnGetRecipes(request);
-    return true;
-}
-
 template <void (CloudClient::*handler)(CloudRequest&)>
 bool Reply(CloudClient& client, CloudRequest& request) {
     (client.*handler)(request);
@@ -34,7 +24,7 @@ bool Reply(CloudClient& client, CloudRequest& request) {
 }
 
 constexpr CloudProtocolRow kRows[] = {
-    {1, "/GetRecipes.php", None, C::NoLoginFirst, OnGetRecipes},
+    {1, "/GetRecipes.php", None, C::NoLoginFirst, Reply<&CloudClient::OnGetRecipes>},
     {4, "/AddRecipe.php", None, C::InUploadFile, Reply<&CloudClient::OnAddRecipe>},
     {5, "/DeleteRecipe.php", kId, C::LoginFirst, Reply<&CloudClient::OnDeleteRecipe>},
     {5, "/DeleteFolder.php", kId, C::LoginFirst, Reply<&CloudClient::OnDeleteRecipe>},
@@ -42,7 +32,7 @@ constexpr CloudProtocolRow kRows[] = {
     {7, "/EditRecipe.php", None, C::InUploadFile, Reply<&CloudClient::OnEditRecipe>},
     {8, "/SetShare.php", kShare, C::LoginFirst, nullptr},
     {9, "/ReplaceRecipe.php", kReplace, C::LoginFirst, Reply<&CloudClient::OnReplaceRecipe>},
-    {10, "/Login.php", None, C::NoLoginFirst, OnLogin},
+    {10, "/Login.php", None, C::NoLoginFirst, Reply<&CloudClient::OnLogin>},
     {11, "/DSearch.php", kSearch, C::Anonymous, nullptr},
     {12, "/DGetRecipe.php", kId, C::Anonymous, Reply<&CloudClient::OnGetSharedRecipe>},
     {13, "/DGetRecipe.php", kId, C::Anonymous, Reply<&CloudClient::OnGetSharedRecipe>},

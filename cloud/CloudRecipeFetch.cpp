@@ -18,7 +18,7 @@ constexpr int kAddOperation = 1;
 void CloudClient::OnGetRecipe(CloudRequest& request) {
     if (request.checkReply && CheckSuccess(request) && request.RecordStillThere()) {
         BData entry(request.db, request.recordId);
-        ReadRecipeSummary(request, entry, false);
+        ReadSummaryBlock(request, entry, false);
         BData recipe(request.db, entry.GetInt(CloudField::Recipe));
         if (recipe.IsValid() && ReadReplyRecipe(request, recipe)) entry.SetInt(CloudField::Uploaded, 1);
         m_addedRecipes.push_back(request.recordId);

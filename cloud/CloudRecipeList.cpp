@@ -4,7 +4,6 @@
 
 #include <unordered_map>
 
-#include "cloud/CloudRecipeReading.h"
 #include "cloud/CloudSchemas.h"
 #include "cloud/CloudSettings.h"
 #include "corekit/data/BData.h"
@@ -85,10 +84,6 @@ void CloudClient::RemoveUnseenRecipes() {
 void CloudClient::ClearCloudTable() {
     BData(m_db, m_db->GetTable(CloudField::TypeId)).ClearTable(false);
     RefreshCloudView();
-}
-
-bool CloudClient::ReadRecipeSummary(CloudRequest& request, BData& record, bool extended) {
-    return ReadSummaryBlock(request, record, extended);
 }
 
 void CloudClient::OnGetRecipes(CloudRequest& request) {

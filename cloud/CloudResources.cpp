@@ -6,7 +6,7 @@
 
 namespace {
 // What the cloud list's record types read: field names, choice texts, unit options, menus of
-// their tables and templates, and the colour icons of the entries.
+// their tables and templates, the folder icon and the colour icons of the entries.
 std::vector<ResourceUse> CloudListResourceUses(std::vector<ResourceUse> uses) {
     constexpr int S = BResource::kStrings;
     constexpr int F = BResource::kFields;
@@ -21,7 +21,7 @@ std::vector<ResourceUse> CloudListResourceUses(std::vector<ResourceUse> uses) {
                    9577, 9578, 9579, 9580, 9581, 9810, 9811, 9812, 6715, 6745})
         uses.push_back({id, S});
     for (int id : {7515, 7518, 7530}) uses.push_back({id, O});
-    for (int id : {8717, 8904, 8903, 9570, 9574, 8786, 8785}) uses.push_back({id, M});
+    for (int id : {8717, 8904, 8903, 9570, 9574, 8786, 8773, 8785, 7372}) uses.push_back({id, M});
     for (int id = 9752; id <= 9785; ++id) uses.push_back({id, M});
     return uses;
 }

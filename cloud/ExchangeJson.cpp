@@ -99,13 +99,17 @@ bool JsonToMashSteps(BData& mash, const wxString& text) {
     const rapidjson::Value& data = json["Data"];
     if (!data.HasMember("MashStep") || !data["MashStep"].IsArray()) return true;
     BData read(mash.GetDb(), JsonToRecords(data["MashStep"], *mash.GetDb(), MashStepField::TypeId, false));
+    // The profile keeps its own steps table; the read steps move into it.
     BData own(mash.GetDb(), mash.GetLink(MashField::Steps));
-    if (read.IsTable() && own.IsTable()) {
-        // The profile keeps its own steps table; the read steps move into it.
-        own.ClearTable(false);
-        for (int step : read.TableItems()) own.TableAppend(step);
-        read.ClearTable(true);
-    }
-    read.Delete();
+    ReplaceTableRecords(own, read);
     return true;
+}
+
+void ReplaceTableRecords(BData& kept, BData& arrived) {
+    if (kept.IsTable() && arrived.IsTable()) {
+        kept.ClearTable(false);
+        for (int handle : arrived.TableItems()) kept.TableAppend(handle);
+        arrived.ClearTable(true);
+    }
+    arrived.Delete();
 }

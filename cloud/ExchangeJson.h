@@ -17,6 +17,9 @@ constexpr int kMaxExchangeRecords = 50000;
 int JsonToRecords(const rapidjson::Value& array, BDb& db, int recordType, bool uid);
 // Sets the record's fields from the object's members.
 void JsonToRecord(const rapidjson::Value& object, BData& record, bool uid);
+// The arrived table's records replace the kept table's, which stays the table its holders know;
+// the arrived table goes.
+void ReplaceTableRecords(BData& kept, BData& arrived);
 // Replaces the mash profile's steps with those of the steps JSON; false, with the steps kept,
 // when the text is no JSON object.
 bool JsonToMashSteps(BData& mash, const wxString& text);

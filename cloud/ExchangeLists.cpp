@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cloud/ExchangeJson.h"
 #include "corekit/data/BData.h"
 #include "corekit/ui/SAnimation.h"
 #include "corekit/ui/SListCtrl.h"
@@ -61,14 +62,9 @@ void ReloadExchangeLists(wxWindow* dialog) {
 void ShowCloudExchangeList(wxWindow* dialog, BData& exchange, int table) {
     BDb* db = exchange.GetDb();
     BData arrived(db, table);
+    // The list control keeps its table: the records move into it.
     BData shown(db, exchange.GetLink(E::CloudTable));
-    if (shown.IsTable() && arrived.IsTable()) {
-        // The list control keeps its table: the records move into it.
-        shown.ClearTable(false);
-        for (int handle : arrived.TableItems()) shown.TableAppend(handle);
-        arrived.ClearTable(true);
-    }
-    arrived.Delete();
+    ReplaceTableRecords(shown, arrived);
     if (auto* busy = dynamic_cast<SAnimation*>(SPanel::FindControl(dialog, ExchangeControl::BusyAnimation))) {
         busy->Stop();
         busy->Hide();

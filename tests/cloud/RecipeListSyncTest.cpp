@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cloud/CloudRecipeReading.h"
 #include "tests/cloud/CloudFixture.h"
 
 namespace {
@@ -120,22 +121,22 @@ TEST_F(RecipeReplyReadTest, AListIsReadUpToFortyThousandEntries) {
 
 TEST_F(RecipeReplyReadTest, ASummaryCutShortKeepsWhatWasRead) {
     BData record(&doc->GetDb(), doc->GetDb().NewRecordById(C::TypeId));
-    EXPECT_FALSE(client->ReadRecipeSummary(Reply("31\n"), record, false));
+    EXPECT_FALSE(ReadSummaryBlock(Reply("31\n"), record, false));
     EXPECT_EQ(record.GetInt(C::ServerId), 31);
     EXPECT_EQ(record.GetInt(CloudSchemaField::Seen), 1);
     EXPECT_EQ(record.GetStringValue(C::Name), BData(&doc->GetDb(), doc->GetDb().NewRecordById(C::TypeId)).GetStringValue(C::Name));
 
-    EXPECT_FALSE(client->ReadRecipeSummary(Reply("32\nStout\n2026-02-03 10:00\n"), record, false));
+    EXPECT_FALSE(ReadSummaryBlock(Reply("32\nStout\n2026-02-03 10:00\n"), record, false));
     EXPECT_EQ(record.GetStringValue(C::Name), "Stout");
     EXPECT_EQ(record.GetStringValue(C::ServerTime), "2026-02-03 10:00");
 
     // Id 0 leaves the record as it was.
-    EXPECT_TRUE(client->ReadRecipeSummary(Reply("0\nPorter\n"), record, false));
+    EXPECT_TRUE(ReadSummaryBlock(Reply("0\nPorter\n"), record, false));
     EXPECT_EQ(record.GetInt(C::ServerId), 32);
-    EXPECT_FALSE(client->ReadRecipeSummary(Reply(""), record, false));
+    EXPECT_FALSE(ReadSummaryBlock(Reply(""), record, false));
 
     std::string full = "33\nMild\nm\nStyle\n1\nBrewer\n0\n640.0000000\n1.0400000\n1.0100000\n20\n8\nMash\nBJCP\n1A\nAge\nKit\nCarb\n70\n700\n60\n30\n4\n1\n5\n0\n";
-    EXPECT_TRUE(client->ReadRecipeSummary(Reply(full), record, false));
+    EXPECT_TRUE(ReadSummaryBlock(Reply(full), record, false));
     EXPECT_EQ(record.GetInt(C::Folder), 5);
     EXPECT_EQ(record.GetInt(C::Unlisted), 1);
     EXPECT_EQ(record.GetInt(C::Private), 0);
