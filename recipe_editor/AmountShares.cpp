@@ -18,11 +18,6 @@ namespace Row = GrainAdjField;  // both dialogs number their rows alike
 constexpr int kColumns = 3;
 constexpr int kNamePadding = 16;
 
-void AddLabel(SGroup& grid, int textRid) {
-    const wxString text = ResourceText(textRid);
-    grid.AddItem(0, text.wc_str(), 0, SGroup::Label, 0, nullptr, 0, 0);
-}
-
 void AddField(SGroup& grid, int fieldId, int parameter) {
     grid.AddItem(fieldId, L"", 0, SGroup::DataField, FieldNoLabel | parameter, nullptr, 0, 0);
 }
@@ -47,13 +42,13 @@ wxSizer* RowsLayout(SPanel* pane, BData* record, const GridTexts& texts, int row
                     std::initializer_list<int> totalIds) {
     const int rows = RowsInUse(*record, rowsInUseId);
     SGroup grid(rows + 2, kColumns, nullptr, 0);
-    for (int heading : {texts.nameHeading, texts.shareHeading, texts.amountHeading}) AddLabel(grid, heading);
+    for (int heading : {texts.nameHeading, texts.shareHeading, texts.amountHeading}) pages::AddLabel(grid, heading);
     for (int row = 0; row < rows; ++row) {
         AddField(grid, Row::Ing(row), pages::kReadOnly);
         AddField(grid, Row::Pct(row), 0);
         AddField(grid, Row::Amt(row), amountParameter);
     }
-    AddLabel(grid, texts.totalLabel);
+    pages::AddLabel(grid, texts.totalLabel);
     for (int id : totalIds) AddField(grid, id, pages::kReadOnly);
     auto* box = new wxBoxSizer(wxVERTICAL);
     pages::Place(box, grid, pane, record);

@@ -163,8 +163,7 @@ void AddCustomGroups(wxSizer* band, SPanel* pane, BData* recipe) {
     const int inFirst = recipe_rules::CustomFieldsInFirstGroup(count);
     auto first = pages::Grid(0);
     AddPageButton(first.get(), kChooseCustomFields, 0);
-    const wxString label = ResourceText(kCustomLabel);
-    first->AddItem(0, label.wc_str(), 0, SGroup::Label, 0, nullptr, 0, 0);
+    pages::AddLabel(*first, kCustomLabel);
     AddCustomFields(*first, chosen, 0, inFirst);
     pages::Place(band, *first, pane, recipe);
     if (inFirst >= count) return;

@@ -92,8 +92,7 @@ wxSizer* AdjustColorDialogLayout(SPanel* pane, BData* recipe, int) {
     // The note under the target row, on a row of its own so that it does not widen the grid's
     // first column.
     auto note = pages::List(0);
-    const wxString text = ResourceText(8535);
-    note->AddItem(0, text.wc_str(), 0, SGroup::Label, 0, nullptr, 0, 0);
+    pages::AddLabel(*note, 8535);
     const auto estimate = EstimateGrid(6749, {7228, R::EstColor, R::ColorMin, R::ColorMax}, R::ColorRange);
     row->Add(Column(pane, recipe, {target.get(), note.get(), estimate.get()}), 1, wxEXPAND, 0);
     return row;
