@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -45,6 +46,7 @@ SCurlTimeouts SyncTimeouts() {
 
 // Requests are made on the main thread only.
 int g_sequence = 0;
+constexpr int kOutputNameAttempts = 1000;
 
 std::string Narrow(const wxString& text) {
     const wxCharBuffer converted = text.mb_str();
@@ -145,9 +147,21 @@ SCurlRequest::SCurlRequest(const wxString& url_, const wxString& body, SCurlOwne
       owner(owner_),
       proxy(Narrow(proxy_)),
       proxyUserPassword(proxy.empty() ? std::string() : Narrow(proxyUserPassword_)),
-      sequence(++g_sequence) {
-    GetReportsDir(outputPath);
-    outputPath += wxString::Format("dl%d.txt", sequence);
+      sequence(0) {
+    ClaimOutputFile();
+}
+
+// Another running copy of the program shares the working folder and counts from 1 as well: a
+// name that is already taken is skipped, so neither copy truncates or deletes the other's reply.
+void SCurlRequest::ClaimOutputFile() {
+    wxString folder;
+    GetReportsDir(folder);
+    for (int attempt = 0; attempt < kOutputNameAttempts; ++attempt) {
+        sequence = ++g_sequence;
+        outputPath = folder + wxString::Format("dl%d.txt", sequence);
+        if (CreatePrivateFile(outputPath, true, nullptr)) return;
+        if (errno != EEXIST) return;  // the transfer reports the folder's fault when it runs
+    }
 }
 
 SCurlRequest::~SCurlRequest() {

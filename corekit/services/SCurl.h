@@ -46,6 +46,9 @@ public:
     std::string caFile;  // set by the queue: the CA bundle to trust, empty for the system's
     // A synchronous transfer's own bound of the whole transfer; zero: the queue's.
     std::chrono::milliseconds totalTimeout{0};
+
+private:
+    void ClaimOutputFile();
 };
 
 // Bounds of one transfer: of the connection, and of the whole transfer.

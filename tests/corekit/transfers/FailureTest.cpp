@@ -51,6 +51,7 @@ TEST_F(TransferTest, QueuedFailuresTable) {
         const wxString target = m_root + "target.txt";
         if (c.plantLink) {
             testsupport::WriteBytes(target, "precious");
+            ASSERT_TRUE(wxRemoveFile(request->outputPath));  // the claimed name, swapped for a link
             ASSERT_EQ(::symlink(target.fn_str(), request->outputPath.fn_str()), 0);
         }
         const auto start = std::chrono::steady_clock::now();

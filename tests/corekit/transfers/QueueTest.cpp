@@ -133,6 +133,24 @@ TEST_F(TransferTest, OutputFilesAndRetry) {
     EXPECT_EQ(WorkingFiles(), std::set<wxString>{kept});
 }
 
+// Another running copy of the program writes its replies into the same working folder, counting
+// from 1 too: a name it holds is skipped, and its file is neither truncated nor deleted.
+TEST_F(TransferTest, OutputNameHeldByAnotherCopyIsSkipped) {
+    m_server->Handle("/mine", [](const testsupport::RecordedRequest&) { return Reply{.body = "mine"}; });
+    int next;
+    { next = SCurlRequest(Url("/"), {}, nullptr).sequence + 1; }
+    const wxString theirs = m_reports + wxString::Format("dl%d.txt", next);
+    WriteBytes(theirs, "their reply");
+
+    RequestPtr mine = FetchOne(Url("/mine"));
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->sequence, next + 1);
+    EXPECT_EQ(ReadBytes(mine->outputPath), "mine");
+    mine.reset();
+    EXPECT_EQ(ReadBytes(theirs), "their reply");
+    wxRemoveFile(theirs);
+}
+
 // An error status is no transfer failure: the body is the reply, the status is kept.
 // Queued transfers follow up to five redirects, https only; synchronous ones follow none.
 TEST_F(TransferTest, StatusesAndRedirects) {
