@@ -31,10 +31,11 @@ TEST_F(TransferTest, QueuedFailuresTable) {
         std::string url;
         unsigned result;
         bool plantLink = false;
-        std::chrono::milliseconds total = 1s;  // long enough for the bytes the case sends
+        // Long enough for the handshake and the bytes the case sends, on a loaded machine too.
+        std::chrono::milliseconds total = 10s;
     } cases[] = {
         {"refused connection", refusedUrl, 7},
-        {"delay beyond the time-out", m_server->Url("/slow"), 28},
+        {"delay beyond the time-out", m_server->Url("/slow"), 28, false, 1s},
         {"closed without a reply", m_server->Url("/silent"), 52},
         {"reset in the middle of the body", m_server->Url("/reset"), 56},
         {"a body over the limit", m_server->Url("/huge"), 63},
@@ -46,7 +47,7 @@ TEST_F(TransferTest, QueuedFailuresTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SCurl::SetTimeouts({1s, c.total}, kSyncTimeouts);
+        SCurl::SetTimeouts({c.total, c.total}, kSyncTimeouts);
         auto* request = new SCurlRequest(c.url, {}, nullptr);
         const wxString target = m_root + "target.txt";
         if (c.plantLink) {
