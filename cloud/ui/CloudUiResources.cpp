@@ -27,6 +27,8 @@ const std::vector<ResourceUse>& CloudUiResourceUses() {
         std::vector<ResourceUse> all = {
             // The cloud recipe chooser and the command whose title it takes.
             {8786, BResource::kMenus}, {8785, BResource::kMenus},
+            // The brew-day page's readings actions: the date warning after an import.
+            {10124, BResource::kStrings},
         };
         const std::vector<ResourceUse> exchange = ExchangeDialogUses();
         all.insert(all.end(), exchange.begin(), exchange.end());

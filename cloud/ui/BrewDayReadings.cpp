@@ -1,0 +1,9 @@
+#include "cloud/ui/BrewDayReadings.h"
+
+#include "brewing_ui/PageParts.h"
+#include "recipe_editor/BrewDayPage.h"
+
+void AttachBrewDayReadings() {
+    using namespace brew_day_readings;
+    pages::AttachHandler(brew_day::kTemplate, kList, EditReading);
+}
