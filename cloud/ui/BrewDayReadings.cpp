@@ -2,8 +2,9 @@
 
 #include "brewing_ui/PageParts.h"
 #include "recipe_editor/BrewDayPage.h"
+#include "recipe_editor/ReadingsCommands.h"
 
 void AttachBrewDayReadings() {
     using namespace brew_day_readings;
-    pages::AttachHandler(brew_day::kTemplate, kList, EditReading);
+    pages::AttachHandler(brew_day::kTemplate, readings::kList, EditReading);
 }

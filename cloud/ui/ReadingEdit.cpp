@@ -7,6 +7,7 @@
 #include "recipe/RecipeSchema.h"
 #include "recipe_editor/BrewDayPage.h"
 #include "recipe_editor/ReadingDialog.h"
+#include "recipe_editor/ReadingsCommands.h"
 
 namespace brew_day_readings {
 namespace {
@@ -26,7 +27,7 @@ int ReadingsBefore(const BData& table, const BData& reading) {
 }  // namespace
 
 bool EditReading(int, SPanel* pane, BData* recipe) {
-    auto* list = dynamic_cast<SListCtrl*>(SPanel::FindControl(pane, kList));
+    SListCtrl* list = readings::List(pane);
     const int selected = list ? list->GetSelectedRecord() : 0;
     const BData table(recipe->GetDb(), recipe->GetInt(RecipeField::Readings));
     if (selected <= 0 || !table.IsTable()) return true;

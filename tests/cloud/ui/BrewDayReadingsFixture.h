@@ -8,6 +8,7 @@
 
 #include "cloud/ui/BrewDayReadings.h"
 #include "cloud/ui/CloudPages.h"
+#include "recipe_editor/ReadingsCommands.h"
 #include "corekit/ui/SGraph.h"
 #include "corekit/ui/SListCtrl.h"
 #include "support/ZoneScope.h"
@@ -35,7 +36,7 @@ protected:
         return recipe;
     }
     static SListCtrl* List(SPanel* page) {
-        return dynamic_cast<SListCtrl*>(SPanel::FindControl(page, brew_day_readings::kList));
+        return dynamic_cast<SListCtrl*>(SPanel::FindControl(page, readings::kList));
     }
     static SGraph* Graph(SPanel* page) { return dynamic_cast<SGraph*>(SPanel::FindControl(page, brew_day::kGraph)); }
     // A double click on the list's row.

@@ -107,7 +107,7 @@ TEST_F(ReadingEdit, NothingSelectedShowsNoDialog) {
         return int{SPanel::kCancelId};
     });
     List(page)->DeselectAll();
-    EXPECT_TRUE(brew_day_readings::EditReading(brew_day_readings::kList, page, &page->GetWorkingCopy()));
+    EXPECT_TRUE(brew_day_readings::EditReading(readings::kList, page, &page->GetWorkingCopy()));
     EXPECT_FALSE(shown);
 }
 
