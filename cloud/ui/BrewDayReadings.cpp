@@ -6,5 +6,8 @@
 
 void AttachBrewDayReadings() {
     using namespace brew_day_readings;
+    pages::AttachHandler(brew_day::kTemplate, readings::kExport, ExportReadings);
+    pages::AttachHandler(brew_day::kTemplate, readings::kImportLog, ImportReadings);
+    pages::AttachHandler(brew_day::kTemplate, readings::kImportFile, ImportReadingsFile);
     pages::AttachHandler(brew_day::kTemplate, readings::kList, EditReading);
 }
