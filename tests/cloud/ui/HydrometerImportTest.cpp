@@ -116,6 +116,9 @@ TEST_F(HydrometerImport, TheSpreadsheetsRowsReplaceTheReadings) {
     EXPECT_EQ(DatesAndGravities(page), expected);
     EXPECT_EQ(List(page)->GetItemCount(), 2);
     EXPECT_EQ(Graph(page)->right.size(), 2u) << "the readings are drawn";
+    const std::string log = testsupport::JoinedLines(testsupport::Failures().log);
+    EXPECT_NE(log.find("Sheet values"), std::string::npos) << "the request is logged";
+    EXPECT_EQ(log.find(kKey), std::string::npos) << "without its key";
 }
 
 // Whatever goes wrong on the way, the readings stay and the failure text says so; without a

@@ -143,8 +143,8 @@ TEST_F(ImportDateWarning, WarnsWhenTheEarliestReadingLiesFarFromTheBrewDate) {
         for (int64_t when : c.readings) AddReading(recipe, when, 1.040, 66);
         if (c.warns) Answers().Queue(QuestionKind::Html, 4);
         EXPECT_EQ(brew_day_readings::FinishReadingsImport(recipe), !c.warns);
-        ASSERT_EQ(Answers().Asked().size(), c.warns ? 1u : 0u);
-        if (!c.warns) continue;
+        EXPECT_EQ(Answers().Asked().size(), c.warns ? 1u : 0u);
+        if (!c.warns || Answers().Asked().empty()) continue;
         const Question& asked = Answers().Asked()[0];
         EXPECT_EQ(asked.message, ResourceText(10124));
         EXPECT_EQ(asked.caption, "Kettlewise");
