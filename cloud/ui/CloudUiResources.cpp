@@ -33,6 +33,10 @@ const std::vector<ResourceUse>& CloudUiResourceUses() {
             {10095, BResource::kStrings}, {10099, BResource::kStrings}, {10124, BResource::kStrings},
             {8690, BResource::kStrings}, {8259, BResource::kStrings}, {8837, BResource::kStrings},
             {7362, BResource::kMenus}, {7364, BResource::kMenus},
+            // The readings list's Column Names, the export's header and what the readings-file
+            // import finds its columns by.
+            {9354, BResource::kFields}, {9471, BResource::kFields}, {9472, BResource::kFields},
+            {9533, BResource::kFields},
         };
         const std::vector<ResourceUse> exchange = ExchangeDialogUses();
         all.insert(all.end(), exchange.begin(), exchange.end());

@@ -39,6 +39,7 @@ void ImportTextFile(SPanel* pane, BData* recipe, int mode) {
     if (choice.ok && ParseReadingsText(choice.path, recipe, mode)) RefreshAfterImport(pane, recipe);
 }
 
+// The import's options on the recipe; both dialogs carry the import button's name.
 bool EditOptions(SPanel* pane, BData* recipe, int dialogTemplate) {
     return recipe->EditInDialog(pane, dialogTemplate, ResourceShortName(reading_import_dialogs::kSheetDialog), false);
 }
