@@ -1,6 +1,7 @@
 #include "app/SecretOptions.h"
 
 #include "app/SecretStore.h"
+#include "cloud/CloudSettings.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/BOpts.h"
 #include "corekit/services/Corekit.h"
@@ -26,7 +27,7 @@ void KeepSecretsOutOfTheOptionsFile() {
 }  // namespace
 
 const std::vector<int>& SecretOptionIds() {
-    static const std::vector<int> ids = {kCloudPasswordOption, kProxyPasswordOption};
+    static const std::vector<int> ids = {kCloudPasswordOption, kProxyPasswordOption, CloudOption::SheetsKey};
     return ids;
 }
 

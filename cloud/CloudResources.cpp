@@ -21,6 +21,10 @@ std::vector<ResourceUse> CloudListResourceUses(std::vector<ResourceUse> uses) {
                    9577, 9578, 9579, 9580, 9581, 9810, 9811, 9812, 6715, 6745})
         uses.push_back({id, S});
     for (int id : {7515, 7518, 7530}) uses.push_back({id, O});
+    // The readings imports: their settings in the recipe, the colour filter's texts, the units.
+    for (int id : {10059, 10069, 10128}) uses.push_back({id, F});
+    for (int id = 10083; id <= 10091; ++id) uses.push_back({id, S});
+    uses.push_back({7516, O});
     for (int id : {8717, 8904, 8903, 9570, 9574, 8786, 8773, 8785, 7372}) uses.push_back({id, M});
     for (int id = 9752; id <= 9785; ++id) uses.push_back({id, M});
     return uses;
@@ -38,6 +42,7 @@ const std::vector<ResourceUse>& CloudResourceUses() {
         {LoggedOut, S}, {LoginFailed, S}, {NoAnswer, S},       {Succeeded, S},    {NotConnected, S},
         {WebAddress, O},
         {ExchangeText::Uploaded, S},
+        {SheetsAddress, O}, {SheetsKey, O},
     });
     return uses;
 }

@@ -12,6 +12,8 @@ constexpr int ServiceAddress = 10960;
 constexpr int CaBundle = 10961;  // empty: the system's authorities
 constexpr int DownloadFolder = 10962;  // https, ending in "/": the maker's files by name
 constexpr int WebAddress = 10966;  // the service's web site, which the recipe links point at
+constexpr int SheetsAddress = 10970;  // the spreadsheet service, https, without a trailing "/"
+constexpr int SheetsKey = 10971;  // a secret: empty until the deployment or the user sets one
 }  // namespace CloudOption
 
 namespace CloudText {

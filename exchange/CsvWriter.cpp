@@ -3,25 +3,13 @@
 #include "corekit/data/BData.h"
 #include "corekit/data/BStream.h"
 #include "corekit/data/SListColumns.h"
-#include "corekit/services/Corekit.h"
+#include "corekit/services/NumberFormat.h"
 
 namespace {
 void WriteCell(BStream& out, wxString text) {
     text.Replace("\"", "\"\"");
     out.WriteText("\"" + text + "\",");
 }
-
-// Holds '.' as the program's decimal point while it lives.
-class PointDecimals {
-public:
-    PointDecimals() : m_saved(Corekit::Get().m_numberFormat.decimalPoint) { Corekit::Get().m_numberFormat.decimalPoint = '.'; }
-    ~PointDecimals() { Corekit::Get().m_numberFormat.decimalPoint = m_saved; }
-    PointDecimals(const PointDecimals&) = delete;
-    PointDecimals& operator=(const PointDecimals&) = delete;
-
-private:
-    wxChar m_saved;
-};
 }  // namespace
 
 void WriteCsv(BStream& out, const BData& rows, const SListColumns& columns) {

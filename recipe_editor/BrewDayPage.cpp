@@ -86,7 +86,9 @@ wxSizer* ReadingsRow(SPanel* pane, BData* recipe) {
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(new wxStaticText(pane, wxID_ANY, ResourceText(kReadingsHeading)), 0, wxALL, kGap);
     if (wxSizer* list = recipe->CreateFieldControl(pane, R::Readings, FieldExpand, nullptr)) left->Add(list, 1, wxEXPAND);
-    left->Add(ButtonRow(pane, recipe, {readings::kAdd, readings::kDelete, readings::kClear}), 0, wxALL, kGap);
+    left->Add(ButtonRow(pane, recipe, {readings::kAdd, readings::kDelete, readings::kClear, readings::kImportLog}), 0,
+              wxALL, kGap);
+    left->Add(ButtonRow(pane, recipe, {readings::kExport, readings::kImportFile}), 0, wxALL, kGap);
     row->Add(left, 1, wxEXPAND);
 
     auto* right = new wxBoxSizer(wxVERTICAL);

@@ -12,7 +12,6 @@ namespace {
 namespace A = AgeDataField;
 namespace R = RecipeField;
 
-SListCtrl* List(SPanel* pane) { return dynamic_cast<SListCtrl*>(SPanel::FindControl(pane, kList)); }
 BData Readings(const BData& recipe) { return BData(recipe.GetDb(), recipe.GetInt(R::Readings)); }
 
 // The values a new reading starts from: the last reading's, else the recipe's at pitching.
@@ -28,6 +27,8 @@ void StartFrom(BData& reading, const BData& recipe, const BData& table) {
     reading.SetDouble(A::Gravity, last.GetDouble(A::Gravity));
 }
 }  // namespace
+
+SListCtrl* List(SPanel* pane) { return dynamic_cast<SListCtrl*>(SPanel::FindControl(pane, kList)); }
 
 bool OnAddReading(int, SPanel* pane, BData* recipe) {
     SListCtrl* list = List(pane);

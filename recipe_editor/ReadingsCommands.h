@@ -1,5 +1,6 @@
 #pragma once
 class BData;
+class SListCtrl;
 class SPanel;
 
 // The brew-day page's commands on the recipe's fermentation readings (list 9357). None asks
@@ -8,6 +9,11 @@ namespace readings {
 
 constexpr int kList = 9357;
 constexpr int kAdd = 9358, kDelete = 9359, kClear = 9360;
+// The list's export and import buttons; their handlers come from the cloud's window half.
+constexpr int kImportLog = 10053, kExport = 9366, kImportFile = 10067;
+
+// The page's readings list; null on a pane without it.
+SListCtrl* List(SPanel* pane);
 
 // A new reading taken now, starting from the last one's values (the first from the primary
 // temperature and the original gravity), kept when its dialog ends with OK.

@@ -63,7 +63,7 @@ const std::vector<ResourceUse>& RecipeEditorResourceUses() {
         // reading dialog's title and refractometer, the graph's gravity unit.
         {9143, S}, {6543, S}, {8060, S}, {8061, S}, {8063, S}, {8127, S}, {8128, S}, {8132, S},
         {8134, S}, {8457, S}, {9362, S}, {9528, S}, {9659, S}, {9660, S}, {9002, S}, {9003, S},
-        {9142, M}, {9160, M}, {9358, M}, {9359, M}, {9360, M}, {9361, M}, {9500, M},
+        {9142, M}, {9160, M}, {9358, M}, {9359, M}, {9360, M}, {9361, M}, {9500, M}, {9366, M}, {10067, M},
         {7515, O},
         // The readings list's column names.
         {9471, F}, {9472, F},

@@ -81,6 +81,8 @@ void FormatLbsOz(wxString& out, double pounds) {
 bool IsZero(double x) { return std::fabs(x) < 0.0001; }
 
 wxChar GetDecimalPoint() { return State().decimalPoint; }
+PointDecimals::PointDecimals() : m_saved(State().decimalPoint) { State().decimalPoint = '.'; }
+PointDecimals::~PointDecimals() { State().decimalPoint = m_saved; }
 int GetCurrencyDecimals() { return State().currencyDecimals; }
 void GetCurrencySymbol(wxString& out) { out = State().currencySymbol; }
 void SetLbsOzDisplay(bool on) { State().lbsOzDisplay = on; }

@@ -33,6 +33,18 @@ void FormatLbsOz(wxString& out, double pounds);
 bool IsZero(double x);
 
 wxChar GetDecimalPoint();
+// Holds '.' as the program's decimal point while it lives, for text that other programs read;
+// the user's mark is back afterwards, whichever way the scope ends.
+class PointDecimals {
+public:
+    PointDecimals();
+    ~PointDecimals();
+    PointDecimals(const PointDecimals&) = delete;
+    PointDecimals& operator=(const PointDecimals&) = delete;
+
+private:
+    wxChar m_saved;
+};
 int GetCurrencyDecimals();
 void GetCurrencySymbol(wxString& out);
 void SetLbsOzDisplay(bool on);

@@ -9,6 +9,7 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include "cloud/CloudSettings.h"
 #include "corekit/services/Folders.h"
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
@@ -145,6 +146,30 @@ TEST_F(SecretOptions, PasswordsAnOlderBuildWroteMoveIntoTheStoreAndLeaveEveryCop
     ASSERT_TRUE(OptsDb()->LoadOptions());
     Options().GetString(8734, answered);
     EXPECT_EQ(answered, "");
+}
+
+// The spreadsheet service's key is kept as the passwords are: an options file a deployment wrote
+// with it hands it to the store and loses it; a key set later reaches the store and no file.
+TEST_F(SecretOptions, TheSpreadsheetKeyLivesInTheStoreAndTheOptionsRecordOnly) {
+    const char deployed[] = "Deployed-sheets-key-0123456789abcdefghi";
+    const char typed[] = "Typed-sheets-key-0123456789abcdefghijkl";
+    Options().SetString(CloudOption::SheetsKey, deployed);
+    OptsDb()->KeepOutOfFile({});
+    ASSERT_TRUE(OptsDb()->SaveOptions());
+    Options().SetString(CloudOption::SheetsKey, "");
+    ASSERT_TRUE(OptsDb()->LoadOptions());
+
+    TakeSecretOptions(Options());
+    EXPECT_EQ(m_store->secrets["option-10971"], deployed);
+    EXPECT_EQ(Options().GetStringValue(CloudOption::SheetsKey), deployed);
+    EXPECT_EQ(FilesHolding(DataFolderOfOptions(), deployed), std::vector<wxString>{});
+
+    Options().SetString(CloudOption::SheetsKey, typed);
+    KeepSecretOptions(Options());
+    for (int save = 0; save < 3; ++save) Corekit::SaveOptions();
+    EXPECT_EQ(m_store->secrets["option-10971"], typed);
+    EXPECT_EQ(FilesHolding(DataFolderOfOptions(), typed), std::vector<wxString>{});
+    EXPECT_EQ(FilesHolding(DataFolder(), typed), std::vector<wxString>{});
 }
 
 // An older build's options file, alone or with one copy, as a user's data folder holds them: only
