@@ -1,5 +1,6 @@
 #include "cloud/CloudResources.h"
 
+#include "cloud/CloudSearch.h"
 #include "cloud/CloudSettings.h"
 #include "cloud/ExchangeLists.h"
 #include "corekit/services/BResource.h"
@@ -38,6 +39,9 @@ const std::vector<ResourceUse>& CloudResourceUses() {
         {LoggedOut, S}, {LoginFailed, S}, {NoAnswer, S},       {Succeeded, S},    {NotConnected, S},
         {WebAddress, O},
         {ExchangeText::Uploaded, S},
+        // The search's status texts.
+        {CloudSearchText::MorePages, S, "d"}, {CloudSearchText::NoResults, S}, {CloudSearchText::AllShown, S, "d"},
+        {CloudSearchText::Failed, S},
     });
     return uses;
 }

@@ -2,8 +2,14 @@
 
 #include "cloud/ui/CloudChooserPage.h"
 #include "cloud/ui/ExchangeDialog.h"
+#include "cloud/ui/RatingDialog.h"
+#include "cloud/ui/SearchPane.h"
+#include "cloud/ui/ShareDialog.h"
 
 void AttachCloudPages() {
     AttachCloudChooserPage();
     AttachExchangeDialog();
+    AttachSearchPane();
+    AttachShareDialog();
+    AttachRatingDialog();
 }
