@@ -10,6 +10,8 @@
 #include "cloud/ui/CloudPages.h"
 #include "corekit/services/BResource.h"
 #include "corekit/ui/SAnimation.h"
+#include "corekit/ui/SListCtrl.h"
+#include "corekit/ui/SPanelDb.h"
 #include "support/TestSupport.h"
 #include "support/gui/WindowActions.h"
 #include "tests/cloud/CloudFrameFixture.h"
@@ -36,7 +38,7 @@ protected:
 
     // The search list as the frame opens it, and the pane above it.
     SPanel* OpenSearch() {
-        SView* view = OpenList(F::ResultsTable);
+        SView* view = searchView = OpenList(F::ResultsTable);
         EXPECT_NE(view, nullptr);
         SPanel* pane = view ? SearchPaneOf(view) : nullptr;
         EXPECT_NE(pane, nullptr);
@@ -84,7 +86,14 @@ protected:
         for (int i = 1; i <= count; ++i) search->Add(std::string(stem) + " " + std::to_string(i));
     }
 
+    // The rows the results list shows.
+    long ShownRows() {
+        SListCtrl* list = searchView && searchView->GetListPane() ? searchView->GetListPane()->GetList() : nullptr;
+        return list ? list->GetItemCount() : -1;
+    }
+
     std::unique_ptr<testsupport::SearchStandIn> search;
+    SView* searchView = nullptr;
 };
 
 TEST_F(SearchPaneTest, PageByPageWithTheCountsAndTheNextPageButton) {
@@ -105,6 +114,7 @@ TEST_F(SearchPaneTest, PageByPageWithTheCountsAndTheNextPageButton) {
     EXPECT_FALSE(Busy(pane)->IsPlaying());
     EXPECT_FALSE(Busy(pane)->IsShown());
     ASSERT_EQ(Results().TableSize(), 25);
+    EXPECT_EQ(ShownRows(), 25);
     EXPECT_EQ(ResultNames().front(), "Pale Ale 1");
 
     // A changed criterion: the next page waits for the next reply.
@@ -120,6 +130,8 @@ TEST_F(SearchPaneTest, PageByPageWithTheCountsAndTheNextPageButton) {
     EXPECT_EQ(Status(pane), Counted(AllShown, 50));
     EXPECT_FALSE(NextPageEnabled(pane));
     ASSERT_EQ(Results().TableSize(), 50);
+    EXPECT_EQ(ShownRows(), 50);
+    EXPECT_EQ(searchView->GetListPane()->GetList()->GetItemText(49, 0), "Pale Ale 50");
     EXPECT_EQ(ResultNames().back(), "Pale Ale 50");
     const BData last = Record(Results().TableGetAt(49));
     EXPECT_EQ(last.GetStringValue(8916), "4 Stars");
