@@ -8,61 +8,24 @@
 #include <wx/textctrl.h>
 
 #include "cloud/CloudRating.h"
-#include "cloud/ui/CloudPages.h"
 #include "corekit/data/BCommand.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
 #include "support/Screenshot.h"
 #include "support/gui/WindowActions.h"
-#include "tests/cloud/CloudFixture.h"
-#include "tests/cloud/ShareRateMoveStandIn.h"
+#include "tests/cloud/ui/CloudDialogFixture.h"
 
 namespace {
 namespace R = CloudRatingField;
 using Rating = testsupport::ShareRateMoveStandIn::Rating;
 
-class RatingDialogTest : public CloudProgramTypesTest {
+class RatingDialogTest : public CloudDialogTest {
 protected:
-    void SetUp() override {
-        CloudProgramTypesTest::SetUp();
-        AttachCloudPages();
-        scripts = std::make_unique<testsupport::ShareRateMoveStandIn>(*account);
-        frame = new wxFrame(nullptr, wxID_ANY, "cloud");
-        ASSERT_TRUE(LogIn());
-    }
-    void TearDown() override {
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
-        if (selection) BData(&Db(), selection).Delete();
-        CloudProgramTypesTest::TearDown();
-        scripts.reset();
-    }
-    BDb& Db() { return doc->GetDb(); }
-    BCommand Command(const std::vector<int>& selected) {
-        selection = Db().NewTable(CloudField::TypeId, CloudField::TypeId, L"Selections", false, 8);
-        for (int item : selected) BData(&Db(), selection).TableAppend(item);
-        BCommand cmd;
-        cmd.commandId = R::TypeId;
-        cmd.frame = frame;
-        cmd.db = &Db();
-        cmd.selectionTable = selection;
-        cmd.selectionCount = static_cast<int>(selected.size());
-        return cmd;
-    }
-    static SPanel* PaneOf(wxDialog& dialog) {
-        for (wxWindow* child : dialog.GetChildren())
-            if (auto* pane = dynamic_cast<SPanel*>(child)) return pane;
-        return nullptr;
-    }
     static void Type(SPanel* pane, int id, const char* text) {
         auto* entry = dynamic_cast<wxTextCtrl*>(SPanel::FindControl(pane, id));
         ASSERT_NE(entry, nullptr) << id;
         entry->ChangeValue(text);
     }
-
-    std::unique_ptr<testsupport::ShareRateMoveStandIn> scripts;
-    wxFrame* frame = nullptr;
-    int selection = 0;
 };
 
 TEST_F(RatingDialogTest, TheRatingSentForTheRecipe) {
@@ -110,14 +73,12 @@ TEST_F(RatingDialogTest, TheRatingSentForTheRecipe) {
                 if (c.answer == SPanel::kOkId) pane->TransferData(true);
                 return c.answer;
             });
-            BCommand cmd = Command(c.selected);
+            BCommand cmd = Command(R::TypeId, c.selected);
             client->RateRecipe(&cmd, c.cloudId);
-            BData(&Db(), selection).Delete();
-            selection = 0;
         }
         EXPECT_EQ(shown, c.dialog);
         if (ratingRecord) EXPECT_FALSE(Db().Exists(ratingRecord)) << "the rating's record goes";
-        ASSERT_TRUE(PollUntil([this] { return !client->HasOpenRequests(); }));
+        ASSERT_TRUE(Settle());
         const auto ratings = scripts->Ratings();
         ASSERT_EQ(ratings.size(), before + c.sent.size());
         for (size_t i = 0; i < c.sent.size(); ++i) {
@@ -134,9 +95,9 @@ TEST_F(RatingDialogTest, TheRatingSentForTheRecipe) {
 TEST_F(RatingDialogTest, ARefusedRatingIsShown) {
     scripts->Refuse("Error\nYou rated this recipe already");
     testsupport::ScriptedRunner runner([](wxDialog&) { return SPanel::kOkId; });
-    BCommand cmd = Command({});
+    BCommand cmd = Command(R::TypeId, {});
     client->RateRecipe(&cmd, 42);
-    ASSERT_TRUE(PollUntil([this] { return !client->HasOpenRequests(); }));
+    ASSERT_TRUE(Settle());
     EXPECT_EQ(messages, std::vector<wxString>{"Message: Error\nYou rated this recipe already"});
 }
 }  // namespace

@@ -8,64 +8,27 @@
 
 #include "cloud/CloudShare.h"
 #include "cloud/CloudWebPages.h"
-#include "cloud/ui/CloudPages.h"
 #include "cloud/ui/ShareDialog.h"
 #include "corekit/data/BCommand.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/gui/RecordingClipboard.h"
 #include "support/gui/WindowActions.h"
-#include "tests/cloud/CloudFixture.h"
-#include "tests/cloud/ShareRateMoveStandIn.h"
+#include "tests/cloud/ui/CloudDialogFixture.h"
 
 namespace {
 namespace C = CloudField;
 namespace S = CloudShareField;
 
-class ShareDialogTest : public CloudProgramTypesTest {
+class ShareDialogTest : public CloudDialogTest {
 protected:
-    void SetUp() override {
-        CloudProgramTypesTest::SetUp();
-        AttachCloudPages();
-        scripts = std::make_unique<testsupport::ShareRateMoveStandIn>(*account);
-        frame = new wxFrame(nullptr, wxID_ANY, "cloud");
-        ASSERT_TRUE(LogIn());
-    }
-    void TearDown() override {
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
-        if (selection) BData(&Db(), selection).Delete();
-        CloudProgramTypesTest::TearDown();
-        scripts.reset();
-    }
-    BDb& Db() { return doc->GetDb(); }
     BData Entry(const char* name, int serverId, int privateFlag, int unlisted) {
         BData entry = cloudrecords::NewCloudEntry(Db(), name, serverId, 0);
         entry.SetInt(C::Private, privateFlag);
         entry.SetInt(C::Unlisted, unlisted);
         return entry;
     }
-    // The share command on these entries, the first its current one.
-    BCommand Command(const std::vector<int>& entries) {
-        if (selection) BData(&Db(), selection).Delete();
-        selection = Db().NewTable(C::TypeId, C::TypeId, L"Selections", false, 8);
-        for (int entry : entries) BData(&Db(), selection).TableAppend(entry);
-        BCommand cmd;
-        cmd.commandId = CloudShareControl::Dialog;
-        cmd.frame = frame;
-        cmd.db = &Db();
-        cmd.currentItem = entries.empty() ? 0 : entries.front();
-        cmd.selectionTable = selection;
-        cmd.selectionCount = static_cast<int>(entries.size());
-        cmd.cloudFlag = true;
-        return cmd;
-    }
-    bool Settle() { return PollUntil([this] { return !client->HasOpenRequests(); }); }
-    static SPanel* PaneOf(wxDialog& dialog) {
-        for (wxWindow* child : dialog.GetChildren())
-            if (auto* pane = dynamic_cast<SPanel*>(child)) return pane;
-        return nullptr;
-    }
+    BCommand Command(const std::vector<int>& entries) { return CloudDialogTest::Command(CloudShareControl::Dialog, entries); }
     // The ids of the share requests in the order the client queued them.
     static std::vector<wxString> QueuedShareIds() {
         std::vector<wxString> ids;
@@ -75,10 +38,6 @@ protected:
         }
         return ids;
     }
-
-    std::unique_ptr<testsupport::ShareRateMoveStandIn> scripts;
-    wxFrame* frame = nullptr;
-    int selection = 0;
 };
 
 TEST_F(ShareDialogTest, TheStateChosenSetsTheFlagsAndGoesToTheService) {
