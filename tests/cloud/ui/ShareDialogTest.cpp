@@ -90,6 +90,27 @@ TEST_F(ShareDialogTest, TheStateChosenSetsTheFlagsAndGoesToTheService) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The dialog shows the current recipe; the state chosen there is the one every selected recipe
+// gets and sends, not only the current one.
+TEST_F(ShareDialogTest, TheStateChosenGoesToEverySelectedRecipe) {
+    BData current = Entry("Kolsch", 401, 1, 0);
+    BData other = Entry("Alt", 402, 1, 1);
+    testsupport::ScriptedRunner runner([&](wxDialog& dialog) -> int {
+        SPanel* pane = PaneOf(dialog);
+        if (!pane) return SPanel::kCancelId;
+        testsupport::Choose(pane, S::State, 2);
+        return SPanel::kOkId;
+    });
+    BCommand cmd = Command({current.GetId(), other.GetId()});
+    client->EditShareState(&cmd);
+    for (const BData& entry : {current, other}) {
+        EXPECT_EQ(entry.GetInt(C::Private), 0) << entry.GetStringValue(C::Name);
+        EXPECT_EQ(entry.GetInt(C::Unlisted), 0) << entry.GetStringValue(C::Name);
+    }
+    ASSERT_TRUE(Settle());
+    for (int id : {401, 402}) EXPECT_EQ(scripts->Shared(id), std::make_pair(std::string("0"), std::string("0"))) << id;
+}
+
 TEST_F(ShareDialogTest, TheLinkAndTheShareIdAreCopied) {
     BData entry = Entry("Weizen", 4711, 1, 1);
     testsupport::RecordingClipboard clipboard;
