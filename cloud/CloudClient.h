@@ -111,6 +111,26 @@ public:
     void RefreshCloudView();
     void RefreshTableView(int tableType);
 
+    // ---- search, sharing, rating and moving of cloud recipes
+    // Asks for the current page of the search the settings record describes; the pane that
+    // asked shows the reply's counts while it is open.
+    void Search(BData& settings, wxWindow* pane);
+    void OnSearch(CloudRequest& request);
+    // The share dialog on the command's current recipe; a changed state goes to the service for
+    // every selected recipe.
+    void EditShareState(BCommand* cmd) override;
+    // One request per record of the command's selection, with its flags as they are.
+    void SetShare(BCommand* cmd) override;
+    void OnSetShare(CloudRequest& request);
+    // The rating dialog for the recipe of that service id (0: the first of the command's
+    // selection), then its request; the dialog's record goes in any case.
+    void RateRecipe(BCommand* cmd, int cloudId) override;
+    void OnRateRecipe(CloudRequest& request);
+    // Moves the recipe of the entry to the folder on the service; the entry follows when the
+    // service has moved it. A failed move is silent.
+    bool MoveRecipe(BData& entry, int folder);
+    void OnMoveRecipe(CloudRequest& request);
+
     bool IsLoggedIn() const { return m_loggedIn; }
     bool IsOffline() const { return m_offline; }
     int RetriesLeft() const { return m_retriesLeft; }

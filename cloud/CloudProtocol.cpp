@@ -30,18 +30,18 @@ constexpr CloudProtocolRow kRows[] = {
     {5, "/DeleteFolder.php", kId, C::LoginFirst, Reply<&CloudClient::OnDeleteRecipe>},
     {6, "/GetRecipe.php", kId, C::LoginFirst, Reply<&CloudClient::OnGetRecipe>},
     {7, "/EditRecipe.php", None, C::InUploadFile, Reply<&CloudClient::OnEditRecipe>},
-    {8, "/SetShare.php", kShare, C::LoginFirst, nullptr},
+    {8, "/SetShare.php", kShare, C::LoginFirst, Reply<&CloudClient::OnSetShare>},
     {9, "/ReplaceRecipe.php", kReplace, C::LoginFirst, Reply<&CloudClient::OnReplaceRecipe>},
     {10, "/Login.php", None, C::NoLoginFirst, Reply<&CloudClient::OnLogin>},
-    {11, "/DSearch.php", kSearch, C::Anonymous, nullptr},
+    {11, "/DSearch.php", kSearch, C::Anonymous, Reply<&CloudClient::OnSearch>},
     {12, "/DGetRecipe.php", kId, C::Anonymous, Reply<&CloudClient::OnGetSharedRecipe>},
     {13, "/DGetRecipe.php", kId, C::Anonymous, Reply<&CloudClient::OnGetSharedRecipe>},
     {14, nullptr, None, C::Anonymous, nullptr},
     {19, "/GetFolders.php", None, C::LoginFirst, nullptr},
     {20, "/AddFolder.php", kAddFolder, C::LoginFirst, nullptr},
     {21, "/RenameFolder.php", kRenameFolder, C::LoginFirst, nullptr},
-    {22, "/RateRecipe.php", kRate, C::LoginFirst, nullptr},
-    {25, "/MoveRecipe.php", kMove, C::LoginFirst, nullptr},
+    {22, "/RateRecipe.php", kRate, C::LoginFirst, Reply<&CloudClient::OnRateRecipe>},
+    {25, "/MoveRecipe.php", kMove, C::LoginFirst, Reply<&CloudClient::OnMoveRecipe>},
     {26, "/DGetData.php", kGetData, C::LoginFirst, Reply<&CloudClient::OnGetExchangeData>},
     {27, "/DPutData.php", kPutData, C::LoginFirst, Reply<&CloudClient::OnPutExchangeData>},
 };
@@ -53,4 +53,9 @@ const CloudProtocolRow* FindProtocolRow(int type) {
     for (const CloudProtocolRow& row : kRows)
         if (row.type == type) return &row;
     return nullptr;
+}
+
+std::vector<wxString> ProtocolFieldNames(int type) {
+    const CloudProtocolRow* row = FindProtocolRow(type);
+    return row ? std::vector<wxString>(row->fields.begin(), row->fields.end()) : std::vector<wxString>{};
 }

@@ -3,6 +3,8 @@
 // the credentials go, and the handler of the reply. A type without a handler yet finishes its
 // request silently.
 #include <span>
+#include <vector>
+#include <wx/string.h>
 
 class CloudClient;
 class CloudRequest;
@@ -27,3 +29,5 @@ struct CloudProtocolRow {
 std::span<const CloudProtocolRow> CloudProtocolRows();
 // The first row of the type, null for an unknown type.
 const CloudProtocolRow* FindProtocolRow(int type);
+// The form field names of the type's first row, in body order.
+std::vector<wxString> ProtocolFieldNames(int type);

@@ -1,5 +1,6 @@
 #include "cloud/CloudResources.h"
 
+#include "cloud/CloudSearch.h"
 #include "cloud/CloudSettings.h"
 #include "cloud/ExchangeLists.h"
 #include "corekit/services/BResource.h"
@@ -43,6 +44,9 @@ const std::vector<ResourceUse>& CloudResourceUses() {
         {WebAddress, O},
         {ExchangeText::Uploaded, S},
         {SheetsAddress, O}, {SheetsKey, O},
+        // The search's status texts.
+        {CloudSearchText::MorePages, S, "d"}, {CloudSearchText::NoResults, S}, {CloudSearchText::AllShown, S, "d"},
+        {CloudSearchText::Failed, S},
     });
     return uses;
 }

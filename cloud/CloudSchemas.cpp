@@ -195,6 +195,8 @@ void CreateSearchSettingsType(BDb* db) {
 void CreateSearchResultsType(BDb* db) {
     auto* results = new BSchema(db, S::SearchResultsTypeId, "SearchCloud");
     results->SetCompareFields(kPickable);
+    // The results are Cloud entries, which the results list shows.
+    db->SetHeldTypes(S::SearchResultsTypeId, {C::TypeId});
 }
 }  // namespace
 

@@ -77,6 +77,8 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         {8754, S}, {8793, S, "s"}, {9072, S}, {10190, S}, {8733, O}, {8734, O}, {8841, O}, {8968, O}, {8965, O},
         // The copy offered when the service refused a recipe.
         {8771, S, "s"},
+        // The cloud search's status before the first search.
+        {8939, S},
         // The recovery list's date column heading.
         {9415, F},
     };

@@ -1,5 +1,8 @@
 #include "cloud/ui/CloudUiResources.h"
 
+#include "cloud/CloudRating.h"
+#include "cloud/CloudSearch.h"
+#include "cloud/CloudShare.h"
 #include "cloud/ExchangeLists.h"
 #include "corekit/services/BResource.h"
 #include "documents/DocumentSchemas.h"
@@ -37,6 +40,16 @@ const std::vector<ResourceUse>& CloudUiResourceUses() {
             // import finds its columns by.
             {9354, BResource::kFields}, {9471, BResource::kFields}, {9472, BResource::kFields},
             {9533, BResource::kFields},
+            // The search pane: its heading and status, its buttons and busy animation.
+            {CloudSearchText::Heading, BResource::kStrings}, {CloudSearchText::Searching, BResource::kStrings},
+            {CloudSearchControl::NewSearch, BResource::kMenus}, {CloudSearchControl::NextPage, BResource::kMenus},
+            {CloudSearchControl::Busy, BResource::kMenus},
+            // The share dialog: its headings and labels, its copy buttons.
+            {CloudShareText::StateHeading, BResource::kStrings}, {CloudShareText::LinkLabel, BResource::kStrings},
+            {CloudShareText::ShareIdLabel, BResource::kStrings}, {CloudShareText::GiveHeading, BResource::kStrings},
+            {CloudShareControl::CopyLink, BResource::kMenus}, {CloudShareControl::CopyShareId, BResource::kMenus},
+            // The rating dialog's heading.
+            {CloudRatingText::Heading, BResource::kStrings},
         };
         const std::vector<ResourceUse> exchange = ExchangeDialogUses();
         all.insert(all.end(), exchange.begin(), exchange.end());

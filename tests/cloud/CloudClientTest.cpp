@@ -1,12 +1,17 @@
 // The client end to end through libcurl against the stand-in: the bodies it sends, the login
 // state, the idle step with its retries, and the replies it checks.
+#include <wx/dialog.h>
 #include <wx/ffile.h>
+#include <wx/frame.h>
 
 #include "cloud/CloudCountdown.h"
+#include "cloud/CloudRating.h"
+#include "corekit/data/BCommand.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
 #include "documents/CloudFields.h"
 #include "support/TestSupport.h"
+#include "support/gui/WindowActions.h"
 #include "tests/cloud/CloudFixture.h"
 
 namespace {
@@ -57,6 +62,28 @@ TEST_F(CloudClientTest, BodiesCarryTheCredentialsOnlyWhereTheTypeSaysSo) {
     // A search is anonymous even when the user is logged in.
     EXPECT_EQ(RequestsTo("/DSearch.php").at(0).body, "term=pale%20ale&rated=0");
     for (const auto& request : server->Requests()) EXPECT_EQ(request.method, "POST") << request.path;
+}
+
+// A rating dialog left at the lowest stars (index 0) sends "stars" 1: the service counts from 1.
+TEST_F(CloudProgramTypesTest, TheLowestRatingIsSentAsOneStar) {
+    account->Serve("/RateRecipe.php", [](const auto&) { return testsupport::Reply{200, "Success\n"}; });
+    ASSERT_TRUE(LogIn());
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "cloud");
+    {
+        testsupport::ScriptedRunner runner([](wxDialog& dialog) {
+            for (wxWindow* child : dialog.GetChildren())
+                if (auto* pane = dynamic_cast<SPanel*>(child)) testsupport::Choose(pane, CloudRatingField::Stars, 0);
+            return SPanel::kOkId;
+        });
+        BCommand cmd;
+        cmd.frame = frame;
+        cmd.db = &doc->GetDb();
+        client->RateRecipe(&cmd, 42);
+    }
+    frame->Destroy();
+    ASSERT_TRUE(PollUntil([this] { return !client->HasOpenRequests(); }));
+    ASSERT_EQ(RequestsTo("/RateRecipe.php").size(), 1u);
+    EXPECT_EQ(RequestsTo("/RateRecipe.php")[0].body, "uname=brewer&password=s3cret%20pass%26word&id=42&stars=1&title=&comment=");
 }
 
 TEST_F(CloudClientTest, AnAnonymousResultIsHandledWhileOffline) {

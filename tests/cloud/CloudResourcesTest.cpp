@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cloud/CloudResources.h"
+#include "cloud/CloudSearch.h"
 #include "cloud/CloudSettings.h"
 #include "cloud/CloudWebFetches.h"
 #include "corekit/services/BResource.h"
@@ -32,8 +33,18 @@ TEST_F(ShippedWebAddresses, EverySourceResolvesToHttps) {
 
 class ShippedCloudList : public testsupport::ShippedOptionsTest {};
 
-TEST_F(ShippedCloudList, HasAHelpPage) {
-    EXPECT_TRUE(HasHelpTopic(8717));
-    EXPECT_TRUE(wxFileExists(GetHelpPagePath(GetHelpTopic(8717)))) << GetHelpTopic(8717);
+TEST_F(ShippedCloudList, TheCloudListAndTheSearchListHaveHelpPages) {
+    for (int list : {8717, 8903}) {
+        EXPECT_TRUE(HasHelpTopic(list)) << list;
+        EXPECT_TRUE(wxFileExists(GetHelpPagePath(GetHelpTopic(list)))) << GetHelpTopic(list);
+    }
+}
+
+TEST_F(ShippedCloudList, TheSearchCountsShowTheNumberPassed) {
+    for (int text : {CloudSearchText::MorePages, CloudSearchText::AllShown}) {
+        const wxString shown = wxString::Format(ResourceText(text), 24);
+        EXPECT_TRUE(shown.Contains("24")) << text << ": " << shown;
+        EXPECT_FALSE(shown.Contains("%")) << text << ": " << shown;
+    }
 }
 }  // namespace
