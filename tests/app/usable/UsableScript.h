@@ -24,6 +24,7 @@
 #include "corekit/ui/STreeView.h"
 #include "corekit/ui/SView.h"
 #include "corekit/ui/SViewList.h"
+#include "support/gui/WindowActions.h"
 
 namespace usabletest {
 
@@ -121,6 +122,30 @@ inline double NumberOf(wxWindow* root, int fieldId) {
     double value = -1e9;
     text.ToCDouble(&value);
     return value;
+}
+
+// The first number of a control's text ("23.0 L" reads 23).
+inline double LeadingNumber(const wxString& text) {
+    double value = -1;
+    wxString digits;
+    for (wxUniChar c : text) {
+        if (wxIsdigit(c) || c == '.' || c == ',')
+            digits += c == ',' ? wxUniChar('.') : c;
+        else if (!digits.empty())
+            break;
+    }
+    digits.ToCDouble(&value);
+    return value;
+}
+
+// The dialog's own pane: its record filled in as the user types it, then OK.
+inline testsupport::ScriptedRunner OkWithValues(const std::function<void(BData&)>& fill) {
+    return testsupport::ScriptedRunner([fill](wxDialog& dialog) {
+        SPanel* pane = testsupport::DialogPane(dialog);
+        if (!pane) return int{SPanel::kCancelId};
+        fill(pane->GetWorkingCopy());
+        return int{SPanel::kOkId};
+    });
 }
 
 // A press of the shown button of that id, as the button reports it once the mouse is released.
