@@ -85,8 +85,7 @@ inline SListCtrl* IngredientListOf(SPanel* design) {
 
 // Presses the add button and picks the row: the new ingredient, selected alone.
 inline int AddThroughPicker(SPanel* design, int button, const wxString& name) {
-    testsupport::ScriptedRunner runner([&](wxDialog& dialog) { return testsupport::PickNamedRow(dialog, name); });
-    if (!PressButton(design, button)) return 0;
+    if (!PickThrough(design, button, name)) return 0;
     return IngredientListOf(design)->GetSelectedRecord();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The recipe editor's pages as a brewer goes through them: each page chosen by its button on the
-// ribbon, then used through its own buttons, fields and dialogs; after a restart, what each page
+// editor's title bar, then used through its own buttons, fields and dialogs; after a restart, what each page
 // shows of what was done on it. One table of page steps holds both.
 #include <gtest/gtest.h>
 
@@ -17,10 +17,15 @@
 #include "corekit/ui/STitle.h"
 #include "recipe/RecipeSchema.h"
 #include "recipe/YeastPitching.h"
+#include "recipe_editor/BrewDayPage.h"
 #include "recipe_editor/BrewStepsPage.h"
 #include "recipe_editor/MeasuredValues.h"
+#include "recipe_editor/NotesPage.h"
 #include "recipe_editor/ReadingsCommands.h"
 #include "recipe_editor/RecipeWindow.h"
+#include "recipe_editor/VolumesPage.h"
+#include "recipe_editor/WaterPage.h"
+#include "recipe_editor/YeastPage.h"
 #include "support/gui/ScriptedAnswers.h"
 #include "support/gui/WindowActions.h"
 #include "tests/app/usable/UsableBlondeAle.h"
@@ -54,12 +59,6 @@ inline SPanel* GoToPage(SView* editor, int pageId) {
     SPanel* page = nullptr;
     WaitFor([&] { return (page = ShownPage(editor, pageId)) != nullptr; });
     return page;
-}
-
-// Presses the page's button and picks the named row in the picker it opens.
-inline bool PickThrough(SPanel* page, int button, const wxString& name) {
-    testsupport::ScriptedRunner runner([&](wxDialog& dialog) { return testsupport::PickNamedRow(dialog, name); });
-    return PressButton(page, button);
 }
 
 inline wxListCtrl* ListOn(SPanel* page, int id) { return FindShown<wxListCtrl>(page, id); }
@@ -167,12 +166,12 @@ inline void UseYeastPage(SPanel* page, BData& recipe) {
 inline const std::vector<PageStep>& EditorPageSteps() {
     static const std::vector<PageStep> steps = {
         {recipe_window::kMashPage, "page-mash", UseMashPage, FindMashPage},
-        {8359, "page-water", UseWaterPage, FindWaterPage},
+        {water_page::kPageTemplate, "page-water", UseWaterPage, FindWaterPage},
         {recipe_window::kBrewStepsPage, "page-brew-steps", UseBrewStepsPage, nullptr},
-        {9140, "page-brew-day", UseBrewDayPage, FindBrewDayPage},
-        {8222, "page-notes", UseNotesPage, FindNotesPage},
-        {8168, "page-yeast", UseYeastPage, nullptr},
-        {9974, "page-volumes", nullptr, nullptr},
+        {brew_day::kTemplate, "page-brew-day", UseBrewDayPage, FindBrewDayPage},
+        {notes_page::kPage, "page-notes", UseNotesPage, FindNotesPage},
+        {yeast_page::kPage, "page-yeast", UseYeastPage, nullptr},
+        {volumes_page::kPage, "page-volumes", nullptr, nullptr},
         {recipe_window::kDesignPage, "page-design", nullptr, nullptr},
     };
     return steps;

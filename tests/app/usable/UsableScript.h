@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -154,6 +155,12 @@ inline bool PressButton(wxWindow* root, int id) {
     if (!button || !button->IsEnabled()) return false;
     button->SendClick();
     return true;
+}
+
+// Presses the button and picks the named row in the picker it opens.
+inline bool PickThrough(SPanel* page, int button, const wxString& name) {
+    testsupport::ScriptedRunner runner([&](wxDialog& dialog) { return testsupport::PickNamedRow(dialog, name); });
+    return PressButton(page, button);
 }
 
 // The view's Close command, as its close box sends it: an unsaved change is asked about first.
