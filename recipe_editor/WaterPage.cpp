@@ -91,6 +91,13 @@ void OfferToCountAgents(SPanel* pane, BData* recipe) {
     recipe->TransferToWindow(&sdx, R::IgnoreWaterAgents);
 }
 
+// A water may bring its salts along as agents: the agent list shows them at once.
+bool OnAddWaterAndSalts(int controlId, SPanel* pane, BData* recipe) {
+    OnAddWater(controlId, pane, recipe);
+    if (pane) ingredient_lists::Reload(pane, R::MiscIng);
+    return true;
+}
+
 bool OnEditWater(int controlId, SPanel* pane, BData* recipe) {
     return EditListItem(controlId, pane, recipe, R::Ingredients, WaterField::Type);
 }
@@ -120,7 +127,7 @@ struct Handler {
     SDialogTemplateFunc handler;
 };
 constexpr Handler kHandlers[] = {
-    {kAddWater, OnAddWater},     {kDeleteWater, OnDeleteIngredients}, {kEditWater, OnEditWater},
+    {kAddWater, OnAddWaterAndSalts}, {kDeleteWater, OnDeleteIngredients}, {kEditWater, OnEditWater},
     {R::Ingredients, OnEditWater}, {kAddAgent, OnAddWaterAgent},       {kEditAgent, OnEditWaterAgent},
     {R::MiscIng, OnEditWaterAgent}, {kDeleteAgent, OnDeleteWaterAgent}, {kMatchProfile, water_match::OnMatchWaterProfile},
 };

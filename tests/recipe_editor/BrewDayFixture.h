@@ -1,6 +1,7 @@
 #pragma once
 // The recipe window opened on its brew-day page, with the recipe's fermentation readings at hand.
 #include "recipe_editor/BrewDayPage.h"
+#include "support/gui/WindowActions.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
 
 namespace editortest {
@@ -25,11 +26,7 @@ protected:
         return reading;
     }
     // The reading dialog's pane inside a dialog the modal runner was handed.
-    static SPanel* PaneOf(wxWindow* dialog) {
-        for (wxWindow* child : dialog->GetChildren())
-            if (auto* pane = dynamic_cast<SPanel*>(child)) return pane;
-        return nullptr;
-    }
+    static SPanel* PaneOf(wxWindow* dialog) { return testsupport::DialogPane(*dialog); }
 };
 
 }  // namespace editortest

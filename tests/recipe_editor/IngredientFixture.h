@@ -75,11 +75,7 @@ public:
     }
     void Press(int buttonId, SPanel* page = nullptr) { testsupport::Click(page ? page : Design(), buttonId); }
 
-    static SPanel* PaneOf(wxWindow* dialog) {
-        for (wxWindow* child : dialog->GetChildren())
-            if (auto* pane = dynamic_cast<SPanel*>(child)) return pane;
-        return nullptr;
-    }
+    static SPanel* PaneOf(wxWindow* dialog) { return testsupport::DialogPane(*dialog); }
     static int PickRow(wxDialog& dialog, const wxString& name) { return testsupport::PickNamedRow(dialog, name); }
     // Presses an add or replace button and picks the named row.
     void PressAndPick(int buttonId, const wxString& name, SPanel* page = nullptr) {

@@ -3,7 +3,11 @@
 // into the boil.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "brewing/MiscSchema.h"
+#include "brewing/RecordTypeText.h"
+#include "brewing/WaterSchema.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/MessageBox.h"
 #include "recipe_editor/WaterPage.h"
@@ -13,7 +17,7 @@
 namespace editortest {
 namespace {
 using testsupport::Answers;
-constexpr int kAddAgent = 9908, kEditAgent = 9710, kDeleteAgent = 9711;
+constexpr int kAddWater = 7447, kAddAgent = 9908, kEditAgent = 9710, kDeleteAgent = 9711;
 constexpr int kMashUse = 1, kPrimaryUse = 2, kSpargeUse = 5, kBoilUse = 0;
 
 class WaterPage : public RecipePageTest {
@@ -78,6 +82,19 @@ TEST_F(WaterPage, ListsShowWatersAndMashSaltsOfTheOneIngredientTable) {
     m_page = Reshow(water_page::kPageTemplate);
     EXPECT_EQ(Listed(R::Ingredients), (std::vector<wxString>{"Tap Water"}));
     EXPECT_EQ(Listed(R::MiscIng), (std::vector<wxString>{"Gypsum", "Gypsum"}));
+}
+
+// A water added on the page with its salts (the question answered Yes) shows them in the agent
+// list at once, as they were added to the ingredients.
+TEST_F(WaterPage, AddedWaterShowsItsSaltsAtOnce) {
+    LibraryItem(WaterField::Type, "Salted Water",
+                {{WaterField::Gypsum, 0.2}, {WaterField::CalciumChloride, 0.1}, {WaterField::SaltVolume, 640}});
+    Answers().Press(MessageBoxStyle::Yes);
+    PressAndPick(kAddWater, "Salted Water", m_page);
+    EXPECT_EQ(Listed(R::Ingredients), (std::vector<wxString>{"Salted Water"}));
+    std::vector<wxString> agents = Listed(R::MiscIng);
+    std::sort(agents.begin(), agents.end());
+    EXPECT_EQ(agents, (std::vector<wxString>{ResourceValue(8560), ResourceValue(8557)})) << "calcium chloride, gypsum";
 }
 
 // A command on the salts first offers to count ignored agents again; it goes on whatever the

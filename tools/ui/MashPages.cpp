@@ -118,7 +118,7 @@ void MashPhUpdate(SPanel* pane, BData* record, int fieldId) {
 }
 }  // namespace
 
-void AttachMashPages() {
+void AttachMashToolPages() {
     pages::AttachPage(ToolId::Infusion, InfusionLayout, InfusionUpdate);
     pages::AttachPage(ToolId::MashAdjust, MashAdjustLayout, MashAdjustUpdate);
     pages::AttachPage(ToolId::Decoction, DecoctionLayout, DecoctionUpdate);

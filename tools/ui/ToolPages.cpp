@@ -14,6 +14,6 @@ void AttachToolPages() {
     AttachYeastStarterPage();
     AttachBitternessPage();
     AttachWinePages();
-    AttachMashPages();
-    AttachWaterPages();
+    AttachMashToolPages();
+    AttachWaterToolPages();
 }

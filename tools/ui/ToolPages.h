@@ -9,12 +9,13 @@ struct DocumentBuilders;
 void AddToolBuilders(DocumentBuilders& builders);
 void AttachToolPages();
 
-// One group of calculators each; AttachToolPages calls them all.
+// One group of calculators each; AttachToolPages calls them all. Their names differ from the
+// record pages' attachers (AttachMashPages, AttachWaterPages): both libraries are in one program.
 void AttachConverterPages();
 void AttachGravityPages();
 void AttachCellarPages();
 void AttachYeastStarterPage();
 void AttachBitternessPage();
 void AttachWinePages();
-void AttachMashPages();
-void AttachWaterPages();
+void AttachMashToolPages();
+void AttachWaterToolPages();

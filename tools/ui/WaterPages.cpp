@@ -252,7 +252,7 @@ bool OnSaveResultAsWater(int commandId, SPanel* pane, BData* record) {
 }
 }  // namespace
 
-void AttachWaterPages() {
+void AttachWaterToolPages() {
     pages::AttachPage(ToolId::WaterNeeded, WaterNeededLayout, WaterNeededUpdate);
     pages::AttachPage(ToolId::WaterProfile, WaterProfileLayout, WaterProfileUpdate);
     for (int command : {ChooseSource, ChooseDilution, ChooseTarget})

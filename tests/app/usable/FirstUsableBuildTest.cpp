@@ -25,6 +25,7 @@
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/app/usable/UsableBlondeAle.h"
 #include "tests/app/usable/UsableChildProcess.h"
+#include "tests/app/usable/UsableEditorPages.h"
 #include "tests/app/usable/UsableScript.h"
 #include "tests/cloud/CloudStandIn.h"
 
@@ -193,20 +194,6 @@ void LookAtEveryShippedRecipe(SView* list, const std::set<wxString>& names) {
     }
 }
 
-// The first number of a control's text ("23.0 L" reads 23).
-double LeadingNumber(const wxString& text) {
-    double value = -1;
-    wxString digits;
-    for (wxUniChar c : text) {
-        if (wxIsdigit(c) || c == '.' || c == ',')
-            digits += c == ',' ? wxUniChar('.') : c;
-        else if (!digits.empty())
-            break;
-    }
-    digits.ToCDouble(&value);
-    return value;
-}
-
 // The program's real start (the application object's OnInit, then its event loop); the script
 // runs once the main frame's first idle has shown it, and the exit runs after the loop, as the
 // toolkit runs them. A script that stops early still leaves the program closed.
@@ -351,6 +338,10 @@ TEST(UsableRun, MakesARecipeInTheWindow) {
         EXPECT_EQ(BData(working.GetDb(), working.GetInt(RecipeField::Ingredients)).TableSize(), ingredients + 1);
         ASSERT_TRUE(PressButton(design, kUndo));
         EXPECT_EQ(BData(working.GetDb(), working.GetInt(RecipeField::Ingredients)).TableSize(), ingredients);
+
+        // Every other page of the editor, chosen by its ribbon button and used as a brewer uses it.
+        UseEveryPage(ale);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(PressButton(ale, kSaveButton));
         ASSERT_TRUE(WaitFor([] { return ShowsEditor() && FindShown<SButton>(ActiveView(), kOkButton); }));
         ASSERT_TRUE(PressButton(ActiveView(), kOkButton));
@@ -403,9 +394,13 @@ TEST(UsableRun, FindsTheRecipeAfterTheRestart) {
         std::multiset<wxString> expected{kYeast};
         for (const FixtureGrain& grain : kGrains) expected.insert(grain.name);
         for (const FixtureHop& hop : kHops) expected.insert(hop.name);
+        // The water added on its page, with its two salts as agents.
+        for (const wxString& name : {wxString(kSaltedWater), ResourceValue(kGypsumName), ResourceValue(kCalciumChlorideName)})
+            expected.insert(name);
         EXPECT_EQ(names, expected);
         ExpectPublishedFigures(working);
         SaveEditorPicture(ale, "blonde-ale-reopened");
+        FindOnEveryPage(ale);
         CloseWithCloseBox(ale);
         ASSERT_TRUE(WaitFor([] { return !ShowsEditor(); })) << "the blonde ale did not close";
 

@@ -11,6 +11,7 @@
 
 #include "brewing/GrainSchema.h"
 #include "brewing/HopsSchema.h"
+#include "brewing/WaterSchema.h"
 #include "brewing/YeastSchema.h"
 #include "corekit/data/BDb.h"
 #include "corekit/ui/SBook.h"
@@ -41,6 +42,7 @@ constexpr FixtureHop kHops[] = {
     {"Fixture Hop 9.5", 9.5, 55}, {"Fixture Hop 9.5", 9.5, 35}, {"Fixture Hop 7.8", 7.8, 20}, {"Fixture Hop 7.8", 7.8, 5},
 };
 constexpr const char* kYeast = "Fixture Ale Yeast";
+constexpr const char* kSaltedWater = "Fixture Salted Water";  // with two salt additions
 constexpr double kPpgOfSucrose = 46.214;
 
 // The fixture library: appended (logged, so it is stored) to the library's root tables.
@@ -64,6 +66,12 @@ inline void AddFixtureLibrary(BDb& db) {
         item.SetDouble(YeastField::MinAttenuation, 75);
         item.SetDouble(YeastField::MaxAttenuation, 75);
     });
+    add(WaterField::Type, kSaltedWater, [](BData& item) {
+        item.SetDouble(WaterField::Calcium, 50);
+        item.SetDouble(WaterField::Gypsum, 0.2);  // ounces for its salt volume (fl oz)
+        item.SetDouble(WaterField::CalciumChloride, 0.1);
+        item.SetDouble(WaterField::SaltVolume, 640);
+    });
 }
 
 inline SPanel* DesignPageOf(SView* editor) {
@@ -77,8 +85,7 @@ inline SListCtrl* IngredientListOf(SPanel* design) {
 
 // Presses the add button and picks the row: the new ingredient, selected alone.
 inline int AddThroughPicker(SPanel* design, int button, const wxString& name) {
-    testsupport::ScriptedRunner runner([&](wxDialog& dialog) { return testsupport::PickNamedRow(dialog, name); });
-    if (!PressButton(design, button)) return 0;
+    if (!PickThrough(design, button, name)) return 0;
     return IngredientListOf(design)->GetSelectedRecord();
 }
 
@@ -96,14 +103,7 @@ inline void TypeAmountInRow(SPanel* design, const wxString& text) {
 
 // The selected hop's boil time typed in its edit dialog, then OK.
 inline bool TypeHopTime(SPanel* design, double minutes) {
-    testsupport::ScriptedRunner runner([minutes](wxDialog& dialog) {
-        for (wxWindow* child : dialog.GetChildren())
-            if (auto* pane = dynamic_cast<SPanel*>(child)) {
-                pane->GetWorkingCopy().SetDouble(HopsField::BoilTime, minutes);
-                return int{SPanel::kOkId};
-            }
-        return int{SPanel::kCancelId};
-    });
+    const auto runner = OkWithValues([minutes](BData& hop) { hop.SetDouble(HopsField::BoilTime, minutes); });
     return PressButton(design, kEdit);
 }
 

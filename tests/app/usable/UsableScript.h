@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -24,6 +25,7 @@
 #include "corekit/ui/STreeView.h"
 #include "corekit/ui/SView.h"
 #include "corekit/ui/SViewList.h"
+#include "support/gui/WindowActions.h"
 
 namespace usabletest {
 
@@ -123,12 +125,42 @@ inline double NumberOf(wxWindow* root, int fieldId) {
     return value;
 }
 
+// The first number of a control's text ("23.0 L" reads 23).
+inline double LeadingNumber(const wxString& text) {
+    double value = -1;
+    wxString digits;
+    for (wxUniChar c : text) {
+        if (wxIsdigit(c) || c == '.' || c == ',')
+            digits += c == ',' ? wxUniChar('.') : c;
+        else if (!digits.empty())
+            break;
+    }
+    digits.ToCDouble(&value);
+    return value;
+}
+
+// The dialog's own pane: its record filled in as the user types it, then OK.
+inline testsupport::ScriptedRunner OkWithValues(const std::function<void(BData&)>& fill) {
+    return testsupport::ScriptedRunner([fill](wxDialog& dialog) {
+        SPanel* pane = testsupport::DialogPane(dialog);
+        if (!pane) return int{SPanel::kCancelId};
+        fill(pane->GetWorkingCopy());
+        return int{SPanel::kOkId};
+    });
+}
+
 // A press of the shown button of that id, as the button reports it once the mouse is released.
 inline bool PressButton(wxWindow* root, int id) {
     SButton* button = FindShown<SButton>(root, id);
     if (!button || !button->IsEnabled()) return false;
     button->SendClick();
     return true;
+}
+
+// Presses the button and picks the named row in the picker it opens.
+inline bool PickThrough(SPanel* page, int button, const wxString& name) {
+    testsupport::ScriptedRunner runner([&](wxDialog& dialog) { return testsupport::PickNamedRow(dialog, name); });
+    return PressButton(page, button);
 }
 
 // The view's Close command, as its close box sends it: an unsaved change is asked about first.

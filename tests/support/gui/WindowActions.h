@@ -56,6 +56,13 @@ inline void Check(wxWindow* parent, int id, bool on) {
     box->GetEventHandler()->ProcessEvent(checked);
 }
 
+// The pane a record dialog shows its record in; null for a dialog without one.
+inline SPanel* DialogPane(wxWindow& dialog) {
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* pane = dynamic_cast<SPanel*>(child)) return pane;
+    return nullptr;
+}
+
 // In a record picker: the row of its list 3540 whose first column reads name, then OK; Cancel
 // when no row does.
 inline int PickNamedRow(wxDialog& dialog, const wxString& name) {
