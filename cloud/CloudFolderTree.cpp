@@ -11,8 +11,29 @@
 
 namespace {
 constexpr int kFolderTableGrowth = 5;
+constexpr int kRecipeFolder = 7372;
+constexpr int kRecipeFolderGrowth = 16;
 
 bool IsFolderTable(const BData& item) { return item.IsTable() && item.GetInt(Fid::TableType) == kCloudTable; }
+
+int CopyStructure(BDb* db, const BData& folder, std::set<int>& path) {
+    const int id = folder.GetInt(Fid::TableType) == kCloudTable && folder.GetId() != db->GetTable(kCloudTable)
+                       ? folder.GetInt(Fid::TExtra)
+                       : 0;
+    BData copy(db, db->NewTable(kRecipeFolder, kRecipeFolder, folder.TGetName().wc_str(), true, kRecipeFolderGrowth));
+    copy.SetInt(Fid::TExpanded, 1);
+    copy.SetInt(Fid::TExtra, id);
+    for (int handle : BData(db, db->GetTable(kCloudTable)).TableItems()) {
+        const BData item(db, handle);
+        if (!IsFolderTable(item)) continue;
+        const int itemId = item.GetInt(Fid::TExtra);
+        const int record = FindCloudFolderOf(db, itemId);
+        if (!record || BData(db, record).GetInt(CloudFolderField::Parent) != id || !path.insert(itemId).second) continue;
+        copy.TableAppend(CopyStructure(db, item, path));
+        path.erase(itemId);
+    }
+    return copy.GetId();
+}
 }  // namespace
 
 void ReadCloudFolderList(CloudRequest& request, BDb* db) {
@@ -108,4 +129,12 @@ void GetCloudFolderPath(BDb* db, int folderTable, const wxString& topName, std::
     handles.push_back(0);
     std::reverse(names.begin(), names.end());
     std::reverse(handles.begin(), handles.end());
+}
+
+int CopyCloudFolderStructure(BDb* db, int folder) {
+    const BData top(db, folder);
+    if (!db || !top.IsTable()) return 0;
+    std::set<int> path;
+    if (const int id = top.GetInt(Fid::TExtra); top.GetId() != db->GetTable(kCloudTable)) path.insert(id);
+    return CopyStructure(db, top, path);
 }

@@ -36,3 +36,7 @@ bool CloudFolderFilter(int record, void* userData);
 // being topName, and at the same places the folder tables (0 for the top level).
 void GetCloudFolderPath(BDb* db, int folderTable, const wxString& topName, std::vector<wxString>& names,
                         std::vector<int>& handles);
+// A bare tree of recipe folders, owned by its top, mirroring the cloud folders below the folder
+// table (or the Cloud root): each carries its folder id in TExtra. A folder already on the way
+// down is not copied again. The top's handle.
+int CopyCloudFolderStructure(BDb* db, int folder);
