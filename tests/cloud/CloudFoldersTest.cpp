@@ -25,6 +25,10 @@ namespace C = CloudField;
 namespace F = CloudFolderField;
 using Ids = std::vector<int>;
 constexpr int kAddToCloudCommand = 7368;
+constexpr int kCopyCommand = 5;
+constexpr int kCopyKind = 6;
+constexpr int kDeleteCommand = 5034;
+constexpr int kDeleteKind = 4;
 
 class CloudFoldersTest : public CloudProgramTypesTest {
 protected:
@@ -394,6 +398,62 @@ TEST_F(CloudFoldersTest, DeletingAFolderOfAParentLoopEnds) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(RequestsTo("/DeleteFolder.php").size(), 2u);
     EXPECT_TRUE(Listed().empty());
+}
+
+}  // namespace
+
+namespace {
+// ---------------------------------------------------------------------------------------------
+// A folder copied out of the cloud, then deleted there, undone and done again.
+
+TEST_F(CloudFoldersTest, ACopiedOutFolderKeepsItsRecipesThroughTheFoldersDeleteUndoAndRedo) {
+    ASSERT_TRUE(LogIn());
+    account->Serve("/DeleteRecipe.php", [](const auto&) { return testsupport::Reply{200, "Success\n"}; });
+    const int dark = Folder("Dark", folders->Put("Dark", 0), 0);
+    const int darkId = Record(dark).GetInt(Fid::TExtra);
+    Entry("Stout", 12, darkId);
+    BData mine(&Db(), Db().NewTable(RecipeField::TypeId, RecipeField::TypeId, L"Folder", true, 16));
+    mine.SetString(Fid::TableName, "Mine");
+    BData(&Db(), Db().GetTable(RecipeField::TypeId)).TableAddItem(mine.GetId());
+    auto command = [&](int id, int kind) {
+        auto cmd = std::make_unique<BCommand>();
+        cmd->commandId = id;
+        cmd->opKind = kind;
+        cmd->db = &Db();
+        cmd->document = doc.get();
+        cmd->cloudFlag = true;
+        cmd->itemTable = Root().GetId();
+        BData selection(&Db(), Db().NewTable(1, 0, L"Selections", false, 16));
+        selection.TableAppend(dark);
+        cmd->selectionTable = selection.GetId();
+        cmd->selectionCount = 1;
+        cmd->currentItem = dark;
+        return cmd;
+    };
+    auto copy = command(kCopyCommand, kCopyKind);
+    copy->sourceCloudFolder = 0;
+    copy->targetDb = &Db();
+    copy->targetTable = mine.GetId();
+    ASSERT_TRUE(doc->Submit(copy.get()));
+    copy.release();
+    ASSERT_EQ(mine.TableSize(), 1);
+    const BData copied(&Db(), mine.TableGetAt(0));
+    ASSERT_TRUE(copied.IsTable());
+    auto remove = command(kDeleteCommand, kDeleteKind);
+    remove->selectionCount = 1;
+    ASSERT_TRUE(doc->Submit(remove.get()));
+    remove.release();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(FolderTables().empty());
+    ASSERT_TRUE(doc->Undo());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(doc->Redo());
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(FolderTables().empty());
+    // The local copy keeps its own recipe through it all.
+    ASSERT_EQ(copied.TableSize(), 1);
+    EXPECT_EQ(Record(copied.TableGetAt(0)).GetStringValue(RecipeField::Name), "Stout");
+    doc->ClearUndo();
 }
 
 }  // namespace
