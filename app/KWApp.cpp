@@ -17,6 +17,7 @@
 #include "brewing_ui/PageServices.h"
 #include "brewing_ui/RecordPages.h"
 #include "cloud/CloudClient.h"
+#include "cloud/CloudFolderChoices.h"
 #include "cloud/CloudLoginHook.h"
 #include "cloud/CloudSchemas.h"
 #include "cloud/ui/CloudPages.h"
@@ -91,6 +92,7 @@ KWApp::~KWApp() {
     GetFrameHooks().setListAccelerators = nullptr;
     SetPageServices(nullptr);
     SetCloudLoginHook(nullptr);
+    SetCloudFolderHook(nullptr);
     if (document) document->SetCloud(nullptr);
     cloud.reset();
     document.reset();
@@ -231,6 +233,8 @@ void KWApp::CreateDocument() {
     cloud = std::make_unique<CloudClient>(*document);
     document->SetCloud(cloud.get());
     SetCloudLoginHook([this] { return ShowCloudLoginDialog(document ? &document->GetDb() : nullptr); });
+    cloudFolders = std::make_unique<CloudFolderChoices>(*document);
+    SetCloudFolderHook(cloudFolders.get());
     document->LoadData();
     libraryLoaded = true;
 }

@@ -5,6 +5,7 @@
 
 class BData;
 class CloudClient;
+class CloudFolderChoices;
 class KWDocument;
 class KWFrame;
 class SException;
@@ -52,6 +53,7 @@ public:
     bool saveFlag = true;  // a restored backup clears it: the exit then writes nothing over it
     std::unique_ptr<KWDocument> document;
     std::unique_ptr<CloudClient> cloud;  // the document's cloud layer; goes before it
+    std::unique_ptr<CloudFolderChoices> cloudFolders;  // the folder chooser's cloud branch
     wxString lockFilePath;
     wxString launchAtExitPath;  // never launched: a downloaded file is not run
     std::vector<KWFrame*> frames;  // the main frame first, then detached frames; not owned

@@ -8,6 +8,7 @@
 #include <wx/wfstream.h>
 
 #include "cloud/CloudCountdown.h"
+#include "cloud/CloudFolderTree.h"
 #include "cloud/CloudLoginHook.h"
 #include "cloud/CloudProtocol.h"
 #include "cloud/CloudSettings.h"
@@ -100,17 +101,7 @@ void CloudClient::UseCaBundle() { m_curl.SetCaFile(Option(CloudOption::CaBundle)
 
 // ---- the document's side
 
-int CloudClient::FindCloudFolder(BDb* db, int cloudFolderId) {
-    if (!db || !db->GetTable(kCloudFolderTable)) return 0;
-    for (int handle : BData(db, db->GetTable(kCloudFolderTable)).TableItems())
-        if (BData(db, handle).GetInt(CloudFolderField::Id) == cloudFolderId) return handle;
-    return 0;
-}
-
-void CloudClient::ShowCloudFolder(SView* view, BData*, int cloudFolderId) {
-    m_currentFolder = cloudFolderId;
-    if (view) view->ReloadList();
-}
+int CloudClient::FindCloudFolder(BDb* db, int cloudFolderId) { return FindCloudFolderOf(db, cloudFolderId); }
 
 void CloudClient::ShutdownTransfers() { Release(m_curl.Shutdown()); }
 
@@ -118,7 +109,7 @@ bool CloudClient::IsBusy() { return !m_offline && m_curl.IsBusy(); }
 
 void CloudClient::RequestFoldersAndRecipes(long long nextRefreshMs) {
     m_nextPollMs = nextRefreshMs;
-    Queue(std::make_unique<CloudRequest>(19, "/GetFolders.php"));
+    GetFolders(m_db);
     Queue(std::make_unique<CloudRequest>(1, "/GetRecipes.php"));
 }
 

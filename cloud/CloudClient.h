@@ -6,6 +6,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 #include <wx/string.h>
 
@@ -26,7 +27,10 @@ public:
 
     // ---- the document's side
     int FindCloudFolder(BDb* db, int cloudFolderId) override;
+    // The folder (its table, else the folder of the id; none: the top level) becomes the
+    // current one, its breadcrumb the view's path and title.
     void ShowCloudFolder(SView* view, BData* folder, int cloudFolderId) override;
+    void PrepareCloudList(SView* view) override;
     bool Poll() override;
     void ShutdownTransfers() override;
     bool IsBusy() override;
@@ -102,6 +106,17 @@ public:
     void OnDeleteRecipe(CloudRequest& request);
     void OnReplaceRecipe(CloudRequest& request);
 
+    // ---- the folder tree
+    void GetFolders(BDb* db);
+    void AddFolder(BCommand* command, const wxString& name, int parentFolder, int localFolder, Slot slot) override;
+    void RenameFolder(BCommand* command, const wxString& newName, int folder) override;
+    // The folder and all below it removed here at once, the deepest first, each folder's
+    // recipes before it; the service is told in the same order.
+    void DeleteFolder(BDb* db, int folderId) override;
+    void OnGetFolders(CloudRequest& request);
+    void OnAddFolder(CloudRequest& request);
+    void OnRenameFolder(CloudRequest& request);
+
     // ---- the library data exchange
     // Asks for the exchange's list of the record type for the dialog showing the ExchData record.
     void GetExchangeData(BDb* db, int recordType, int exchangeRecord, wxWindow* dialog);
@@ -152,6 +167,12 @@ private:
     void OfferLocalCopy(CloudRequest& request);
     bool WriteUploadBody(CloudRequest& request, const Request& from);
     SView* CloudView() const;
+    // Whether the command that queued the request is still one of the document's; a reply writes
+    // into nothing else.
+    bool IssuerStillThere(const CloudRequest& request) const;
+    void AddFolderIn(BDb* db, BCommand* command, const wxString& name, int parentFolder, int localFolder, Slot slot);
+    void DeleteFolderWithin(BDb* db, int folderId, std::set<int>& passed);
+    void KeepAddedFolders(BDb* db, unsigned long long listSerial);
     wxString ServiceUrl(const wxString& path) const;
     void UseCaBundle();
 
@@ -169,4 +190,14 @@ private:
     wxString m_quotaDisplay;
     std::vector<int> m_addedRecipes;
     int m_currentFolder = 0;
+    // A folder an add reply made after a folder list was asked for: that list's reply may not
+    // know it yet, and must not take it away.
+    struct AddedFolder {
+        int id;
+        int parent;
+        wxString name;
+        unsigned long long listsAsked;  // the folder lists asked for when the add reply came
+    };
+    std::vector<AddedFolder> m_addedFolders;
+    unsigned long long m_folderListsAsked = 0;
 };

@@ -61,6 +61,15 @@ public:
     std::vector<int> ids;
     std::vector<wxString> texts;
     SCurlRequest* transfer = nullptr;  // the queue's while listed
+    // The folder requests: the command that asked, not owned (the document's undo lists hold
+    // it, and may drop it before the reply), the folder table or local folder concerned, and
+    // the slot of the command's selection that a new folder fills.
+    BCommand* issuer = nullptr;
+    int folder = 0;
+    int slotTable = 0;
+    int slotIndex = -1;
+    unsigned slotLosses = 0;
+    unsigned long long folderListSerial = 0;  // the folder lists asked for when it was queued
 
 private:
     std::unique_ptr<wxFileInputStream> m_replyFile;

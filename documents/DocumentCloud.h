@@ -20,6 +20,8 @@ public:
     virtual int FindCloudFolder(BDb* db, int cloudFolderId) = 0;
     // Makes the id the current cloud folder and refills the view.
     virtual void ShowCloudFolder(SView* view, BData* folder, int cloudFolderId) = 0;
+    // The Cloud list's view was made: the cloud layer adds what it filters by.
+    virtual void PrepareCloudList(SView*) {}
     // Whether the cloud account has room for that many more recipes.
     virtual bool HasQuotaRoom(int count) { return GetQuotaRoom(count) >= count; }
     // The main frame's idle time: hands back what the transfer threads finished; true when more

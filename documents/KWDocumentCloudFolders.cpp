@@ -6,32 +6,14 @@
 
 #include "corekit/data/BData.h"
 #include "documents/CloudFields.h"
+#include "documents/CloudFolderWalk.h"
 #include "documents/CommandForms.h"
 #include "documents/KWDocument.h"
 #include "recipe/RecipeSchema.h"
 
 namespace {
-// A damaged folder list could hold a loop of parents: the walk up stops after this many steps.
+// Local folders nest no deeper than this.
 constexpr int kMaxFolderDepth = 256;
-
-int ParentOf(BDb* db, int cloudFolderId) {
-    const BData folders(db, db->GetTable(CloudFolderField::TypeId));
-    for (int handle : folders.TableItems()) {
-        const BData record(db, handle);
-        if (!record.IsTable() && record.GetInt(CloudFolderField::Id) == cloudFolderId)
-            return record.GetInt(CloudFolderField::Parent);
-    }
-    return 0;
-}
-
-// True when the folder is the ancestor or the folder itself.
-bool IsWithin(BDb* db, int cloudFolderId, int ancestor) {
-    for (int depth = 0; cloudFolderId != 0 && depth < kMaxFolderDepth; ++depth) {
-        if (cloudFolderId == ancestor) return true;
-        cloudFolderId = ParentOf(db, cloudFolderId);
-    }
-    return false;
-}
 
 int FindFolderIn(const BData& table, int cloudFolderId, int depth) {
     if (depth > kMaxFolderDepth) return 0;
@@ -46,7 +28,7 @@ int FindFolderIn(const BData& table, int cloudFolderId, int depth) {
 
 // The folder's recipes are copied, not linked: the copy lives on after the cloud list is
 // refilled from the service.
-int CopyFolder(BDb* db, const BData& folder, int depth) {
+int CopyFolder(BDb* db, const BData& folder, int depth, std::set<int>& path) {
     BData copy(db, db->NewTable(RecipeField::TypeId, RecipeField::TypeId, L"Folder", true, 16));
     copy.SetString(Fid::TableName, folder.TGetName());
     const int id = folder.GetInt(Fid::TExtra);
@@ -70,7 +52,12 @@ int CopyFolder(BDb* db, const BData& folder, int depth) {
         if (!copied.insert(handle).second || handle == folder.GetId()) continue;
         const BData item(db, handle);
         if (item.IsTable()) {
-            if (IsCloudFolder(item) && depth < kMaxFolderDepth) copy.TableAppend(CopyFolder(db, item, depth + 1));
+            // A loop of parents from the service would nest the same folders again and again.
+            const int itemId = item.GetInt(Fid::TExtra);
+            if (!IsCloudFolder(item) || depth >= kMaxFolderDepth || (itemId != 0 && path.contains(itemId))) continue;
+            if (itemId != 0) path.insert(itemId);
+            copy.TableAppend(CopyFolder(db, item, depth + 1, path));
+            path.erase(itemId);
         } else if (item.GetSchemaId() == CloudField::TypeId) {
             const BData recipe(db, item.GetInt(CloudField::Recipe));
             if (recipe.IsValid()) copy.TableAppend(recipe.Duplicate());
@@ -89,14 +76,19 @@ bool KWDocument::ContainsCloudFolder(BDb* db, const BData& list, int cloudFolder
     if (cloudFolderId == 0) return false;
     for (int handle : list.TableItems()) {
         const BData item(db, handle);
-        if (item.IsTable() && IsCloudFolder(item) && IsWithin(db, cloudFolderId, item.GetInt(Fid::TExtra))) return true;
+        const int id = item.GetInt(Fid::TExtra);
+        if (item.IsTable() && IsCloudFolder(item) && id != 0 && CloudFolderContains(db, id, cloudFolderId)) return true;
     }
     return false;
 }
 
-int KWDocument::CopyCloudFolder(BDb* db, const BData& folder) { return CopyFolder(db, folder, 0); }
+int KWDocument::CopyCloudFolder(BDb* db, const BData& folder) {
+    std::set<int> path;
+    if (const int id = folder.GetInt(Fid::TExtra)) path.insert(id);
+    return CopyFolder(db, folder, 0, path);
+}
 
 void KWDocument::ResetCloudFolderView(BDb* db, int cloudFolderId) {
     BData root(db, db->GetTable(CloudField::TypeId));
-    if (cloudFolderId != 0 && IsWithin(db, root.GetInt(Fid::TExtra), cloudFolderId)) root.SetInt(Fid::TExtra, 0);
+    if (cloudFolderId != 0 && CloudFolderContains(db, cloudFolderId, root.GetInt(Fid::TExtra))) root.SetInt(Fid::TExtra, 0);
 }

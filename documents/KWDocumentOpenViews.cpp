@@ -100,6 +100,7 @@ bool KWDocument::OpenTableView(BCommand* cmd) {
     if (type == OpenViewId::CloudSearch) AddSearchPane(view, db, OpenViewId::CloudSearchSettings);
     SetListAccelerators(view);
     InstallListHooks(view, db, type, folder);
+    if (type == OpenViewId::CloudList && m_cloud) m_cloud->PrepareCloudList(view);
     view->SetPreviewResolver(reportFolders);
     openview::SetPreviewCommands(view);
     view->groupId = type == OpenViewId::Recipe ? OpenViewId::RecipeListGroup : type;
