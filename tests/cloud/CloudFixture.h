@@ -71,7 +71,8 @@ protected:
     }
 
     // Idle steps until the condition holds or the bound passes; whether it holds.
-    bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = 10s) {
+    // The bound only ends a test that would hang; a loaded machine under the sanitizers needs it wide.
+    bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = 30s) {
         const auto until = std::chrono::steady_clock::now() + bound;
         while (!done()) {
             if (std::chrono::steady_clock::now() > until) return false;
@@ -80,7 +81,7 @@ protected:
         return true;
     }
     // Waits, without an idle step, until a transfer has finished.
-    bool WaitFinished(std::chrono::milliseconds bound = 10s) {
+    bool WaitFinished(std::chrono::milliseconds bound = 30s) {
         const auto until = std::chrono::steady_clock::now() + bound;
         while (!client->Transfers().PeekFinished()) {
             if (std::chrono::steady_clock::now() > until) return false;
