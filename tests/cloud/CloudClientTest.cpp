@@ -170,11 +170,13 @@ TEST_F(CloudClientTest, LoginRepliesSetTheQuotaOrLogOut) {
     EXPECT_EQ(client->GetQuotaText(), "3 of 250 used");
 }
 
-TEST_F(CloudClientTest, ATypeWithoutAHandlerYetFinishesSilently) {
-    account->Serve("/GetFolders.php", [](const auto&) { return testsupport::Reply{200, "Error\nNo such folder"}; });
+// Every type of the protocol table has its handler now; one the table does not know still
+// finishes without a word.
+TEST_F(CloudClientTest, ATypeWithoutAHandlerFinishesSilently) {
+    account->Serve("/Unknown.php", [](const auto&) { return testsupport::Reply{200, "Error\nNo such script"}; });
     ASSERT_TRUE(LogIn());
-    client->Queue(std::make_unique<CloudRequest>(19, "/GetFolders.php"));
-    ASSERT_TRUE(PollUntil([this] { return RequestsTo("/GetFolders.php").size() == 1 && !client->IsBusy(); }));
+    client->Queue(std::make_unique<CloudRequest>(99, "/Unknown.php"));
+    ASSERT_TRUE(PollUntil([this] { return RequestsTo("/Unknown.php").size() == 1 && !client->IsBusy(); }));
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(client->IsLoggedIn());
 }
