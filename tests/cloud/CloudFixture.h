@@ -56,6 +56,15 @@ protected:
         DocumentTest::TearDown();
     }
 
+    // A table of cases starts each case after the first on a fresh document, client and stand-in.
+    void StartCase(bool& first) {
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+    }
+
     virtual testsupport::LoopbackServer::Limits Limits() { return {60, 30s}; }
     // The stand-in cloud types unless a test needs the program's own.
     virtual DocumentBuilders Builders() {

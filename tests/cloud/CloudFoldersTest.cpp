@@ -151,11 +151,7 @@ TEST_F(CloudFoldersTest, AFolderReplyKeepsOneFlatTablePerFolderAndMovesOrphanedE
     bool first = true;
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!first) {
-            TearDown();
-            SetUp();
-        }
-        first = false;
+        StartCase(first);
         ASSERT_TRUE(LogIn());
         Entry("Top", 1, 0);
         Folder("Old", 7, 0);

@@ -68,11 +68,7 @@ TEST_F(RecipeListSyncTest, OnlyNewAndChangedRecipesAreFetchedAndUnlistedOnesDele
     bool first = true;
     for (const SyncCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!first) {
-            TearDown();
-            SetUp();
-        }
-        first = false;
+        StartCase(first);
         ASSERT_TRUE(LogIn());
         Entry(1, "m1");
         Entry(2, "m2");
