@@ -33,11 +33,6 @@ constexpr int kUploadAttempts = 100;
 
 wxString Option(int id) { return Corekit::GetOptions().GetStringValue(id); }
 
-wxString Encoded(const wxString& text) {
-    wxString out;
-    UrlEncode(text, out);
-    return out;
-}
 
 // The body as the log may see it: the value of every "password" pair is masked.
 wxString MaskedBody(const wxString& body) {
@@ -177,8 +172,8 @@ void CloudClient::AddCredentials(CloudRequest& request) {
     } else {
         if (!m_loggedIn && kind != CloudCredentials::NoLoginFirst && !Login()) return;
         if (request.uploadPath.empty())
-            request.body = "uname=" + Encoded(Option(CloudOption::User)) + "&password=" +
-                           Encoded(Option(CloudOption::Password)) + "&" + request.body;
+            request.body = "uname=" + UrlEncoded(Option(CloudOption::User)) + "&password=" +
+                           UrlEncoded(Option(CloudOption::Password)) + "&" + request.body;
     }
     request.proxy = Option(CloudOption::Proxy);
     request.proxyUserPassword = ProxyUserPassword();

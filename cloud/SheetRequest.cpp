@@ -9,22 +9,16 @@
 #include "documents/KWDocument.h"
 
 namespace {
-wxString Encoded(const wxString& text) {
-    wxString encoded;
-    UrlEncode(text, encoded);
-    return encoded;
-}
-
 wxString ValuesAddress(const wxString& sheetId, const wxString& key) {
     return Corekit::GetOptions().GetStringValue(CloudOption::SheetsAddress) + "/v4/spreadsheets/" +
-           Encoded(sheetId) + "/values/Data!A:D?key=" + key + "&valueRenderOption=UNFORMATTED_VALUE";
+           UrlEncoded(sheetId) + "/values/Data!A:D?key=" + key + "&valueRenderOption=UNFORMATTED_VALUE";
 }
 }  // namespace
 
 bool SheetValuesAddress(const wxString& sheetId, wxString& address) {
     const wxString key = Corekit::GetOptions().GetStringValue(CloudOption::SheetsKey);
     if (key.empty()) return false;
-    address = ValuesAddress(sheetId, Encoded(key));
+    address = ValuesAddress(sheetId, UrlEncoded(key));
     return true;
 }
 

@@ -80,6 +80,12 @@ void UrlEncodeToStream(const void* bytes, size_t length, wxOutputStream& out) {
     }
 }
 
+wxString UrlEncoded(const wxString& text) {
+    wxString out;
+    UrlEncode(text, out);
+    return out;
+}
+
 void UrlEncode(const wxString& text, wxString& out) {
     std::string encoded;
     AppendEncoded(text, encoded);

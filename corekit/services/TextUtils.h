@@ -12,6 +12,7 @@ void UrlEncodeToStream(const void* bytes, size_t length, wxOutputStream& out);
 // The same rules on text, taken as UTF-8: "a b~c*" gives "a%20b~c%2a", "\u00e9" gives "%c3%a9".
 // A character that has no UTF-8 form (a lone surrogate) contributes nothing.
 void UrlEncode(const wxString& text, wxString& out);
+wxString UrlEncoded(const wxString& text);
 void UrlEncodeTextToStream(const wxString& text, wxOutputStream& out);
 // Appends every byte as "%xx", whatever it is.
 void PercentEncodeBytes(const void* bytes, size_t length, wxString& out);
