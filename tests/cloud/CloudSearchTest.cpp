@@ -4,7 +4,7 @@
 #include "corekit/data/BData.h"
 #include "documents/CloudFields.h"
 #include "tests/cloud/CloudFixture.h"
-#include "tests/cloud/SearchStandIn.h"
+#include "support/loopback/SearchStandIn.h"
 
 namespace {
 namespace F = CloudSearchField;

@@ -3,7 +3,7 @@
 #include "corekit/data/BData.h"
 #include "documents/CloudFields.h"
 #include "tests/cloud/CloudFixture.h"
-#include "tests/cloud/ShareRateMoveStandIn.h"
+#include "support/loopback/ShareRateMoveStandIn.h"
 
 namespace {
 namespace C = CloudField;

@@ -19,12 +19,15 @@
 #include "corekit/services/Corekit.h"
 #include "corekit/services/MessageBox.h"
 #include "corekit/ui/ModalRunner.h"
+#include "documents/CloudFields.h"
 #include "documents/KWDocument.h"
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
+#include "support/loopback/CloudService.h"
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/app/usable/UsableBlondeAle.h"
 #include "tests/app/usable/UsableChildProcess.h"
+#include "tests/app/usable/UsableCloud.h"
 #include "tests/app/usable/UsableEditorPages.h"
 #include "tests/app/usable/UsableScript.h"
 #include "tests/cloud/CloudStandIn.h"
@@ -52,6 +55,15 @@ constexpr int kGallonsField = 6911;
 constexpr int kFluidOuncesField = 6906;
 constexpr int kConnectCommand = 8774;
 constexpr int kCloudListCommand = 8717;
+constexpr int kListsGroup = 9852;
+constexpr int kCloudSearchList = 8903;
+constexpr int kCopyToFolderCommand = 9589;
+constexpr int kShareCommand = 8773;
+constexpr int kCopyFoundToFolderCommand = 8955;
+constexpr int kSearchTerm = 8905;
+constexpr int kSearchButton = 8919;
+constexpr int kSearchPane = 8904;
+constexpr int kPublic = 2;
 
 bool IsRun(int number) {
     const char* run = std::getenv(kRunVariable);
@@ -427,21 +439,7 @@ TEST(UsableRun, LogsInToTheCloudService) {
     RunProgram([] {
         ASSERT_TRUE(IsCommandEnabled(kCloudListCommand)) << "the cloud commands are off";
         std::vector<wxString> titles;
-        const ModalRunner before = SetModalRunner([&titles](wxDialog& shown) {
-            auto* dialog = dynamic_cast<KWOptions*>(&shown);
-            if (!dialog) return int{SPanel::kCancelId};
-            titles.push_back(dialog->GetTitle());
-            dialog->InitDialog();
-            for (auto [field, text] : {std::pair{OptsField::CloudUser, wxString("brewer")},
-                                       {OptsField::CloudPassword, wxString("s3cret pass&word")}})
-                if (auto* control = dynamic_cast<wxTextCtrl*>(SPanel::FindControl(dialog->GetCurrentPage(), field)))
-                    control->SetValue(text);
-            wxCommandEvent ok(wxEVT_BUTTON, SPanel::kOkId);
-            wxWindow* button = dialog->FindWindow(SPanel::kOkId);
-            ok.SetEventObject(button ? button : dialog);
-            (button ? button : static_cast<wxWindow*>(dialog))->ProcessWindowEvent(ok);
-            return dialog->GetReturnCode();
-        });
+        const ModalRunner before = SetModalRunner(LoginPageRunner(titles));
         // The Connect command as the Cloud view's list sends it (the view itself opens once the
         // cloud record types are registered).
         auto connect = std::make_unique<BCommand>();
@@ -455,6 +453,133 @@ TEST(UsableRun, LogsInToTheCloudService) {
         EXPECT_TRUE(WaitFor([] { return Document()->GetCloud()->GetQuotaText().EndsWith("of 250 used"); }))
             << Document()->GetCloud()->GetQuotaText();
         SetModalRunner(before);
+        ASSERT_TRUE(SendAcceleratorCommand(kQuitCommand));
+        EXPECT_TRUE(WaitFor([] { return MainFrame() == nullptr; }, 10)) << "7467 did not close the program";
+    });
+}
+
+// The Cloud list's entry of that name; invalid when there is none.
+BData CloudEntryNamed(const wxString& name) {
+    BDb& db = Document()->GetDb();
+    for (int item : BData(&db, db.GetTable(kCloudListCommand)).TableItems())
+        if (BData entry(&db, item); entry.GetStringValue(CloudField::Name) == name) return entry;
+    return BData(&db, 0);
+}
+
+int RecipesNamed(const wxString& name) {
+    BDb& db = Document()->GetDb();
+    int count = 0;
+    for (int item : BData(&db, db.GetTable(kRecipeType)).TableItems()) count += BData(&db, item).GetName() == name;
+    return count;
+}
+
+// The list of that type shown, through its item of the command tree.
+bool OpenListFromTree(int type) {
+    return ClickCommandTreeItem(kListsGroup, type) && WaitFor([type] { return ShowsList(type); });
+}
+
+bool ShowsRow(int type, const wxString& name) {
+    return ShowsList(type) && FindRow(ActiveView()->GetListCtrl(), name) >= 0;
+}
+
+// The shown list's row of that name clicked; false when it has none.
+bool ClickRowNamed(const wxString& name) {
+    SListCtrl* list = ActiveView()->GetListCtrl();
+    const long row = FindRow(list, name);
+    if (row < 0) return false;
+    ClickRow(list, row);
+    return true;
+}
+
+// The ribbon's button of the command pressed once the ribbon shows it enabled for the selection.
+bool PressRibbonButton(int command) {
+    WaitFor([command] {
+        SButton* button = FindShown<SButton>(MainFrame(), command);
+        return button && button->IsEnabled();
+    }, 10);
+    return PressButton(MainFrame(), command);
+}
+
+wxString CloudPicture(const char* step) { return wxGetCwd() + "/screenshots/usable/cloud-" + step + ".png"; }
+
+void SaveFramePicture(const char* step) {
+    EXPECT_TRUE(testsupport::SaveScreenshot(MainFrame(), CloudPicture(step))) << step;
+}
+
+SPanel* SearchPaneIn(wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* pane = dynamic_cast<SPanel*>(child); pane && pane->GetTemplateId() == kSearchPane) return pane;
+        if (SPanel* inner = SearchPaneIn(child)) return inner;
+    }
+    return nullptr;
+}
+
+// Run 4: the options point the program at a stand-in of the whole service. The user opens the
+// Cloud list and logs in, copies run 1's recipe into the Cloud (the upload), shares it publicly,
+// finds it with the search pane and copies it from the results into the recipe folder.
+TEST(UsableRun, SharesAndFindsARecipeThroughTheCloud) {
+    if (!IsRun(4)) GTEST_SKIP() << "a step of FirstUsableBuild";
+    RunProgram([] {
+        // Opening the Cloud list without a password asks for one on the login page.
+        std::vector<wxString> titles;
+        {
+            testsupport::ScriptedRunner login(LoginPageRunner(titles));
+            ASSERT_TRUE(OpenListFromTree(kCloudListCommand)) << "the Cloud list did not open";
+            ASSERT_TRUE(WaitFor([] { return Document()->GetCloud()->GetQuotaText().EndsWith("of 250 used"); }))
+                << Document()->GetCloud()->GetQuotaText();
+        }
+        EXPECT_EQ(titles, std::vector<wxString>{"Cloud Login"});
+
+        // The upload: the recipe copied to the chooser's cloud branch.
+        ASSERT_TRUE(OpenListFromTree(kRecipeType));
+        ASSERT_TRUE(ClickRowNamed(kRecipeName));
+        PlayNextModalDialog([](wxDialog& dialog) { return PickInFolderChooser(dialog, ChooserPick::CloudBranch); },
+                            CloudPicture("1-chooser-cloud-branch"));
+        ASSERT_TRUE(PressRibbonButton(kCopyToFolderCommand)) << "no Copy to Folder button";
+        ASSERT_TRUE(OpenListFromTree(kCloudListCommand));
+        ASSERT_TRUE(WaitFor([] { return ShowsRow(kCloudListCommand, kRecipeName); })) << "not in the Cloud list";
+        ASSERT_TRUE(WaitFor([] { return CloudEntryNamed(kRecipeName).GetInt(CloudField::ServerId) > 0; }))
+            << "the upload was not answered";
+        SaveFramePicture("2-cloud-list-uploaded");
+
+        // Shared with everyone through the share dialog; the reply brings the service's new time.
+        const wxString uploadedAt = CloudEntryNamed(kRecipeName).GetStringValue(CloudField::ServerTime);
+        ASSERT_TRUE(ClickRowNamed(kRecipeName));
+        PlayNextModalDialog([](wxDialog& dialog) { return ChooseShareState(dialog, kPublic); },
+                            CloudPicture("3-share-dialog-public"));
+        ASSERT_TRUE(PressRibbonButton(kShareCommand)) << "no Share button";
+        EXPECT_EQ(CloudEntryNamed(kRecipeName).GetInt(CloudField::Private), 0);
+        ASSERT_TRUE(WaitFor([&uploadedAt] {
+            return CloudEntryNamed(kRecipeName).GetStringValue(CloudField::ServerTime) != uploadedAt;
+        })) << "the share was not answered";
+
+        // Found by a word of its name in another letter case.
+        ASSERT_TRUE(OpenListFromTree(kCloudSearchList)) << "the search list did not open";
+        SPanel* pane = SearchPaneIn(ActiveView());
+        ASSERT_NE(pane, nullptr) << "no search pane above the results";
+        auto* term = dynamic_cast<wxTextEntry*>(SPanel::FindControl(pane, kSearchTerm));
+        ASSERT_NE(term, nullptr);
+        term->ChangeValue("usable pale");
+        testsupport::Click(pane, kSearchButton);
+        ASSERT_TRUE(WaitFor([] { return ShowsRow(kCloudSearchList, kRecipeName); })) << "the search found nothing";
+        EXPECT_EQ(ActiveView()->GetListCtrl()->GetItemCount(), 1);
+        SaveFramePicture("4-search-results");
+
+        // Downloaded from the results into the recipe folder: a second recipe of that name.
+        ASSERT_EQ(RecipesNamed(kRecipeName), 1);
+        ASSERT_TRUE(ClickRowNamed(kRecipeName));
+        PlayNextModalDialog([](wxDialog& dialog) { return PickInFolderChooser(dialog, ChooserPick::RecipeRoot); },
+                            CloudPicture("5-chooser-recipe-folder"));
+        ASSERT_TRUE(PressRibbonButton(kCopyFoundToFolderCommand)) << "no Copy to Folder button";
+        ASSERT_TRUE(WaitFor([] { return RecipesNamed(kRecipeName) == 2; })) << "the download did not arrive";
+        ASSERT_TRUE(OpenListFromTree(kRecipeType));
+        int rows = 0;
+        SListCtrl* recipes = ActiveView()->GetListCtrl();
+        for (long row = 0; row < recipes->GetItemCount(); ++row) rows += recipes->GetItemText(row, 0) == kRecipeName;
+        EXPECT_EQ(rows, 2) << "the downloaded recipe is not shown";
+        SaveFramePicture("6-recipe-list-downloaded");
+
+        EXPECT_TRUE(testsupport::Failures().errors.empty()) << testsupport::Failures().errors.front();
         ASSERT_TRUE(SendAcceleratorCommand(kQuitCommand));
         EXPECT_TRUE(WaitFor([] { return MainFrame() == nullptr; }, 10)) << "7467 did not close the program";
     });
@@ -525,5 +650,39 @@ TEST(FirstUsableBuild, ARecipeMadeInTheWindowIsThereAfterARestart) {
     EXPECT_FALSE(optionFiles.empty());
     for (const wxString& file : optionFiles)
         EXPECT_EQ(testsupport::ReadBytes(file).find("s3cret"), std::string::npos) << file;
+    standIn.server.Stop();
+
+    // The cloud's own windows, against a stand-in of the whole service with its state.
+    testsupport::CloudStandIn serviceStandIn(home.Path(), {200, std::chrono::seconds(240)});
+    testsupport::CloudService service(serviceStandIn.server, serviceStandIn.account);
+    ASSERT_TRUE(PointOptionsAtStandIn(home / "appdata/opts.xml", serviceStandIn.server.Url(""),
+                                      (home / "ca.pem").ToStdString()));
+    env[kRunVariable] = "4";
+    const char* cloudTest = "UsableRun.SharesAndFindsARecipeThroughTheCloud";
+    const ChildResult cloudRun = RunSelf({std::string("--gtest_filter=") + cloudTest}, env,
+                                         (home / "run4.txt").ToStdString(), std::chrono::seconds(300));
+    serviceStandIn.server.Stop();
+    ASSERT_TRUE(cloudRun.finished) << "run 4:\n" << cloudRun.output;
+    ASSERT_EQ(cloudRun.status, 0) << "run 4:\n" << cloudRun.output;
+    ASSERT_NE(cloudRun.output.find(std::string("[       OK ] ") + cloudTest), std::string::npos)
+        << "run 4 did not pass its steps:\n" << cloudRun.output;
+
+    // The service got the recipe, its public share, the search and the download, in that order.
+    const std::vector<int> ids = service.recipes.Ids();
+    ASSERT_EQ(ids.size(), 1u);
+    const int id = ids.front();
+    EXPECT_EQ(service.recipes.Get(id).fields["name"], kRecipeName.ToStdString());
+    EXPECT_NE(service.recipes.Get(id).kwmx.find(kRecipeName.ToStdString()), std::string::npos);
+    EXPECT_EQ(service.shares.Shared(id), (std::pair<std::string, std::string>{"0", "0"}));
+    std::vector<std::string> steps;
+    for (const auto& request : serviceStandIn.server.Requests()) {
+        const auto form = testsupport::DecodeForm(request.body);
+        const auto field = [&form](const char* name) { return form.count(name) ? form.at(name) : std::string(); };
+        if (request.path == "/AddRecipe.php") steps.push_back("upload");
+        if (request.path == "/SetShare.php" && field("id") == std::to_string(id)) steps.push_back("share");
+        if (request.path == "/DSearch.php" && field("term") == "usable pale") steps.push_back("search");
+        if (request.path == "/DGetRecipe.php" && field("id") == std::to_string(id)) steps.push_back("download");
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"upload", "share", "search", "download"}));
 }
 }  // namespace

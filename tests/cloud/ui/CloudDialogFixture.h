@@ -13,7 +13,7 @@
 #include "corekit/data/BCommand.h"
 #include "corekit/ui/SPanel.h"
 #include "tests/cloud/CloudFixture.h"
-#include "tests/cloud/ShareRateMoveStandIn.h"
+#include "support/loopback/ShareRateMoveStandIn.h"
 
 class CloudDialogTest : public CloudProgramTypesTest {
 protected:

@@ -15,7 +15,7 @@
 #include "support/TestSupport.h"
 #include "support/gui/WindowActions.h"
 #include "tests/cloud/CloudFrameFixture.h"
-#include "tests/cloud/SearchStandIn.h"
+#include "support/loopback/SearchStandIn.h"
 
 namespace {
 namespace F = CloudSearchField;

@@ -27,6 +27,17 @@ public:
         m_recipes.push_back({m_nextId, name, style});
         return m_nextId++;
     }
+    // A recipe of the account listed under its own id from now on (again: renamed).
+    void Share(int id, const std::string& name, const std::string& style) {
+        std::lock_guard guard(m_mutex);
+        Erase(id);
+        m_recipes.push_back({id, name, style});
+    }
+    // Listed no more.
+    void Withdraw(int id) {
+        std::lock_guard guard(m_mutex);
+        Erase(id);
+    }
     void SetPageSize(size_t size) {
         std::lock_guard guard(m_mutex);
         m_pageSize = size;
@@ -47,6 +58,11 @@ private:
         std::string name;
         std::string style;
     };
+
+    // Under the lock.
+    void Erase(int id) {
+        std::erase_if(m_recipes, [id](const Recipe& recipe) { return recipe.id == id; });
+    }
 
     static std::string Lower(std::string text) {
         std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -2,6 +2,7 @@
 // The account's share, rate and move scripts on the stand-in, with what they keep: the flags
 // of each shared recipe ("/SetShare.php" answers them with a new modification text), the
 // ratings given, and the folder of each moved recipe. A test may make the next answers refuse.
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -20,13 +21,19 @@ public:
     explicit ShareRateMoveStandIn(CloudAccount& account) {
         account.Serve("/SetShare.php", [this](const RecordedRequest& request) {
             auto fields = DecodeForm(request.body);
-            std::lock_guard guard(m_mutex);
-            if (!m_refusal.empty()) return Reply{200, m_refusal};
             const int id = std::atoi(fields["id"].c_str());
-            m_shared[id] = {fields["private"], fields["unlisted"]};
-            const std::string reply = m_shortReply ? "Success\n" + fields["private"] + "\n"
-                                                   : "Success\n" + fields["private"] + "\n" + fields["unlisted"] +
-                                                         "\n2026-12-15 12:00:0" + std::to_string(++m_changes % 10) + "\n";
+            std::function<void(int, bool)> listener;
+            std::string reply;
+            {
+                std::lock_guard guard(m_mutex);
+                if (!m_refusal.empty()) return Reply{200, m_refusal};
+                m_shared[id] = {fields["private"], fields["unlisted"]};
+                reply = m_shortReply ? "Success\n" + fields["private"] + "\n"
+                                     : "Success\n" + fields["private"] + "\n" + fields["unlisted"] +
+                                           "\n2026-12-15 12:00:0" + std::to_string(++m_changes % 10) + "\n";
+                listener = m_onShared;
+            }
+            if (listener) listener(id, fields["private"] == "0" && fields["unlisted"] == "0");
             return Reply{200, reply};
         });
         account.Serve("/RateRecipe.php", [this](const RecordedRequest& request) {
@@ -49,6 +56,11 @@ public:
     void Refuse(const std::string& reply) {
         std::lock_guard guard(m_mutex);
         m_refusal = reply;
+    }
+    // Told of each share accepted: the recipe and whether everyone may now find it.
+    void OnShared(std::function<void(int id, bool listed)> listener) {
+        std::lock_guard guard(m_mutex);
+        m_onShared = std::move(listener);
     }
     // The share script's answers stop after the private flag.
     void CutShareReplies(bool cut) {
@@ -79,6 +91,7 @@ private:
     std::map<int, std::pair<std::string, std::string>> m_shared;
     std::vector<Rating> m_ratings;
     std::map<int, int> m_folders;
+    std::function<void(int, bool)> m_onShared;
 };
 
 }  // namespace testsupport
