@@ -577,6 +577,8 @@ TEST(UsableRun, SharesAndFindsARecipeThroughTheCloud) {
         SListCtrl* recipes = ActiveView()->GetListCtrl();
         for (long row = 0; row < recipes->GetItemCount(); ++row) rows += recipes->GetItemText(row, 0) == kRecipeName;
         EXPECT_EQ(rows, 2) << "the downloaded recipe is not shown";
+        // The selected recipe's report, not the one shown before it, is in the preview.
+        EXPECT_TRUE(WaitFor([] { return PreviewShowsPageOf(kRecipeName); })) << "the preview shows another page";
         SaveFramePicture("6-recipe-list-downloaded");
 
         EXPECT_TRUE(testsupport::Failures().errors.empty()) << testsupport::Failures().errors.front();

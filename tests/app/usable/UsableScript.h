@@ -9,17 +9,21 @@
 #include <functional>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/file.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+#include <wx/webview.h>
 
 #include "app/KWApp.h"
 #include "app/KWFrame.h"
+#include "corekit/services/TextUtils.h"
 #include "corekit/ui/SButton.h"
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/NotebookKit.h"
 #include "corekit/ui/SNotebook.h"
+#include "corekit/ui/SPanelPreview.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/STreeCtrl.h"
 #include "corekit/ui/STreeView.h"
@@ -45,6 +49,18 @@ inline bool WaitFor(const std::function<bool()>& done, int seconds = 30) {
 inline KWFrame* MainFrame() { return KWFrame::GetMainKWFrame(); }
 
 inline SView* ActiveView() { return MainFrame() ? MainFrame()->GetActiveView() : nullptr; }
+
+// The active list's preview has loaded its current page and that page names the record: what
+// the user sees once the web view has painted it.
+inline bool PreviewShowsPageOf(const wxString& name) {
+    SPanelPreview* preview = ActiveView() ? ActiveView()->GetListPreview() : nullptr;
+    if (!preview || !preview->HasWebView() || preview->GetWebView()->IsBusy()) return false;
+    wxString escaped;
+    UrlEscape(preview->GetTempFile(), escaped);
+    if (preview->GetWebView()->GetCurrentURL() != "file://" + escaped) return false;
+    wxString page;
+    return wxFile(preview->GetTempFile()).ReadAll(&page, wxConvUTF8) && page.Contains(name);
+}
 
 // The command as the menu bar's item sends it to the frame.
 inline bool SendMenuCommand(int id) {
