@@ -275,3 +275,53 @@ TEST_F(WriterTest, NestedTables) {
     db.SetColumns(MashStepField::TypeId, nullptr);
 }
 }  // namespace
+
+// The waters file in the shapes other programs give such files: a byte-order mark, CR LF line
+// ends, a comment before the root, 25 records, no declaration, other spellings of the
+// declaration and its encoding, tabs, an empty name. Each reads whole and its set exports.
+TEST_F(WriterTest, WatersInOtherProgramsShapesExport) {
+    const std::string base = testsupport::ReadBytes(Fixture("Waters.xml"));
+    const auto replaceAll = [](std::string text, const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    const size_t firstWater = base.find("<WATER>"), afterLast = base.rfind("</WATER>") + 8;
+    const std::string one = base.substr(firstWater, base.find("</WATER>") + 8 - firstWater);
+    std::string many;
+    for (int i = 1; i <= 25; ++i) many += replaceAll(one, "<AUTONR>1<", "<AUTONR>" + std::to_string(i) + "<") + "\n";
+    struct Shape {
+        const char* what;
+        std::string bytes;
+        int records;
+    };
+    const Shape shapes[] = {
+        {"byte-order mark", "\xEF\xBB\xBF" + base, 3},
+        {"CR LF", replaceAll(base, "\n", "\r\n"), 3},
+        {"comment before the root", replaceAll(base, "<WATERS>", "<!-- export -->\n<WATERS>"), 3},
+        {"25 waters", base.substr(0, firstWater) + many + base.substr(afterLast), 25},
+        {"no declaration", base.substr(base.find("<WATERS>")), 3},
+        {"lower-case encoding", replaceAll(base, "UTF-8", "utf-8"), 3},
+        {"standalone", replaceAll(base, "encoding=\"UTF-8\"?>", "encoding=\"UTF-8\" standalone=\"yes\"?>"), 3},
+        {"Latin-1 declared", replaceAll(base, "UTF-8", "ISO-8859-1"), 3},
+        {"Windows-1252 declared", replaceAll(base, "UTF-8", "windows-1252"), 3},
+        {"tabs", replaceAll(base, "  ", "\t"), 3},
+        {"empty name", replaceAll(base, "<NAME>Gedemineraliseerd</NAME>", "<NAME></NAME>"), 3},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        const wxString in = scratch / "in.xml", out = scratch / "out.xml";
+        testsupport::WriteBytes(in, shape.bytes);
+        BData waters = NewFolder();
+        const BeerXmlRead read = ReadBeerXml(waters, in);
+        ASSERT_TRUE(read.ok) << read.reason;
+        EXPECT_TRUE(read.moreFolders.empty());
+        EXPECT_EQ(waters.GetInt(Fid::TableType), WaterField::Type);
+        EXPECT_EQ(waters.TableSize(), shape.records);
+        ASSERT_EQ(SaveBeerXmlFile(waters, out, ShippedTemplates()), 0);
+        BData again = NewFolder();
+        ASSERT_TRUE(ReadBeerXml(again, out).ok);
+        EXPECT_EQ(again.TableSize(), shape.records);
+    }
+    EXPECT_TRUE(testsupport::Failures().errors.empty()) << testsupport::JoinedLines(testsupport::Failures().errors);
+}
