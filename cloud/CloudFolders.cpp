@@ -18,7 +18,9 @@ wxString Number(int value) { return wxString::Format("%d", value); }
 
 bool CloudClient::IssuerStillThere(const CloudRequest& request) const {
     const auto holds = [&request](const SDocument::CommandList& list) {
-        return std::any_of(list.begin(), list.end(), [&request](const auto& cmd) { return cmd.get() == request.issuer; });
+        return std::any_of(list.begin(), list.end(), [&request](const auto& cmd) {
+            return cmd.get() == request.issuer && cmd->serial.Value() == request.issuerSerial;
+        });
     };
     return request.issuer && (holds(m_document.GetUndoList()) || holds(m_document.GetRedoList()));
 }
@@ -63,6 +65,7 @@ void CloudClient::AddFolderIn(BDb* db, BCommand* command, const wxString& name, 
     auto request = std::make_unique<CloudRequest>(20, "/AddFolder.php");
     request->db = db;
     request->issuer = command;
+    if (command) request->issuerSerial = command->serial.Value();
     request->folder = localFolder;
     if (slot.index >= 0) {
         request->slotTable = slot.table;
@@ -120,6 +123,7 @@ void CloudClient::RenameFolder(BCommand* command, const wxString& newName, int f
     auto request = std::make_unique<CloudRequest>(21, "/RenameFolder.php");
     request->db = command && command->db ? command->db : m_db;
     request->issuer = command;
+    if (command) request->issuerSerial = command->serial.Value();
     request->folder = folder;
     request->recordId = folder;
     request->texts.push_back(newName);

@@ -65,6 +65,7 @@ public:
     // it, and may drop it before the reply), the folder table or local folder concerned, and
     // the slot of the command's selection that a new folder fills.
     BCommand* issuer = nullptr;
+    unsigned long long issuerSerial = 0;  // tells the issuer from a later command at its address
     int folder = 0;
     int slotTable = 0;
     int slotIndex = -1;

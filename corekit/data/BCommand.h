@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,4 +70,22 @@ public:
     int cloudId = 0;              // cloud id of the record a download is about
     int transferResult = 0;       // result code of the transfer that answered the command
     int userAsked = 0;            // 1 when the user asked for the command (not a background check)
+
+    // Tells this command from one made later at the same address, for whoever keeps a pointer to
+    // it across a wait: every command, a copy too, takes a number of its own and keeps it.
+    class Serial {
+    public:
+        Serial() : m_value(Next()) {}
+        Serial(const Serial&) : m_value(Next()) {}
+        Serial& operator=(const Serial&) { return *this; }
+        unsigned long long Value() const { return m_value; }
+
+    private:
+        static unsigned long long Next() {
+            static std::atomic<unsigned long long> last{0};
+            return ++last;
+        }
+        unsigned long long m_value;
+    };
+    Serial serial;
 };

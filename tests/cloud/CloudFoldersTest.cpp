@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
@@ -298,6 +299,20 @@ TEST_F(CloudFoldersTest, AnAddReplyFillsItsCommandWhileTheDocumentKeepsItAndNoth
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Listed().size(), 2u);
     EXPECT_EQ(FolderTables().size(), 2u);
+}
+
+// The document drops the command and a new one is made at its address before the reply comes:
+// the new command is not the one that asked.
+TEST_F(CloudFoldersTest, AnAddReplyLeavesALaterCommandAtTheDroppedOnesAddress) {
+    ASSERT_TRUE(LogIn());
+    BCommand* asked = SubmittedCommand("Lagers");
+    ASSERT_TRUE(asked);
+    asked->~BCommand();
+    BCommand* later = new (asked) BCommand();  // still in the undo list, which frees it
+    later->commandId = kAddToCloudCommand;
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Listed().size(), 1u);
+    EXPECT_EQ(later->currentItem, 0);
 }
 
 TEST_F(CloudFoldersTest, AnAddOfADroppedCommandMakesTheFolderAndUploadsButWritesNoCommandOrSlot) {
