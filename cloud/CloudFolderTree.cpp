@@ -73,7 +73,7 @@ int AddCloudFolderTable(BDb* db, const BData& folderRecord) {
     return table.GetId();
 }
 
-void SyncCloudFolderTables(BDb* db, const std::function<void(int entry)>& moveToTop) {
+int SyncCloudFolderTables(BDb* db, const std::function<void(int entry)>& moveToTop) {
     std::set<int> listed;
     for (int handle : BData(db, db->GetTable(kCloudFolderTable)).TableItems()) {
         const BData record(db, handle);
@@ -83,15 +83,17 @@ void SyncCloudFolderTables(BDb* db, const std::function<void(int entry)>& moveTo
     }
     BData root(db, db->GetTable(kCloudTable));
     const std::vector<int> items = root.TableItems();
+    int deleted = 0;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const BData item(db, *it);
         if (IsFolderTable(item)) {
-            if (!listed.contains(item.GetInt(Fid::TExtra))) root.TableDeleteItem(*it);
+            if (!listed.contains(item.GetInt(Fid::TExtra)) && root.TableDeleteItem(*it)) ++deleted;
         } else if (item.GetSchemaId() == CloudField::TypeId) {
             const int folder = item.GetInt(CloudField::Folder);
             if (folder > 0 && !listed.contains(folder)) moveToTop(*it);
         }
     }
+    return deleted;
 }
 
 bool CloudFolderFilter(int record, void* userData) {

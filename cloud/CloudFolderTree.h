@@ -27,8 +27,8 @@ int FindCloudFolderTable(BDb* db, int folderId);
 int AddCloudFolderTable(BDb* db, const BData& folderRecord);
 // Makes the Cloud root's folder tables follow the CloudFolder records: a table for each record
 // that has none, the tables of unlisted folders deleted, and each entry of an unlisted folder
-// handed to moveToTop.
-void SyncCloudFolderTables(BDb* db, const std::function<void(int entry)>& moveToTop);
+// handed to moveToTop. Answers how many tables were deleted.
+int SyncCloudFolderTables(BDb* db, const std::function<void(int entry)>& moveToTop);
 // The Cloud list's filter: the folders and entries of the current folder, the table's TExtra.
 // userData is the BData of the listed table.
 bool CloudFolderFilter(int record, void* userData);

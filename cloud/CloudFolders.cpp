@@ -40,10 +40,13 @@ void CloudClient::OnGetFolders(CloudRequest& request) {
     BDb* db = request.db ? request.db : m_db;
     ReadCloudFolderList(request, db);
     KeepAddedFolders(db, request.folderListSerial);
-    SyncCloudFolderTables(db, [this, db](int entry) {
+    const int deleted = SyncCloudFolderTables(db, [this, db](int entry) {
         BData moved(db, entry);
         MoveRecipe(moved, 0);
     });
+    // Undo steps may name a folder the service no longer has, and its freed handle soon names
+    // another record: replaying them would act on that record.
+    if (deleted > 0) m_document.ClearUndo();
     RefreshCloudView();
     Finish(request, false);
 }

@@ -468,3 +468,35 @@ TEST_F(CloudFoldersTest, ACopiedOutFolderKeepsItsRecipesThroughTheFoldersDeleteU
 }
 
 }  // namespace
+
+namespace {
+// A folder the user added, deleted on the service by another copy of the program: its table is
+// freed and its handle soon names another record, so no step of the history may act on it.
+TEST_F(CloudFoldersTest, AFolderTheServiceNoLongerListsTakesTheHistoryThatNamesItWithIt) {
+    ASSERT_TRUE(LogIn());
+    BCommand* added = SubmittedCommand("Lagers");
+    ASSERT_TRUE(added);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Listed().size(), 1u);
+    const std::string listedStill = "Success\nLagers\n" + std::to_string(Listed()[0].first) + "\n0\n1\n";
+    ListFolders(listedStill);
+    EXPECT_EQ(doc->GetUndoList().size(), 1u) << "a list that keeps every folder keeps the history";
+
+    ListFolders("Success\n");
+    EXPECT_TRUE(FolderTables().empty());
+    EXPECT_TRUE(doc->GetUndoList().empty());
+    // The next new record takes the freed handle: a local folder of the user's.
+    BData mine(&Db(), Db().NewTable(RecipeField::TypeId, RecipeField::TypeId, L"Folder", true, 16));
+    mine.SetString(Fid::TableName, "Mine");
+    BData recipesRoot(&Db(), Db().GetTable(RecipeField::TypeId));
+    recipesRoot.TableAddItem(mine.GetId());
+    const size_t sent = server->Requests().size();
+    EXPECT_FALSE(doc->Undo());
+    EXPECT_FALSE(doc->Redo());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(server->Requests().size(), sent) << "nothing is sent for the user's own folder";
+    EXPECT_TRUE(Root().TableItems().empty());
+    EXPECT_GE(recipesRoot.TableIndexOf(mine.GetId()), 0);
+    EXPECT_EQ(mine.TGetName(), "Mine");
+}
+}  // namespace
