@@ -6,16 +6,12 @@
 #include "recipe/RecipeListWriters.h"
 
 namespace {
-KWDocument* DocumentOf(const BData& record) {
-    return record.GetDb() ? dynamic_cast<KWDocument*>(record.GetDb()->document) : nullptr;
-}
-
 void WriteTable(BStream& stream, int groupLabelId, BData& table) {
-    if (KWDocument* document = DocumentOf(table)) document->WriteXmlTable(stream, groupLabelId, table);
+    if (KWDocument* document = KWDocument::Of(table)) document->WriteXmlTable(stream, groupLabelId, table);
 }
 
 void WriteRecord(BData& record, BStream& stream, bool withDeclaration) {
-    if (KWDocument* document = DocumentOf(record)) document->WriteBeerXml(record, stream, withDeclaration);
+    if (KWDocument* document = KWDocument::Of(record)) document->WriteBeerXml(record, stream, withDeclaration);
 }
 }  // namespace
 

@@ -46,6 +46,8 @@ public:
 
     BDb& GetDb() { return m_db; }
     const wxString& GetDataFolder() const { return m_dataFolder; }
+    // The document whose library holds the record; null for a record of no library.
+    static KWDocument* Of(const BData& record);
 
     // Set when the data folder or its Reports/ could not be created: the main frame then closes
     // at its first idle. Process-wide.

@@ -43,6 +43,10 @@ bool MakeFolder(const wxString& folder) {
 bool KWDocument::StartupFailed() { return StartupFailedFlag(); }
 void KWDocument::SetStartupFailed(bool failed) { StartupFailedFlag() = failed; }
 
+KWDocument* KWDocument::Of(const BData& record) {
+    return record.GetDb() ? dynamic_cast<KWDocument*>(record.GetDb()->document) : nullptr;
+}
+
 void KWDocument::Init() {
     SetPreviewUrlOption(kPreviewUrlOption);
     ApplyTipOptions(Corekit::GetOptions());

@@ -41,10 +41,6 @@ void Tell(int textRid, const wxString& name) {
                MessageBoxStyle::Ok | MessageBoxStyle::IconWarning);
 }
 
-KWDocument* DocumentOf(const BData* record) {
-    return record && record->GetDb() ? dynamic_cast<KWDocument*>(record->GetDb()->document) : nullptr;
-}
-
 wxString BackupFolder() {
     wxString folder;
     GetAppDataDir(folder, false);
@@ -106,7 +102,7 @@ void RecoverUpdate(SPanel* pane, BData* record, int fieldId) {
 }
 
 bool RecoverOpenBackup(int, SPanel*, BData* record) {
-    KWDocument* doc = DocumentOf(record);
+    KWDocument* doc = record ? KWDocument::Of(*record) : nullptr;
     const wxString copy = record ? SelectedCopy(*record) : wxString();
     if (!doc || copy.empty()) return true;
     auto* cmd = new BCommand;
@@ -119,7 +115,7 @@ bool RecoverOpenBackup(int, SPanel*, BData* record) {
 }
 
 bool RecoverRestoreBackup(int, SPanel* pane, BData* record) {
-    KWDocument* doc = DocumentOf(record);
+    KWDocument* doc = record ? KWDocument::Of(*record) : nullptr;
     if (!doc || !pane) return true;
     pane->TransferData(true);
     const wxString copy = SelectedCopy(*record);

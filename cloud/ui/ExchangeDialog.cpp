@@ -27,10 +27,6 @@ constexpr int kGap = 2;
 constexpr int kSpacer = 20;
 constexpr int kNoteWidth = 380;
 
-KWDocument* DocumentOf(const BData& record) {
-    return record.GetDb() ? dynamic_cast<KWDocument*>(record.GetDb()->document) : nullptr;
-}
-
 SListCtrl* List(SPanel* pane, int fieldId) { return dynamic_cast<SListCtrl*>(SPanel::FindControl(pane, fieldId)); }
 
 // A heading over one list field; the list takes the column's room.
@@ -126,7 +122,7 @@ void ExchDataOnChange(SPanel* pane, BData* record, int fieldId) {
 }
 
 void RequestCloudExchangeList(SPanel* pane, BData& record, int recordType) {
-    KWDocument* doc = DocumentOf(record);
+    KWDocument* doc = KWDocument::Of(record);
     if (auto* client = doc ? dynamic_cast<CloudClient*>(doc->GetCloud()) : nullptr)
         client->GetExchangeData(record.GetDb(), recordType, record.GetId(), pane);
     if (SAnimation* busy = Busy(pane)) {
@@ -136,7 +132,7 @@ void RequestCloudExchangeList(SPanel* pane, BData& record, int recordType) {
 }
 
 bool ExchDataUpload(int, SPanel* pane, BData* record) {
-    KWDocument* doc = record ? DocumentOf(*record) : nullptr;
+    KWDocument* doc = record ? KWDocument::Of(*record) : nullptr;
     SListCtrl* local = List(pane, E::LocalTable);
     if (!doc || !doc->GetCloud() || !local) return true;
     BDb* db = record->GetDb();

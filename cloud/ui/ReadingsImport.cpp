@@ -48,7 +48,7 @@ void ImportFromSheet(SPanel* pane, BData* recipe) {
     if (!EditOptions(pane, recipe, reading_import_dialogs::kSheetDialog)) return;
     wxString sheetId, stored;
     if (!GetSheetIdFromLink(recipe->GetStringValue(RecipeField::ReadingsLink), sheetId)) return;
-    auto* document = dynamic_cast<KWDocument*>(recipe->GetDb()->document);
+    KWDocument* document = KWDocument::Of(*recipe);
     if (document && DownloadSheetValues(*document, sheetId, stored) && ImportTiltJSON(stored, recipe, true)) {
         RefreshAfterImport(pane, recipe);
         return;

@@ -24,10 +24,6 @@ namespace F = CloudSearchField;
 namespace C = CloudSearchControl;
 constexpr int kGap = 2;
 
-KWDocument* DocumentOf(const BData& record) {
-    return record.GetDb() ? dynamic_cast<KWDocument*>(record.GetDb()->document) : nullptr;
-}
-
 // The results list of the frame's active view, when that view shows them, is emptied at once:
 // the reply of page 0 frees the records it shows.
 void EmptyShownResults(SPanel* pane, KWDocument& doc) {
@@ -40,7 +36,7 @@ void EmptyShownResults(SPanel* pane, KWDocument& doc) {
 }
 
 bool SendSearch(SPanel* pane, BData* record) {
-    KWDocument* doc = DocumentOf(*record);
+    KWDocument* doc = KWDocument::Of(*record);
     if (auto* client = doc ? dynamic_cast<CloudClient*>(doc->GetCloud()) : nullptr) client->Search(*record, pane);
     searchpane::SetBusy(pane, true);
     searchpane::ShowStatus(pane, *record, ResourceText(CloudSearchText::Searching));
@@ -85,7 +81,7 @@ void SearchPaneChanged(SPanel* pane, BData*, int) { searchpane::EnableNextPage(p
 bool NewCloudSearch(int, SPanel* pane, BData* record) {
     if (!pane || !record || !record->IsValid()) return true;
     CloudSearchPages::StartNew();
-    if (KWDocument* doc = DocumentOf(*record)) EmptyShownResults(pane, *doc);
+    if (KWDocument* doc = KWDocument::Of(*record)) EmptyShownResults(pane, *doc);
     return SendSearch(pane, record);
 }
 

@@ -73,6 +73,8 @@ inline void PlayNextModalDialog(std::function<bool(wxDialog&)> step, const wxStr
         const int button = done ? SPanel::kOkId : SPanel::kCancelId;
         wxWindow* control = shown->FindWindow(button);
         ASSERT_NE(control, nullptr) << file;
+        // A user cannot press a greyed button: pressing it here would hide such a fault.
+        EXPECT_TRUE(control->IsEnabled()) << file;
         wxCommandEvent press(wxEVT_BUTTON, button);
         press.SetEventObject(control);
         control->ProcessWindowEvent(press);
