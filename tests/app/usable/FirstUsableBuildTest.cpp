@@ -579,6 +579,7 @@ TEST(UsableRun, SharesAndFindsARecipeThroughTheCloud) {
         EXPECT_EQ(rows, 2) << "the downloaded recipe is not shown";
         // The selected recipe's report, not the one shown before it, is in the preview.
         EXPECT_TRUE(WaitFor([] { return PreviewShowsPageOf(kRecipeName); })) << "the preview shows another page";
+        LetWebViewPaint();
         SaveFramePicture("6-recipe-list-downloaded");
 
         EXPECT_TRUE(testsupport::Failures().errors.empty()) << testsupport::Failures().errors.front();

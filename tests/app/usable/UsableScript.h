@@ -33,17 +33,28 @@
 
 namespace usabletest {
 
+inline void RunEventsOnce() {
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxMilliSleep(5);
+}
+
 // Lets the event loop work until done() holds; false when the time ran out first.
 inline bool WaitFor(const std::function<bool()>& done, int seconds = 30) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(5);
+        RunEventsOnce();
     }
     return true;
+}
+
+// The web view paints a loaded page in its own process a moment later; a picture taken at once
+// still shows the page before.
+inline void LetWebViewPaint() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < end) RunEventsOnce();
 }
 
 inline KWFrame* MainFrame() { return KWFrame::GetMainKWFrame(); }
