@@ -5,8 +5,9 @@
 class BData;
 class SecretStore;
 
-// The cloud and proxy passwords and the spreadsheet service's key. While the program runs the options record answers them like
-// any option; the options file and its copies never hold them: a secret store does.
+// The cloud and proxy passwords and the spreadsheet service's key. While the program runs the
+// options record answers them like any option; the options file and its copies never hold them:
+// a secret store does.
 constexpr int kCloudPasswordOption = 8734;
 constexpr int kProxyPasswordOption = 8965;
 const std::vector<int>& SecretOptionIds();

@@ -33,7 +33,6 @@ constexpr int kUploadAttempts = 100;
 
 wxString Option(int id) { return Corekit::GetOptions().GetStringValue(id); }
 
-
 // The body as the log may see it: the value of every "password" pair is masked.
 wxString MaskedBody(const wxString& body) {
     wxString masked;

@@ -5,6 +5,7 @@
 #include "brewing/Kettlewise.h"
 #include "cloud/BoundedJson.h"
 #include "cloud/CloudClient.h"
+#include "cloud/CloudProtocol.h"
 #include "cloud/ExchangeJson.h"
 #include "cloud/ExchangeLists.h"
 #include "cloud/ExchangeRequest.h"
@@ -15,7 +16,6 @@
 #include "corekit/services/MessageBox.h"
 
 namespace {
-wxString Decimal(int value) { return wxString::Format("%d", value); }
 
 // The dialog that asked is still open on the ExchData record, with the same type chosen.
 bool DialogAwaits(const ExchangeRequest& request) {
@@ -31,7 +31,7 @@ void CloudClient::GetExchangeData(BDb* db, int recordType, int exchangeRecord, w
     request->recordId = exchangeRecord;
     request->tableType = recordType;
     request->dialog = dialog;
-    request->SetPostFields({"type"}, {Decimal(Kettlewise::IngredientTypeCode(recordType))});
+    request->SetPostFields({"type"}, {FormNumber(Kettlewise::IngredientTypeCode(recordType))});
     Queue(std::move(request));
 }
 
@@ -45,7 +45,7 @@ bool CloudClient::PutExchangeData(BCommand* cmd, BData& record, int dataId, bool
     wxString json;
     record.RecordToJson(record.GetDb(), json);
     request->SetPostFields({"type", "dataid", "json"},
-                           {Decimal(Kettlewise::IngredientTypeCode(request->tableType)), Decimal(dataId), json});
+                           {FormNumber(Kettlewise::IngredientTypeCode(request->tableType)), FormNumber(dataId), json});
     Queue(std::move(request));
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "cloud/CloudClient.h"
 #include "cloud/CloudFolderTree.h"
+#include "cloud/CloudProtocol.h"
 #include "corekit/data/BCommand.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/FieldIds.h"
@@ -11,10 +12,6 @@
 #include "documents/KWDocument.h"
 #include "documents/RootTables.h"
 #include "recipe/RecipeSchema.h"
-
-namespace {
-wxString Number(int value) { return wxString::Format("%d", value); }
-}  // namespace
 
 bool CloudClient::IssuerStillThere(const CloudRequest& request) const {
     const auto holds = [&request](const SDocument::CommandList& list) {
@@ -78,7 +75,7 @@ void CloudClient::AddFolderIn(BDb* db, BCommand* command, const wxString& name, 
     request->texts.push_back(name);
     request->ids.push_back(parentFolder);
     // Folders are made private; sharing is set recipe by recipe.
-    request->SetPostFields({"name", "parent", "private"}, {name, Number(parentFolder), "1"});
+    request->SetPostFields({"name", "parent", "private"}, {name, FormNumber(parentFolder), "1"});
     Queue(std::move(request));
 }
 
@@ -130,7 +127,7 @@ void CloudClient::RenameFolder(BCommand* command, const wxString& newName, int f
     request->folder = folder;
     request->recordId = folder;
     request->texts.push_back(newName);
-    request->SetPostFields({"name", "id"}, {newName, Number(BData(request->db, folder).GetInt(Fid::TExtra))});
+    request->SetPostFields({"name", "id"}, {newName, FormNumber(BData(request->db, folder).GetInt(Fid::TExtra))});
     Queue(std::move(request));
 }
 
@@ -180,6 +177,6 @@ void CloudClient::DeleteFolderWithin(BDb* db, int folderId, std::set<int>& passe
     std::erase_if(m_addedFolders, [folderId](const AddedFolder& added) { return added.id == folderId; });
     auto request = std::make_unique<CloudRequest>(5, "/DeleteFolder.php");
     request->db = db;
-    request->SetPostFields({"id"}, {Number(folderId)});
+    request->SetPostFields({"id"}, {FormNumber(folderId)});
     Queue(std::move(request));
 }

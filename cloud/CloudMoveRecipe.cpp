@@ -7,32 +7,24 @@
 
 namespace {
 constexpr int kMoveType = 25;
-
-// A move keeps its target folder until the service has answered.
-class MoveRequest : public CloudRequest {
-public:
-    using CloudRequest::CloudRequest;
-    int folder = 0;
-};
 }  // namespace
 
 bool CloudClient::MoveRecipe(BData& entry, int folder) {
-    auto request = std::make_unique<MoveRequest>(kMoveType, "/MoveRecipe.php");
+    auto request = std::make_unique<CloudRequest>(kMoveType, "/MoveRecipe.php");
     request->db = entry.GetDb();
     request->recordId = entry.GetId();
     request->folder = folder;
     wxString id;
     entry.ToString(CloudField::ServerId, id, 0);
-    request->SetPostFields(ProtocolFieldNames(kMoveType), {id, wxString::Format("%d", folder)});
+    request->SetPostFields(ProtocolFieldNames(kMoveType), {id, FormNumber(folder)});
     Queue(std::move(request));
     return true;
 }
 
-void CloudClient::OnMoveRecipe(CloudRequest& reply) {
-    auto* request = dynamic_cast<MoveRequest*>(&reply);
-    // The entry takes its new folder only once the service moved it, and only while it is the
-    // entry the move was asked for.
-    if (request && request->checkReply && CheckSuccess(*request) && request->RecordStillThere())
-        BData(request->db, request->recordId).SetInt(CloudField::Folder, request->folder);
-    Finish(reply, true);
+void CloudClient::OnMoveRecipe(CloudRequest& request) {
+    // The entry takes its new folder (kept in the request meanwhile) only once the service moved
+    // it, and only while it is the entry the move was asked for.
+    if (request.checkReply && CheckSuccess(request) && request.RecordStillThere())
+        BData(request.db, request.recordId).SetInt(CloudField::Folder, request.folder);
+    Finish(request, true);
 }

@@ -55,6 +55,8 @@ const CloudProtocolRow* FindProtocolRow(int type) {
     return nullptr;
 }
 
+wxString FormNumber(int value) { return wxString::Format("%d", value); }
+
 std::vector<wxString> ProtocolFieldNames(int type) {
     const CloudProtocolRow* row = FindProtocolRow(type);
     return row ? std::vector<wxString>(row->fields.begin(), row->fields.end()) : std::vector<wxString>{};

@@ -31,3 +31,5 @@ std::span<const CloudProtocolRow> CloudProtocolRows();
 const CloudProtocolRow* FindProtocolRow(int type);
 // The form field names of the type's first row, in body order.
 std::vector<wxString> ProtocolFieldNames(int type);
+// A whole number as a form field's value.
+wxString FormNumber(int value);

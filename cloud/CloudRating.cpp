@@ -13,7 +13,6 @@ namespace {
 namespace R = CloudRatingField;
 constexpr int kRateType = 22;
 
-wxString Decimal(int value) { return wxString::Format("%d", value); }
 }  // namespace
 
 void CloudClient::RateRecipe(BCommand* cmd, int cloudId) {
@@ -32,7 +31,7 @@ void CloudClient::RateRecipe(BCommand* cmd, int cloudId) {
     if (rating.EditInDialog(cmd->frame, R::TypeId, title, false)) {
         auto request = std::make_unique<CloudRequest>(kRateType, "/RateRecipe.php");
         request->SetPostFields(ProtocolFieldNames(kRateType),
-                               {Decimal(cloudId), Decimal(rating.GetInt(R::Stars) + 1), rating.GetStringValue(R::Title),
+                               {FormNumber(cloudId), FormNumber(rating.GetInt(R::Stars) + 1), rating.GetStringValue(R::Title),
                                 rating.GetStringValue(R::Comment)});
         Queue(std::move(request));
     }

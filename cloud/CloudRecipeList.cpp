@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "cloud/CloudProtocol.h"
 #include "cloud/CloudSchemas.h"
 #include "cloud/CloudSettings.h"
 #include "corekit/data/BData.h"
@@ -68,7 +69,7 @@ void CloudClient::GetRecipe(int record, int cloudId, int type, std::unique_ptr<B
     request->db = m_db;
     request->recordId = record;
     request->command = std::move(command);
-    request->SetPostFields({"id"}, {wxString::Format("%d", cloudId)});
+    request->SetPostFields({"id"}, {FormNumber(cloudId)});
     Queue(std::move(request));
 }
 

@@ -2,6 +2,7 @@
 // other in the cloud recipe chooser, and the service swaps them.
 #include "brewing/Kettlewise.h"
 #include "cloud/CloudClient.h"
+#include "cloud/CloudProtocol.h"
 #include "corekit/data/BCommand.h"
 #include "corekit/data/BData.h"
 #include "corekit/services/BResource.h"
@@ -27,6 +28,6 @@ void CloudClient::ReplaceRecipe(BCommand* command) {
     // The chooser's record was only the pick's carrier.
     record.Delete();
     auto request = std::make_unique<CloudRequest>(kReplaceType, "/ReplaceRecipe.php");
-    request->SetPostFields({"id", "id2"}, {wxString::Format("%d", replaced), wxString::Format("%d", replacement)});
+    request->SetPostFields({"id", "id2"}, {FormNumber(replaced), FormNumber(replacement)});
     Queue(std::move(request));
 }

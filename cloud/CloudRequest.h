@@ -62,8 +62,9 @@ public:
     std::vector<wxString> texts;
     SCurlRequest* transfer = nullptr;  // the queue's while listed
     // The folder requests: the command that asked, not owned (the document's undo lists hold
-    // it, and may drop it before the reply), the folder table or local folder concerned, and
-    // the slot of the command's selection that a new folder fills.
+    // it, and may drop it before the reply), the folder table or local folder concerned (a
+    // move's: the folder id it moves to), and the slot of the command's selection that a new
+    // folder fills.
     BCommand* issuer = nullptr;
     unsigned long long issuerSerial = 0;  // tells the issuer from a later command at its address
     int folder = 0;

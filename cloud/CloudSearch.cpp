@@ -27,7 +27,7 @@ Paging& Pages() {
     return paging;
 }
 
-wxString Flag(const BData& settings, int id) { return wxString::Format("%d", settings.GetInt(id) != 0 ? 1 : 0); }
+wxString Flag(const BData& settings, int id) { return FormNumber(settings.GetInt(id) != 0 ? 1 : 0); }
 
 // The leading decimal number of a reply line; 0 when there is none.
 int Decimal(const wxString& line) {
@@ -96,8 +96,8 @@ void CloudClient::Search(BData& settings, wxWindow* pane) {
                                           Flag(settings, F::Cider),
                                           Flag(settings, F::Mead),
                                           Flag(settings, F::Wine),
-                                          wxString::Format("%d", request->page),
-                                          wxString::Format("%d", settings.GetInt(F::Sort)),
+                                          FormNumber(request->page),
+                                          FormNumber(settings.GetInt(F::Sort)),
                                           "0"};
     request->SetPostFields(ProtocolFieldNames(kSearchType), values);
     Queue(std::move(request));

@@ -16,7 +16,6 @@ constexpr int kPrivate = 0;
 constexpr int kUnlisted = 1;
 constexpr int kPublic = 2;
 
-wxString Decimal(int value) { return wxString::Format("%d", value); }
 
 bool IsCloudEntry(const BData& record) { return record.IsValid() && record.GetSchemaId() == CloudField::TypeId; }
 
@@ -67,8 +66,8 @@ void CloudClient::SetShare(BCommand* cmd) {
         request->db = db;
         request->recordId = item;
         request->SetPostFields(fields,
-                               {Decimal(IntOf(entry, CloudField::ServerId)), Decimal(IntOf(entry, CloudField::Private)),
-                                Decimal(IntOf(entry, CloudField::Unlisted))});
+                               {FormNumber(IntOf(entry, CloudField::ServerId)), FormNumber(IntOf(entry, CloudField::Private)),
+                                FormNumber(IntOf(entry, CloudField::Unlisted))});
         Queue(std::move(request));
     }
 }

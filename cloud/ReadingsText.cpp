@@ -6,6 +6,7 @@
 #include <vector>
 #include <wx/datetime.h>
 
+#include "brewing/OptionIds.h"
 #include "cloud/ReadingsTaker.h"
 #include "corekit/data/BStream.h"
 #include "corekit/data/SListColumns.h"
@@ -17,8 +18,6 @@
 namespace {
 namespace A = AgeDataField;
 namespace R = RecipeField;
-constexpr int kTemperatureUnitOption = 7516;
-constexpr int kGravityUnitOption = 7515;
 
 // Where a line's values stand; the header may move them. No colour column unless named.
 struct Columns {
@@ -65,8 +64,8 @@ struct ValueUnits {
             return;
         }
         const BData& options = Corekit::GetOptions();
-        celsius = options.GetInt(kTemperatureUnitOption) == Unit::C;
-        const int gravity = options.GetInt(kGravityUnitOption);
+        celsius = options.GetInt(OptionId::TemperatureUnit) == Unit::C;
+        const int gravity = options.GetInt(RecipeOption::GravityUnit);
         if (gravity == Unit::Plato || gravity == Unit::Brix) gravityUnit = gravity;
     }
     double Fahrenheit(double x) const { return celsius ? ConvertTemperature(Unit::C, Unit::F, x) : x; }

@@ -35,9 +35,7 @@ protected:
         recipe.SetDate(RecipeField::BrewDate, brewDate);
         return recipe;
     }
-    static SListCtrl* List(SPanel* page) {
-        return dynamic_cast<SListCtrl*>(SPanel::FindControl(page, readings::kList));
-    }
+    static SListCtrl* List(SPanel* page) { return readings::List(page); }
     static SGraph* Graph(SPanel* page) { return dynamic_cast<SGraph*>(SPanel::FindControl(page, brew_day::kGraph)); }
     // A double click on the list's row.
     static void Activate(SPanel* page, long row) {
