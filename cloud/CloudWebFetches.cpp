@@ -52,7 +52,9 @@ int CloudClient::FetchFile(const wxString& source, const wxString& localPath) {
     if (address.empty()) return WebFetch::kRefusedSource;
     wxString kept;
     long status = 0;
-    int result = WebFetch::Result(Download(address, wxString(), kept, true, &status), status);
+    // The transfer fills the status: it must run before the status is read.
+    const int transfer = Download(address, wxString(), kept, true, &status);
+    int result = WebFetch::Result(transfer, status);
     if (result == 0 && !wxRenameFile(kept, localPath, true)) result = WebFetch::kNotStored;
     // Whatever did not reach its place leaves nothing in the working folder.
     if (!kept.empty() && wxFileExists(kept)) wxRemoveFile(kept);
@@ -64,7 +66,8 @@ int CloudClient::FetchText(const wxString& source, wxString& text) {
     if (address.empty()) return WebFetch::kRefusedSource;
     wxString reply;
     long status = 0;
-    const int result = WebFetch::Result(Download(address, wxString(), reply, false, &status), status);
+    const int transfer = Download(address, wxString(), reply, false, &status);
+    const int result = WebFetch::Result(transfer, status);
     if (result == 0) text = reply;
     return result;
 }

@@ -152,32 +152,59 @@ TEST_F(WebFetchTest, NamesAreKeptInUpdatesOrRefusedBeforeAnyRequest) {
     EXPECT_EQ(server->Requests().size(), requests);
 }
 
-TEST_F(WebFetchTest, ErrorPagesAndFailedMovesStoreNothing) {
-    web->ServeDownload("y.zip", "content");
-    web->Serve("/download/gone.zip", testsupport::Reply{.status = 404, .body = "<html>Not found</html>"});
-    web->Serve("/download/broken.zip", testsupport::Reply{.status = 500, .body = "<html>Oops</html>"});
-    web->Serve(testsupport::kAddOnListPath, testsupport::Reply{.status = 404, .body = "Hops|hops.kwmx|7403\n"});
-    const struct {
-        const char* name;
-        const char* folderInTheWay;  // a folder where the file is to be stored
-    } cases[] = {{"gone.zip", nullptr}, {"broken.zip", nullptr}, {"y.zip", "y.zip"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.folderInTheWay) ASSERT_TRUE(wxFileName::Mkdir(m_updates + c.folderInTheWay, 0755, wxPATH_MKDIR_FULL));
+TEST_F(WebFetchTest, ErrorPagesStoreNothingAndAreNotTakenAsData) {
+    // Each error status on each fetch: the download keeps the earlier copy whole, the text and the
+    // add-on list come back failed and empty, the news is neither shown nor counted as seen.
+    const wxString earlier = m_updates + "kept.zip";
+    const wxString news = m_updates + "news.txt";
+    BData& options = Corekit::GetOptions();
+    for (const long status : {403L, 404L, 500L, 503L}) {
+        SCOPED_TRACE(status);
+        const testsupport::Reply errorPage{.status = static_cast<int>(status), .body = "9\nHops|hops.kwmx|7403\n"};
+        web->Serve("/download/kept.zip", errorPage);
+        web->Serve(testsupport::kAddOnListPath, errorPage);
+        web->Serve(testsupport::kNewsFilePath, errorPage);
+        ASSERT_TRUE(wxFileName::Mkdir(m_updates, 0755, wxPATH_MKDIR_FULL) || wxDirExists(m_updates));
+        testsupport::WriteBytes(earlier, "the copy downloaded before");
+
         wxString path;
-        EXPECT_FALSE(doc->DownloadFile(c.name, path, wxString()));
-        // No file at all: the folder in the way stays as it was, empty.
+        EXPECT_FALSE(doc->DownloadFile("kept.zip", path, wxString()));
+        EXPECT_EQ(testsupport::ReadBytes(earlier), "the copy downloaded before");
+
+        wxString text = "unchanged";
+        EXPECT_EQ(client->FetchText("/download/kept.zip", text), 22);
+        EXPECT_EQ(text, "unchanged");
+        EXPECT_EQ(client->FetchFile("/download/kept.zip", earlier), 22);
+        EXPECT_EQ(testsupport::ReadBytes(earlier), "the copy downloaded before");
+
+        std::vector<wxString> names, files;
+        std::vector<int> categories;
+        EXPECT_FALSE(doc->GetAddOnList(names, files, categories));
+        EXPECT_TRUE(names.empty());
+
+        Answers().Reset();
+        options.SetInt(9912, 4);
+        testsupport::ScriptDraws({0});
+        EXPECT_FALSE(doc->CheckNews(11));
+        EXPECT_EQ(options.GetInt(9912), 4);
+        EXPECT_TRUE(Answers().Asked().empty());
+        EXPECT_FALSE(wxFileExists(news));
+
+        wxRemoveFile(earlier);
         EXPECT_EQ(testsupport::JoinedLines(FilesUnder(m_updates)), "");
-        if (c.folderInTheWay) EXPECT_TRUE(wxDirExists(m_updates + c.folderInTheWay));
         EXPECT_EQ(testsupport::JoinedLines(FilesOutsideUpdates()), "");
     }
-    std::vector<wxString> names, files;
-    std::vector<int> categories;
-    EXPECT_FALSE(doc->GetAddOnList(names, files, categories));
-    EXPECT_TRUE(names.empty());
-    wxString text = "unchanged";
-    EXPECT_EQ(client->FetchText("/download/broken.zip", text), 22);
-    EXPECT_EQ(text, "unchanged");
+}
+
+TEST_F(WebFetchTest, FailedMovesStoreNothing) {
+    web->ServeDownload("y.zip", "content");
+    // A folder where the file is to be stored: no file at all, the folder stays as it was, empty.
+    ASSERT_TRUE(wxFileName::Mkdir(m_updates + "y.zip", 0755, wxPATH_MKDIR_FULL));
+    wxString path;
+    EXPECT_FALSE(doc->DownloadFile("y.zip", path, wxString()));
+    EXPECT_EQ(testsupport::JoinedLines(FilesUnder(m_updates)), "");
+    EXPECT_TRUE(wxDirExists(m_updates + "y.zip"));
+    EXPECT_EQ(testsupport::JoinedLines(FilesOutsideUpdates()), "");
 }
 
 TEST_F(WebFetchTest, VersionCheckAnswersThroughTheQueue) {
