@@ -11,7 +11,7 @@ namespace testsupport {
 // Runs a test on the options the program really starts with: Corekit::Init builds them from
 // the shipped Res.xml (the test run points the resources folder at the source tree and the
 // application-data folder into the build tree). Init runs once per process; each test gets
-// the shipped options record back as the library's options, with the values Init gave it,
+// the shipped options record back as the library's options, at the values Init gives it,
 // whatever an earlier test set.
 class ShippedOptionsTest : public ::testing::Test {
 protected:
@@ -20,23 +20,22 @@ protected:
         SetMessageBoxHook([](const wxString&, const wxString&, int) { return 4; });
         Corekit::Init("Kettlewise3");
         SetMessageBoxHook(nullptr);
-        // The shipped record is one for the process: a copy of its first values resets it.
-        if (Corekit::Get().m_opts && !PristineOptions()) PristineOptions() = Corekit::Get().m_opts->GetOptions().Duplicate();
     }
     void SetUp() override {
         ASSERT_NE(Corekit::Get().m_opts, nullptr) << "the shipped resources did not load";
         m_saved = Corekit::GetOptions();
         BData& shipped = Corekit::Get().m_opts->GetOptions();
-        shipped.CopyFrom(PristineOptions());
+        // A new record of the options type holds what Init gives. It is made in the options
+        // database of this moment: an earlier test may have replaced that database, and a record
+        // kept from the one before would name a freed handle.
+        BData pristine(Corekit::Get().m_opts, shipped.GetSchema());
+        shipped.CopyFrom(pristine.GetId());
+        pristine.Delete();
         Corekit::GetOptions() = shipped;
     }
     void TearDown() override { Corekit::GetOptions() = m_saved; }
 
 private:
-    static int& PristineOptions() {
-        static int handle = 0;
-        return handle;
-    }
     BData m_saved;
 };
 
