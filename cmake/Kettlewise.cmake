@@ -1,3 +1,7 @@
+# The test programs' own code is compiled without optimisation in every build: it only drives the
+# libraries, which keep their build's optimisation, and optimising it took half of a cold build.
+set(KW_TEST_CODE_OPTIONS -O0)
+
 # kw_shared_pch(target header GUI_CODE TESTS): the target reuses the precompiled header of its kind
 # (window code or not, test program or not), built once by a holder target of that kind whose
 # flags are the same as every such target's. Each target building its own costs more than many of
@@ -25,6 +29,7 @@ function(kw_shared_pch target header gui_code tests)
     endif()
     if(tests)
       target_link_libraries(${holder} PRIVATE GTest::gtest)
+      target_compile_options(${holder} PRIVATE ${KW_TEST_CODE_OPTIONS})
     endif()
     target_precompile_headers(${holder} PRIVATE ${header})
   endif()
@@ -62,6 +67,7 @@ function(kw_test name folder)
   # Checked-in files the tests read, beside their sources.
   target_compile_definitions(${name} PRIVATE KW_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} kw_testsupport GTest::gtest)
+  target_compile_options(${name} PRIVATE ${KW_TEST_CODE_OPTIONS})
   if(NOT ARG_GUI)
     target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
   endif()

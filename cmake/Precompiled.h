@@ -19,6 +19,13 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
+// The record store's headers: nearly every source includes them, and parsing them costs more
+// than most sources do.
+#include "corekit/data/BCommand.h"
+#include "corekit/data/BData.h"
+
 #if wxUSE_GUI
 #include <wx/wx.h>
+
+#include "corekit/ui/SPanel.h"
 #endif
