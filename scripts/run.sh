@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The "program" preset (CMakePresets.json) is the one build users run and the tests run first.
+cmake --preset program >/dev/null
 cmake --build build --target kettlewise
 exec ./build/app/kettlewise "$@"
