@@ -1,8 +1,10 @@
+#include <charconv>
 #include <cmath>
 
 #include "brewing/MiscSchema.h"
 #include "brewing/RecordTypeText.h"
 #include "corekit/data/BData.h"
+#include "corekit/data/StoredNumber.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/TypedInput.h"
 #include "corekit/services/Units.h"
@@ -12,6 +14,14 @@ namespace {
 constexpr double kTspMl = 4.93;
 constexpr double kTbspMl = 14.78;
 constexpr double kSpoonGramsPerMl = 0.8;
+
+// Decimals that keep the seven the record's own files hold in its unit when the value is written
+// in a larger one: grams written as kilograms take three more.
+int DecimalsKeepingStored(int unit, int exchangeUnit) {
+    const double factor = ConvertUnits(unit, exchangeUnit, 1.0);
+    if (!(factor > 0) || factor >= 1) return kStoredDecimals;
+    return kStoredDecimals + static_cast<int>(std::ceil(-std::log10(factor) - 1e-6));
+}
 
 constexpr int kUnitCodes[] = {Unit::Mg, Unit::G, Unit::Oz, Unit::Lb, Unit::Kg, Unit::Ml, Unit::Tsp,
                               Unit::Tbsp, Unit::Cup, Unit::Pt, Unit::Qt, Unit::L, Unit::Gal};
@@ -167,7 +177,12 @@ void MiscAmountText(BData& record, wxString& text, int reading) {
     const int unit = UnitOfTextField(record, MiscField::Units);
     const int exchange = GetUnitClass(unit) == UnitClass::Weight ? Unit::Kg : Unit::L;
     if (reading) {
-        FormatNumber(text, 6, kNumberStoredForm, ConvertUnits(unit, exchange, record.GetDouble(MiscField::Amount)));
+        // Not FormatNumber, which shows amounts below a millionth as 0: a milligram is that many kilograms.
+        char digits[400];
+        const double value = ConvertUnits(unit, exchange, record.GetDouble(MiscField::Amount));
+        const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed,
+                                       DecimalsKeepingStored(unit, exchange)).ptr;
+        text = wxString::FromAscii(digits, end - digits);
     } else {
         record.SetDouble(MiscField::Amount, ConvertUnits(exchange, unit, ParseNumber(text, kNumberStoredForm).value));
     }
@@ -177,7 +192,9 @@ void MiscAmountText(BData& record, wxString& text, int reading) {
 void MiscTimeText(BData& record, wxString& text, int reading) {
     const int unit = UnitOfTextField(record, MiscField::TimeUnits);
     if (reading) {
-        FormatNumber(text, 2, kNumberStoredForm, ConvertTime(unit, Unit::Mins, record.GetDouble(MiscField::Time)));
+        // Minutes are the smallest time unit: seven decimals keep what the record holds.
+        FormatNumber(text, kStoredDecimals, kNumberStoredForm,
+                     ConvertTime(unit, Unit::Mins, record.GetDouble(MiscField::Time)));
     } else {
         record.SetDouble(MiscField::Time, ConvertTime(Unit::Mins, unit, ParseNumber(text, kNumberStoredForm).value));
     }

@@ -236,14 +236,32 @@ TEST_F(MiscTest, BrewingOrderKeys) {
     }
 }
 
+// The exchanged texts keep the seven decimals the record holds in its own unit.
 TEST_F(MiscTest, ExchangeTextsInKilogramsLitresAndMinutes) {
     BData misc = Misc("x", 0, 250, MiscUnit::G);
     misc.SetDouble(Time, 2);
     misc.SetInt(TimeUnits, 1);
-    EXPECT_EQ(misc.GetStringValue(AmountText), "0.250000");
-    EXPECT_EQ(misc.GetStringValue(TimeText), "120.00");
+    EXPECT_EQ(misc.GetStringValue(AmountText), "0.2500000000");
+    EXPECT_EQ(misc.GetStringValue(TimeText), "120.0000000");
     misc.SetInt(Units, MiscUnit::Ml);
-    EXPECT_EQ(misc.GetStringValue(AmountText), "0.250000");  // litres for a volume
+    EXPECT_EQ(misc.GetStringValue(AmountText), "0.2500000000");  // litres for a volume
+    struct Case {
+        int units;
+        double amount;
+        const char* text;
+    };
+    const Case cases[] = {
+        {MiscUnit::G, 0.740741, "0.0007407410"},
+        {MiscUnit::Mg, 0.4286, "0.0000004286000"},
+        {MiscUnit::Kg, 1.25, "1.2500000"},
+        {MiscUnit::L, 0.5, "0.5000000"},
+    };
+    for (const Case& c : cases) {
+        misc.SetInt(Units, c.units);
+        misc.SetDouble(Amount, c.amount);
+        EXPECT_EQ(misc.GetStringValue(AmountText), c.text) << c.units;
+    }
+    misc.SetInt(Units, MiscUnit::Ml);
     misc.SetString(AmountText, "0.5");
     EXPECT_NEAR(misc.GetDouble(Amount), 500, 1e-9);
     misc.SetString(TimeText, "30");

@@ -128,7 +128,7 @@ TEST_F(WriterTest, EveryTypeRoundTrips) {
     };
     const Units unitSets[] = {{"US", Unit::SG, Unit::SRM, Unit::F, Unit::Lb, Unit::Gal},
                               {"metric, Plato, EBC", Unit::Plato, Unit::EBC, Unit::C, Unit::Kg, Unit::L}};
-    const char* const files[] = {"AllTypes.xml", "SetsWithoutRoot.xml", "Waters.xml",
+    const char* const files[] = {"AllTypes.xml", "SetsWithoutRoot.xml", "Waters.xml", "BoilAdditions.xml",
                                  "../../recipe/fixtures/PaleAleRecipe.xml"};
     BData& options = Corekit::GetOptions();
     for (const Units& units : unitSets) {
