@@ -17,12 +17,18 @@
 
 #include "brewing/AgeSchema.h"
 #include "brewing/CarbonationSchema.h"
+#include "brewing/GrainSchema.h"
+#include "brewing/HopsSchema.h"
+#include "brewing/MiscSchema.h"
 #include "brewing/NotesSchema.h"
+#include "brewing/WaterSchema.h"
+#include "brewing/YeastSchema.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BField.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/MessageBoxHook.h"
+#include "corekit/services/Units.h"
 #include "documents/KWDocument.h"
 #include "recipe/RecipeSchema.h"
 
@@ -51,6 +57,94 @@ bool ReadBeerXml(BData& table, const wxString& path, const wxString& list) {
     for (int token; (token = stream.ReadToken(name, value)) != BStream::TokenEnd;)
         if (token == BStream::TokenOpen && name == list) return table.ReadRecordXml(stream, list);
     return false;
+}
+
+// What each starter ingredient costs, in the unit it is shown in: grains and sugars per pound,
+// hops per ounce, yeast per package, water per gallon, miscs per ounce (the unit their amounts
+// are read in). BeerXML has no price, and the record types' default grain price is per ounce.
+struct StarterPrice {
+    int type;
+    const wchar_t* name;
+    double shown;
+};
+constexpr StarterPrice kPrices[] = {
+    {GrainField::TypeId, L"Pale Malt (2 Row)", 1.60},
+    {GrainField::TypeId, L"Pilsner Malt", 1.70},
+    {GrainField::TypeId, L"Maris Otter Pale Malt", 1.95},
+    {GrainField::TypeId, L"Munich Malt", 1.80},
+    {GrainField::TypeId, L"Vienna Malt", 1.80},
+    {GrainField::TypeId, L"Caramel 40", 1.95},
+    {GrainField::TypeId, L"Caramel 120", 1.95},
+    {GrainField::TypeId, L"Chocolate Malt", 2.00},
+    {GrainField::TypeId, L"Roasted Barley", 1.95},
+    {GrainField::TypeId, L"Wheat Malt", 1.75},
+    {GrainField::TypeId, L"Light Dry Extract", 4.50},
+    {GrainField::TypeId, L"Corn Sugar (Dextrose)", 2.50},
+    {HopsField::TypeId, L"Cascade", 2.00},
+    {HopsField::TypeId, L"Centennial", 2.25},
+    {HopsField::TypeId, L"Chinook", 2.00},
+    {HopsField::TypeId, L"East Kent Goldings", 2.50},
+    {HopsField::TypeId, L"Fuggle", 2.25},
+    {HopsField::TypeId, L"Hallertauer Mittelfrueh", 2.50},
+    {HopsField::TypeId, L"Magnum", 1.75},
+    {HopsField::TypeId, L"Saaz", 2.50},
+    {YeastField::TypeId, L"Clean American Ale", 5.00},
+    {YeastField::TypeId, L"English Ale", 9.00},
+    {YeastField::TypeId, L"German Lager", 6.00},
+    {YeastField::TypeId, L"Bavarian Wheat", 9.00},
+    {YeastField::TypeId, L"Champagne", 1.50},
+    {WaterField::Type, L"Distilled Water", 1.00},
+    {WaterField::Type, L"Soft Lager Water", 0.50},
+    {WaterField::Type, L"Hoppy Pale Ale Water", 0.50},
+    {WaterField::Type, L"Dark Ale Water", 0.50},
+    {MiscField::Type, L"Irish Moss", 2.00},
+    {MiscField::Type, L"Whirlfloc Tablet", 2.80},
+    {MiscField::Type, L"Gypsum (Calcium Sulfate)", 0.50},
+    {MiscField::Type, L"Calcium Chloride", 0.60},
+    {MiscField::Type, L"Coriander Seed", 1.00},
+};
+
+// The price field of an ingredient type and the stored price of one shown per the usual unit:
+// grain prices are kept per ounce, water prices per fluid ounce.
+struct PriceField {
+    int field;
+    double storedPerShown;
+};
+PriceField PriceFieldOf(int type) {
+    switch (type) {
+        case GrainField::TypeId: return {GrainField::Price, ConvertWeight(Unit::Oz, Unit::Lb, 1)};
+        case HopsField::TypeId: return {HopsField::Price, 1};
+        case YeastField::TypeId: return {YeastField::Price, 1};
+        case WaterField::Type: return {WaterField::Price, ConvertVolume(Unit::FlOz, Unit::Gal, 1)};
+        case MiscField::Type: return {MiscField::Price, 1};
+        default: return {0, 0};
+    }
+}
+
+// Gives a library ingredient, or a recipe's copy of one, its price; false for an ingredient
+// without one in the list.
+bool SetStarterPrice(BData record) {
+    const PriceField price = PriceFieldOf(record.GetSchemaId());
+    if (price.field == 0) return true;  // not an ingredient
+    for (const StarterPrice& entry : kPrices) {
+        if (entry.type == record.GetSchemaId() && record.GetName() == entry.name) {
+            record.SetDouble(price.field, entry.shown * price.storedPerShown);
+            return true;
+        }
+    }
+    std::fprintf(stderr, "no price for %s\n", static_cast<const char*>(record.GetName().utf8_str()));
+    return false;
+}
+
+bool SetStarterPrices(BDb& db) {
+    bool ok = true;
+    for (int table : {GrainField::TypeId, HopsField::TypeId, YeastField::TypeId, WaterField::Type, MiscField::Type})
+        for (int item : BData(&db, db.GetTable(table)).TableItems()) ok &= SetStarterPrice(BData(&db, item));
+    for (int recipe : BData(&db, db.GetTable(RecipeField::TypeId)).TableItems()) {
+        const BData ingredients(&db, BData(&db, recipe).GetLink(RecipeField::Ingredients));
+        for (int item : ingredients.TableItems()) ok &= SetStarterPrice(BData(&db, item));
+    }
+    return ok;
 }
 
 void Stamp(BData record, int64_t when, std::set<int>& seen) {
@@ -158,6 +252,7 @@ int main(int argc, char** argv) {
                 ok = false;
             }
         }
+        ok &= SetStarterPrices(db);
         // Stored recipes are kept recalculated, as imports and edits leave them: an editor opened
         // on a sample then finds nothing to change.
         for (int recipe : BData(&db, db.GetTable(RecipeField::TypeId)).TableItems())

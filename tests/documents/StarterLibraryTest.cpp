@@ -5,8 +5,15 @@
 #include <wx/datetime.h>
 
 #include "brewing/EquipmentSchema.h"
+#include "brewing/GenericFieldIds.h"
+#include "brewing/GrainSchema.h"
+#include "brewing/HopsSchema.h"
 #include "brewing/MashSchema.h"
+#include "brewing/MiscSchema.h"
 #include "brewing/StyleSchema.h"
+#include "brewing/WaterSchema.h"
+#include "brewing/YeastSchema.h"
+#include "corekit/services/NumberFormat.h"
 #include "recipe/RecipeSchema.h"
 #include "support/TestSupport.h"
 #include "tests/documents/LibraryFixture.h"
@@ -57,6 +64,56 @@ TEST_F(StarterLibrary, SampleRecipeOpensItsLinkedRecords) {
     ASSERT_TRUE(ingredients.IsTable());
     EXPECT_EQ(ingredients.TableSize(), 9);  // three hops, three grains, a misc, a yeast, a water
     EXPECT_GT(recipe.GetDouble(R::Og), 1.040);
+}
+
+// A number as a list shows it, without its units.
+double Shown(const BData& record, int field) {
+    wxString text;
+    record.ToString(field, text, 0);
+    return ParseNumber(text, 0).value;
+}
+
+// Every shipped ingredient costs what a brewer pays, in the unit its price is shown in: grains
+// per pound, hops per ounce, yeast per package, water per gallon, miscs per their own unit.
+TEST_F(StarterLibrary, PricesAreRealisticInTheUnitsShown) {
+    auto doc = LoadedDocument();
+    struct Range {
+        int table, priceField;
+        double low, high;
+    };
+    const Range ranges[] = {
+        {GrainField::TypeId, GrainField::Price, 1.5, 5},  // malts 1.50 to 2, extract and sugar dearer
+        {HopsField::TypeId, HopsField::Price, 1.5, 3},
+        {YeastField::TypeId, YeastField::Price, 1, 12},
+        {WaterField::Type, WaterField::Price, 0.1, 2},
+        {MiscField::Type, MiscField::Price, 0.2, 5},
+    };
+    for (const Range& range : ranges) {
+        BData table = Root(*doc, range.table);
+        ASSERT_GT(table.TableSize(), 0) << range.table;
+        for (int item : table.TableItems()) {
+            const BData record(&doc->GetDb(), item);
+            const double price = Shown(record, range.priceField);
+            EXPECT_GE(price, range.low) << record.GetName();
+            EXPECT_LE(price, range.high) << record.GetName();
+        }
+    }
+    // The sample pale ale's 9.48 lb of pale malt at 1.60 a pound, as its Cost column shows it; the
+    // recipe list's cost is that of a five-gallon batch, every ingredient priced.
+    BData recipe(&doc->GetDb(), Root(*doc, R::TypeId).TableGetAt(0));
+    ASSERT_EQ(recipe.GetStringValue(R::Name), "Backyard Pale Ale");
+    const BData ingredients(&doc->GetDb(), recipe.GetLink(R::Ingredients));
+    int paleMalts = 0;
+    for (int item : ingredients.TableItems()) {
+        const BData ingredient(&doc->GetDb(), item);
+        EXPECT_GT(Shown(ingredient, GenericId::Price), 0) << ingredient.GetName();
+        if (ingredient.GetName() != "Pale Malt (2 Row)") continue;
+        ++paleMalts;
+        EXPECT_DOUBLE_EQ(Shown(ingredient, GenericId::Cost), 15.17);
+    }
+    EXPECT_EQ(paleMalts, 1);
+    EXPECT_GE(Shown(recipe, R::TotalCost), 20);
+    EXPECT_LE(Shown(recipe, R::TotalCost), 50);
 }
 
 // The default recipe new recipes copy comes from the shipped DefRecipe.kwopt and is written to
