@@ -59,9 +59,8 @@ void CloudClient::GetSharedRecipe(std::unique_ptr<BCommand> command, int record)
 
 void CloudClient::GetSharedRecipes(BCommand* command, int selectionTable) {
     for (int item : BData(m_db, selectionTable).TableItems()) {
+        // The selection stays with the caller's command; each copy places its one recipe.
         std::unique_ptr<BCommand> copy = command->Clone();
-        // The selection goes with the caller's command; each copy places its one recipe.
-        copy->selectionTable = 0;
         copy->cloudId = BData(m_db, item).GetInt(CloudField::ServerId);
         GetRecipe(item, copy->cloudId, kSharedForViewing + 1, std::move(copy));
     }

@@ -373,11 +373,18 @@ bool KWDocument::ProcessCommand(BCommand* cmd) {
     const auto& table = dispatch::Table();
     const auto found = table.find(cmd->commandId);
     if (found == table.end()) return false;
+    const int callersSelection = cmd->selectionTable;
     dispatch::Call call{*this, *cmd};
     switch (found->second(call)) {
-        case dispatch::Outcome::NotMine: return false;
+        case dispatch::Outcome::NotMine:
+            // A selection built here for a command not taken goes; one the caller made stays.
+            if (cmd->selectionTable != callersSelection) cmd->FreeSelectionTable();
+            return false;
         case dispatch::Outcome::Kept: return true;
-        case dispatch::Outcome::Done: delete cmd; return true;
+        case dispatch::Outcome::Done:
+            cmd->FreeSelectionTable();
+            delete cmd;
+            return true;
     }
     return false;
 }

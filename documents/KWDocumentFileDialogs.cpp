@@ -41,8 +41,7 @@ bool KWDocument::ImportExportDialog(BCommand* cmd) {
     const bool selection = cmd->commandId == kExportSelection;
     if (selection && !cmd->selectionTable && cmd->selectionCount < 1) return false;
     std::unique_ptr<BCommand> command(cmd);
-    const bool madeSelection = selection && !cmd->selectionTable;
-    if (madeSelection) cmd->GetSelections();
+    if (selection && !cmd->selectionTable) cmd->GetSelections();
     BData table(cmd->db, selection ? cmd->selectionTable : cmd->rootTable);
     if (table.IsTable()) {
         if (cmd->cloudFlag) {
@@ -53,7 +52,8 @@ bool KWDocument::ImportExportDialog(BCommand* cmd) {
             ImportExportFileDialog(cmd, table);
         }
     }
-    if (madeSelection) table.Delete();
+    // The command ends here, and its selection with it.
+    command->FreeSelectionTable();
     return true;
 }
 

@@ -23,12 +23,16 @@ class BCommand : public BObject {
 public:
     bool IsValid() const override { return commandId != 0; }
 
-    // A copy of every member; the saved values are copied, so each command owns its own.
-    std::unique_ptr<BCommand> Clone() const { return std::make_unique<BCommand>(*this); }
+    // A copy of every member but the selection table, which stays the original's (one owner frees
+    // it once); the saved values are copied, so each command owns its own.
+    std::unique_ptr<BCommand> Clone() const;
 
     // Builds the "Selections" table (not owning its items) from the issuing preview view or list
-    // and stores its handle in selectionTable; the command's owner deletes that table.
+    // and stores its handle in selectionTable; the command owns that table.
     void GetSelections();
+    // Frees the selection table (its items stay) where the command's life ends: handled and
+    // dropped, or dropped from the undo and redo lists.
+    void FreeSelectionTable();
     // As GetSelections, then each selected record is replaced by a duplicate of it.
     void DuplicateSelections();
     // Pops up a menu of the resource ids (ending at the first negative one, 0 a separator) at

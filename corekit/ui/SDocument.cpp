@@ -19,6 +19,15 @@ constexpr int kFirstWindowId = 3901;
 
 int g_nextWindowId = 0;
 int g_lastDbSerial = 0;
+
+// A command leaving the lists for good takes its selection table with it; last first, as they
+// were done or undone.
+void DropAll(SDocument::CommandList& list) {
+    while (!list.empty()) {
+        list.back()->FreeSelectionTable();
+        list.pop_back();
+    }
+}
 }  // namespace
 
 bool SDocument::ProcessCommand(BCommand* cmd) {
@@ -33,15 +42,15 @@ bool SDocument::Submit(BCommand* cmd) {
     }
     if (!ExecuteCommand(cmd)) return false;
     m_undo.emplace_back(cmd);
-    // Last first, as they were undone.
-    while (!m_redo.empty()) m_redo.pop_back();
+    DropAll(m_redo);
     return true;
 }
 
+void SDocument::ClearRedo() { DropAll(m_redo); }
+
 void SDocument::ClearUndo() {
-    // Last first, as they were done.
-    while (!m_redo.empty()) m_redo.pop_back();
-    while (!m_undo.empty()) m_undo.pop_back();
+    DropAll(m_redo);
+    DropAll(m_undo);
 }
 
 bool SDocument::Undo() { return Replay(m_undo, m_redo); }
@@ -53,7 +62,10 @@ bool SDocument::Replay(CommandList& from, CommandList& to) {
     if (from.empty()) return false;
     std::unique_ptr<BCommand> cmd = std::move(from.back());
     from.pop_back();
-    if (!ExecuteCommand(cmd.get())) return false;
+    if (!ExecuteCommand(cmd.get())) {
+        cmd->FreeSelectionTable();
+        return false;
+    }
     to.push_back(std::move(cmd));
     return true;
 }

@@ -22,7 +22,9 @@ public:
     using CommandList = std::vector<std::unique_ptr<BCommand>>;
 
     SDocument() = default;
-    ~SDocument() override = default;  // owns its commands; views and databases belong to others
+    // Owns its commands; views and databases belong to others. The selection tables of the
+    // commands still listed go with their database, which may already be gone here.
+    ~SDocument() override = default;
     SDocument(const SDocument&) = delete;
     SDocument& operator=(const SDocument&) = delete;
 
@@ -45,7 +47,7 @@ public:
     bool Submit(BCommand* cmd);
     bool Undo();
     bool Redo();
-    void ClearRedo() { m_redo.clear(); }
+    void ClearRedo();
     // Drops both lists, for when their commands may name records that are gone (a table
     // replaced whole).
     void ClearUndo();

@@ -41,7 +41,7 @@ int HeldModifier() {
 
 // The scratch "Selections" table and command of a drag that nobody took.
 void DropDrag(BCommand* drag) {
-    if (drag->db && drag->selectionTable) BData(drag->db, drag->selectionTable).Delete();
+    drag->FreeSelectionTable();
     delete drag;
 }
 }  // namespace

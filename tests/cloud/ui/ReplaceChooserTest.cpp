@@ -64,9 +64,11 @@ TEST_F(ReplaceChooserTest, ThePickedRecipeReplacesTheCurrentOneOnTheService) {
             return answer;
         });
         const size_t undoable = doc->GetUndoList().size();
+        const size_t blocks = db.BlockCount();
         BCommand* cmd = ReplaceCommand(pale).release();
         if (!doc->ProcessCommand(cmd)) delete cmd;
         EXPECT_EQ(doc->GetUndoList().size(), undoable) << "a replaced recipe cannot come back";
+        EXPECT_EQ(db.BlockCount(), blocks) << "the chooser and the command leave no records behind";
         EXPECT_EQ(title, "Replace");
         ASSERT_TRUE(PollUntil([&] { return !client->HasOpenRequests(); }));
         const auto replaces = RequestsTo("/ReplaceRecipe.php");

@@ -25,7 +25,9 @@ TEST(Command, ACloneCopiesEveryMemberAndOwnsItsOwnSavedValues) {
     cmd.value = 117;
     cmd.userAsked = 1;
     cmd.savedValues = std::vector<double>{1.5, 2.5};
+    cmd.selectionTable = 120;
     std::unique_ptr<BCommand> clone = cmd.Clone();
+    EXPECT_EQ(clone->selectionTable, 0) << "the table stays the original's: one owner frees it";
     EXPECT_EQ(clone->commandId, 8230);
     EXPECT_EQ(clone->focusId, 7001);
     EXPECT_EQ(clone->modifier, 952);

@@ -89,6 +89,42 @@ TEST(DocumentCommands, ACommandThatFailsToRunAgainLeavesBothLists) {
     EXPECT_EQ(doc.number, 0);
 }
 
+// Each way a command leaves the lists for good frees its "Selections" table, and only its own;
+// the selected records stay.
+TEST(DocumentCommands, CommandsLeavingTheListsForGoodFreeTheirSelectionTables) {
+    BDb db;  // before the document: it outlives the commands still listed
+    NumberDocument doc;
+    const int record = db.NewTable(1, 0, L"Selected", false, 16);
+    auto selecting = [&](int commandId) {
+        BCommand* cmd = Set(commandId, commandId * 10);
+        cmd->db = &db;
+        BData table(&db, db.NewTable(1, 0, L"Selections", false, 16));
+        table.TableAppend(record);
+        cmd->selectionTable = table.GetId();
+        cmd->selectionCount = 1;
+        return cmd;
+    };
+    const size_t before = db.BlockCount();
+    ASSERT_TRUE(doc.Submit(selecting(1)));
+    const size_t perCommand = db.BlockCount() - before;
+    ASSERT_TRUE(doc.Submit(selecting(2)));
+    ASSERT_TRUE(doc.Undo());
+    ASSERT_TRUE(doc.Submit(selecting(3)));  // 2 can no longer be redone
+    EXPECT_EQ(db.BlockCount(), before + 2 * perCommand) << "a new command drops the redo list";
+    doc.failNext = 1;
+    EXPECT_FALSE(doc.Undo());
+    EXPECT_EQ(db.BlockCount(), before + perCommand) << "a command that fails to run again";
+    ASSERT_TRUE(doc.Undo());
+    doc.ClearRedo();
+    EXPECT_EQ(db.BlockCount(), before) << "ClearRedo";
+    ASSERT_TRUE(doc.Submit(selecting(4)));
+    ASSERT_TRUE(doc.Submit(selecting(5)));
+    ASSERT_TRUE(doc.Undo());
+    doc.ClearUndo();
+    EXPECT_EQ(db.BlockCount(), before) << "ClearUndo";
+    EXPECT_TRUE(BData(&db, record).IsValid());
+}
+
 TEST(DocumentCommands, ProcessCommandOfTheBaseNamesTheDocumentAndLeavesTheCommand) {
     NumberDocument doc;
     BCommand cmd;

@@ -3,6 +3,7 @@
 // (the service is asked for them), and rating a cloud recipe, with its enabling.
 #include <wx/event.h>
 
+#include "corekit/ui/SListCtrl.h"
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/dispatch/CloudDispatchFixture.h"
 
@@ -190,6 +191,31 @@ TEST_F(CloudDispatchRulesTest, RatingSendsTheCloudIdOrTheSelectionAndIsOfferedAs
         }
         CloseViews();
     }
+}
+
+// A handled cloud command is dropped with the "Selections" table it carries, whether the list
+// made the table or the dispatcher built it: a thousand of them leave the record pool as it was.
+TEST_F(CloudDispatchRulesTest, HandledCloudCommandsTakeTheirSelectionTablesWithThem) {
+    const int stout = NewCloudEntry("Stout", 12, 0).GetId();
+    SView* list = OpenCloudList();
+    const struct {
+        int id;
+        const char* request;
+    } cases[] = {{8773, "EditShareState"}, {8785, "ReplaceRecipe"}, {9574, "RateRecipe 0"}};
+    list->GetListCtrl()->SelectRecord(stout, true);
+    const size_t blocks = Db().BlockCount();
+    for (int round = 0; round < 1000; ++round) {
+        const auto& c = cases[round % 3];
+        // Every other one as the list issues it, its row selected: the dispatcher builds the table.
+        auto cmd = round % 2 ? ViewCommand(c.id, list) : Selected(c.id, list, {stout});
+        ASSERT_EQ(cmd->currentItem, stout);
+        cloud.requests.clear();
+        ASSERT_TRUE(Process(cmd)) << c.id;
+        ASSERT_FALSE(cloud.requests.empty()) << c.id;
+        ASSERT_EQ(cloud.requests[0], c.request);
+    }
+    EXPECT_EQ(Db().BlockCount(), blocks);
+    EXPECT_TRUE(doc->GetUndoList().empty()) << "none of them is kept";
 }
 
 }  // namespace
