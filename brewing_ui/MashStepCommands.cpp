@@ -37,6 +37,13 @@ void Show(const StepList& steps, SListCtrl& list, int selectedStep, int changedF
     list.EnsureRecordVisible(selectedStep);
     if (steps.update) steps.update(changedField);
 }
+
+// The place of the list's selected step in the table; -1 when none is selected (a handle of 0
+// is no step, and the table refuses to look it up).
+int SelectedIndex(SListCtrl& list, const BData& table) {
+    const int selected = list.GetSelectedRecord();
+    return selected ? table.TableIndexOf(selected) : -1;
+}
 }  // namespace
 
 void PresetFromMash(const BData& mash, BData& step) {
@@ -84,7 +91,7 @@ bool Delete(const StepList& steps) {
     BData table;
     SListCtrl* list = ListOf(steps, table);
     if (!list) return false;
-    const int index = table.TableIndexOf(list->GetSelectedRecord());
+    const int index = SelectedIndex(*list, table);
     if (index < 0) return true;
     table.TableDelete(index);
     Show(steps, *list, index > 0 ? table.TableGetAt(index - 1) : 0, steps.listId);
@@ -95,7 +102,7 @@ bool Move(const StepList& steps, bool up) {
     BData table;
     SListCtrl* list = ListOf(steps, table);
     if (!list) return false;
-    const int index = table.TableIndexOf(list->GetSelectedRecord());
+    const int index = SelectedIndex(*list, table);
     if (index < 0) return true;
     const int target = up ? index - 1 : index + 1;
     if (target < 0 || target >= table.TableSize()) return true;

@@ -9,6 +9,7 @@
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/NumberFormat.h"
+#include "support/TestSupport.h"
 
 namespace pagetest {
 namespace {
@@ -203,6 +204,9 @@ TEST_F(MashEditor, StepListEdits) {
         {"move the last step down", {122, 152, 168}, 2, kDown, true, {122, 152, 168}, 2, false},
         {"move a middle step up", {122, 152, 168}, 1, kUp, true, {152, 122, 168}, 0, false},
         {"move a middle step down", {122, 152, 168}, 1, kDown, true, {122, 168, 152}, 2, false},
+        {"delete without a selection", {122, 152}, -1, kDelete, true, {122, 152}, -1, false},
+        {"move up without a selection", {122, 152}, -1, kUp, true, {122, 152}, -1, false},
+        {"move down without a selection", {122, 152}, -1, kDown, true, {122, 152}, -1, false},
     };
     wxString menuName;
     GetResourceText(Step::TypeId, Fid::ResMenuName, menuName);
@@ -220,12 +224,15 @@ TEST_F(MashEditor, StepListEdits) {
         });
         SPanel* pane = Show(mash, TypeId);
         SelectRow(pane, row.selected);
+        testsupport::Failures().Clear();
         if (row.command == kActivate)
             Activate(pane, row.selected);
         else
             Click(pane, row.command);
         const BData& edited = pane->GetWorkingCopy();
         EXPECT_EQ(dialogShown, row.dialog);
+        EXPECT_TRUE(testsupport::Failures().assertions.empty())
+            << testsupport::JoinedLines(testsupport::Failures().assertions);
         EXPECT_EQ(StepTemperatures(edited), row.after);
         SListCtrl* list = StepList(pane);
         ASSERT_EQ(list->GetItemCount(), static_cast<int>(row.after.size()));
