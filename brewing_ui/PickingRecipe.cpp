@@ -21,22 +21,31 @@ Handle& Picking() {
     return handle;
 }
 
+Handle& Replacing() {
+    static Handle handle;
+    return handle;
+}
+
+Handle HandleOf(BDb* db, int recipeHandle) { return recipeHandle ? Handle{db, recipeHandle} : Handle{}; }
+
+// The recipe the handle names; invalid when none is set or its handle now names another record.
+BData RecipeOf(const Handle& handle) {
+    if (!handle.db || !handle.record) return BData();
+    BData recipe(handle.db, handle.record);
+    return recipe.GetSchemaId() == kRecipeTypeId ? recipe : BData();
+}
+
 wxWeakRef<wxWindow>& PickingPane() {
     static wxWeakRef<wxWindow> pane;
     return pane;
 }
 }  // namespace
 
-void SetPickingRecipe(BDb* db, int recipeHandle) { Picking() = recipeHandle ? Handle{db, recipeHandle} : Handle{}; }
+void SetPickingRecipe(BDb* db, int recipeHandle) { Picking() = HandleOf(db, recipeHandle); }
 
 void ClearPickingRecipe() { Picking() = Handle{}; }
 
-BData GetPickingRecipe() {
-    const Handle& handle = Picking();
-    if (!handle.db || !handle.record) return BData();
-    BData recipe(handle.db, handle.record);
-    return recipe.GetSchemaId() == kRecipeTypeId ? recipe : BData();
-}
+BData GetPickingRecipe() { return RecipeOf(Picking()); }
 
 bool HasPickingRecipe() { return GetPickingRecipe().IsValid(); }
 
@@ -44,7 +53,11 @@ void SetPickingPane(wxWindow* pane) { PickingPane() = pane; }
 
 wxWindow* GetPickingPane() { return PickingPane().get(); }
 
+void SetReplacingRecipe(BDb* db, int recipeHandle) { Replacing() = HandleOf(db, recipeHandle); }
+
 int GetPickerRecipeType() {
-    const BData recipe = GetPickingRecipe();
-    return recipe.IsValid() && GetPickingPane() ? recipe.GetInt(kRecipeTypeField) : kAllGrain;
+    const BData picking = GetPickingRecipe();
+    if (picking.IsValid() && GetPickingPane()) return picking.GetInt(kRecipeTypeField);
+    const BData replacing = RecipeOf(Replacing());
+    return replacing.IsValid() ? replacing.GetInt(kRecipeTypeField) : kAllGrain;
 }

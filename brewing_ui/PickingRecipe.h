@@ -20,6 +20,9 @@ BData GetPickingRecipe();
 // and it reads null once that pane is gone.
 void SetPickingPane(wxWindow* pane);
 wxWindow* GetPickingPane();
-// The type of the picking recipe (0 Extract ... 5 Wine) while both the recipe and the pane are
-// set; 2 (All Grain) otherwise.
+// The recipe whose ingredient a picker replaces: the picker fits its pick to that recipe's type
+// but adds nothing to it, so its add buttons stay hidden. recipeHandle 0 clears it.
+void SetReplacingRecipe(BDb* db, int recipeHandle);
+// The type (0 Extract ... 5 Wine) of the picking recipe while both it and the pane are set, else
+// of the replacing recipe while that is set; 2 (All Grain) otherwise.
 int GetPickerRecipeType();

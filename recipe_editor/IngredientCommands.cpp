@@ -79,6 +79,16 @@ public:
     PickingScope& operator=(const PickingScope&) = delete;
 };
 
+// A replace picks for no recipe (the picker shows no add buttons), but its pick must still fit
+// the recipe's type: a grain's phase does.
+class ReplacingScope {
+public:
+    explicit ReplacingScope(const BData& recipe) { SetReplacingRecipe(recipe.GetDb(), recipe.GetId()); }
+    ~ReplacingScope() { SetReplacingRecipe(nullptr, 0); }
+    ReplacingScope(const ReplacingScope&) = delete;
+    ReplacingScope& operator=(const ReplacingScope&) = delete;
+};
+
 struct Pick {
     int typeId;
     double volume;
@@ -405,6 +415,7 @@ bool OnReplaceIngredient(int, SPanel* pane, BData* recipe) {
     const double volume = typeId == MiscField::Type ? recipe->GetDouble(R::BatchSize) : kPickerVolume;
     const int firstRow = list::FirstSelectedRow(pane);
     const int before = item.Duplicate();
+    ReplacingScope replacing(*recipe);
     const int picked = RunPicker(pane, recipe, {typeId, volume, nullptr, typeId != WaterField::Type}, item.Duplicate());
     if (picked <= 0) {
         BData(db, before).Delete();

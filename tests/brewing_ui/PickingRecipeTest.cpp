@@ -25,6 +25,7 @@ protected:
     }
     void TearDown() override {
         ClearPickingRecipe();
+        SetReplacingRecipe(nullptr, 0);
         SetPickingPane(nullptr);
         if (m_pane) m_pane->Destroy();
         wxTheApp->ProcessIdle();
@@ -78,6 +79,26 @@ TEST_F(PickingRecipeTest, ADeletedRecipeCountsAsNone) {
     const int reused = m_db.NewRecordById(kOther);
     ASSERT_EQ(reused, mead) << "handles are reused last-in first-out";
     EXPECT_FALSE(HasPickingRecipe());
+    EXPECT_EQ(GetPickerRecipeType(), 2);
+}
+
+// A replace fits its pick to the recipe without picking for it: the type counts, the add buttons
+// stay hidden, and an add picker open meanwhile answers for its own recipe.
+TEST_F(PickingRecipeTest, AReplacingRecipeGivesItsTypeOnly) {
+    SetPickingPane(nullptr);
+    const int extract = NewRecipe(0);
+    SetReplacingRecipe(&m_db, extract);
+    EXPECT_EQ(GetPickerRecipeType(), 0);
+    EXPECT_FALSE(HasPickingRecipe());
+    SetPickingPane(m_pane);
+    SetPickingRecipe(&m_db, NewRecipe(4));
+    EXPECT_EQ(GetPickerRecipeType(), 4);
+    ClearPickingRecipe();
+    EXPECT_EQ(GetPickerRecipeType(), 0);
+    BData(&m_db, extract).Delete();
+    EXPECT_EQ(GetPickerRecipeType(), 2) << "a deleted recipe counts as none";
+    SetReplacingRecipe(&m_db, NewRecipe(1));
+    SetReplacingRecipe(nullptr, 0);
     EXPECT_EQ(GetPickerRecipeType(), 2);
 }
 
