@@ -13,6 +13,7 @@
 #include "corekit/data/BSchema.h"
 #include "corekit/ui/Appearance.h"
 #include "corekit/ui/FieldControls.h"
+#include "corekit/ui/PickedDate.h"
 #include "corekit/ui/SDX.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "corekit/ui/SListCtrl.h"
@@ -134,16 +135,13 @@ bool BData::TransferFromWindow(SDX* sdx, int id) {
     }
     if (dynamic_cast<wxHtmlWindow*>(control)) return true;
     if (auto* picker = dynamic_cast<wxDatePickerCtrl*>(control)) {
-        wxDateTime when = picker->GetValue();
         auto* time = (f->flags & FieldShowTime) ? dynamic_cast<wxTimePickerCtrl*>(sdx->window->FindWindow(id + 10000))
                                                 : nullptr;
-        if (time && when.IsValid()) {
-            const wxDateTime clock = time->GetValue();
-            if (clock.IsValid())
-                when = wxDateTime(when.GetDay(), when.GetMonth(), when.GetYear(), clock.GetHour(), clock.GetMinute(),
-                                  clock.GetSecond(), 0);
-        }
-        SetDate(id, when.IsValid() ? when.GetValue().GetValue() : kInvalidDateMs);
+        int64_t shown = kInvalidDateMs;
+        GetDate(id, shown);
+        const int64_t picked = PickedDateMs(picker->GetValue(), time ? time->GetValue() : wxDateTime(), shown);
+        // An untouched date is left as stored, even a file's "no date" that reads as now.
+        if (picked != shown) SetDate(id, picked);
         return true;
     }
     const wxTextEntryBase* entry = AsTextEntry(control);

@@ -15,6 +15,7 @@
 #include "corekit/ui/SStaticBitmap.h"
 #include "corekit/ui/SStaticText.h"
 #include "support/TestSupport.h"
+#include "support/ZoneScope.h"
 
 namespace ui {
 namespace {
@@ -156,6 +157,7 @@ TEST_F(FieldTransferTest, SystemAndComputedFieldsAreNeverRead) {
 TEST_F(FieldTransferTest, DateAndTimePickersMakeOneLocalTime) {
     Build(kStamp);
     Build(sample::kBrewed);
+    m_record.SetDate(sample::kBrewed, LocalMs(5, wxDateTime::Mar, 2021, 14, 30, 15));
     dynamic_cast<wxDatePickerCtrl*>(Find(kStamp))->SetValue(wxDateTime(5, wxDateTime::Mar, 2021, 9, 1, 2));
     dynamic_cast<wxTimePickerCtrl*>(Find(kStamp + 10000))->SetTime(14, 30, 15);
     const wxDateTime whole(7, wxDateTime::Apr, 2022);
@@ -167,7 +169,44 @@ TEST_F(FieldTransferTest, DateAndTimePickersMakeOneLocalTime) {
     m_record.GetDate(kStamp, ms);
     EXPECT_EQ(ms, LocalMs(5, wxDateTime::Mar, 2021, 14, 30, 15));
     m_record.GetDate(sample::kBrewed, ms);
-    EXPECT_EQ(ms, dynamic_cast<wxDatePickerCtrl*>(Find(sample::kBrewed))->GetValue().GetValue().GetValue());
+    EXPECT_EQ(ms, LocalMs(7, wxDateTime::Apr, 2022, 14, 30, 15)) << "the picked day keeps the stored time of day";
+}
+
+// The date picker alone holds no time of day: reading it back keeps the stored one, whether the
+// day was left alone or another picked, across a change of the clocks too.
+TEST_F(FieldTransferTest, ADateWithoutItsTimeShownKeepsTheStoredTimeOfDay) {
+    const testsupport::ZoneScope zone("America/New_York");
+    const int64_t repeatedHourSecondTime = int64_t{1636266600000};  // 7 Nov 2021, 01:30 EST, after 01:30 EDT
+    struct Case {
+        const char* what;
+        int64_t stored;
+        wxDateTime picked;  // invalid: the shown day left alone
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"untouched", LocalMs(5, wxDateTime::Mar, 2021, 14, 30, 15), wxDateTime(),
+         LocalMs(5, wxDateTime::Mar, 2021, 14, 30, 15)},
+        {"another day, summer time", LocalMs(5, wxDateTime::Mar, 2021, 14, 30, 15), wxDateTime(20, wxDateTime::Mar, 2021),
+         LocalMs(20, wxDateTime::Mar, 2021, 14, 30, 15)},
+        {"just after midnight, a day earlier", LocalMs(5, wxDateTime::Mar, 2021, 0, 0, 1),
+         wxDateTime(4, wxDateTime::Mar, 2021), LocalMs(4, wxDateTime::Mar, 2021, 0, 0, 1)},
+        {"untouched in the hour the clocks repeat", repeatedHourSecondTime, wxDateTime(), repeatedHourSecondTime},
+    };
+    Build(sample::kBrewed);
+    auto* picker = dynamic_cast<wxDatePickerCtrl*>(Find(sample::kBrewed));
+    ASSERT_NE(picker, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_record.SetDate(sample::kBrewed, c.stored);
+        SDX to = ToWindow();
+        m_record.TransferToWindow(&to, sample::kBrewed);
+        if (c.picked.IsValid()) picker->SetValue(c.picked);
+        SDX from = FromWindow();
+        EXPECT_TRUE(m_record.TransferFromWindow(&from, sample::kBrewed));
+        int64_t ms = 0;
+        m_record.GetDate(sample::kBrewed, ms);
+        EXPECT_EQ(ms, c.expected);
+    }
 }
 
 TEST_F(FieldTransferTest, SetDateFromTime) {
