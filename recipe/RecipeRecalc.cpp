@@ -123,3 +123,12 @@ void SetReadingAges(BData& recipe) {
         reading.SetDouble(AgeDataField::Days, days < 0 ? 0 : days);
     }
 }
+
+void RecalcAsShown(BData& recipe) {
+    RecalcRecipe(recipe);
+    const BData ingredients = RecipeIngredients(recipe);
+    for (int item : ingredients.TableItems()) {
+        BData yeast(recipe.GetDb(), item);
+        if (yeast.GetSchemaId() == YeastField::TypeId) yeast.GetDouble(YeastField::Viability);
+    }
+}

@@ -9,5 +9,10 @@ class BData;
 // Reads 0. A recipe without a valid ingredient table asserts and writes nothing.
 double RecalcRecipe(BData& recipe);
 
+// What showing a recipe writes into it: the recalculation pass, and each yeast's monthly
+// viability loss where it is still unset (reading the viability fills it). The Recipe type's
+// shown hook, so that a recipe stored before a pass ran is no change when only looked at.
+void RecalcAsShown(BData& recipe);
+
 // Every fermentation reading's age in days since the brew date (0 for a reading before it).
 void SetReadingAges(BData& recipe);

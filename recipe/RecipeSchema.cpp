@@ -5,6 +5,7 @@
 #include "corekit/data/BDb.h"
 #include "corekit/services/Corekit.h"
 #include "recipe/RecipeFigures.h"
+#include "recipe/RecipeRecalc.h"
 #include "recipe/RecipeSchemaParts.h"
 
 namespace {
@@ -20,6 +21,7 @@ void SetTypeSettings(BSchema& s) {
     s.iconHook = RecipeIcon;
     s.xmlTagHook = ReadRecipeXmlTag;
     s.afterReadHook = FixRecipeAfterLoad;
+    s.shownHook = RecalcAsShown;
     s.subtypeField = R::Type;
     s.tipField = R::TipText;
     // Saving a changed version asks for another name only when the brewer keeps versions.

@@ -266,6 +266,11 @@ public:
     int CompareByFields(const BData& other, const std::vector<int>& fields) const;
     // Equal in every stored field but the reserved ones and those written while shown.
     bool IsEqual(const BData& other) const;
+    // Whether this working copy differs from the stored record only by what showing writes: the
+    // type's shown hook runs on this copy and on a scratch copy of the stored record (which
+    // itself is left as it is), then IsEqual compares. A record stored before the pass ran
+    // (an earlier build, an import, a download) thus asks nothing when it is only looked at.
+    bool IsUnchangedWhenShown(const BData& stored);
     // When the type's version field differs from old's, asks whether to save under another
     // name; true for Yes.
     bool ConfirmVersionChange(const BData& old) const;

@@ -102,6 +102,17 @@ bool BData::IsEqual(const BData& other) const {
     return true;
 }
 
+bool BData::IsUnchangedWhenShown(const BData& stored) {
+    const BSchemaShownHook shown = IsValid() ? m_schema->shownHook : nullptr;
+    if (!shown || !stored.IsValid() || stored.GetSchemaId() != GetSchemaId()) return IsEqual(stored);
+    shown(*this);
+    BData settled(stored.m_db, stored.Duplicate());
+    shown(settled);
+    const bool equal = IsEqual(settled);
+    settled.Delete();
+    return equal;
+}
+
 bool BData::ConfirmVersionChange(const BData& old) const {
     if (!IsValid() || !m_schema->versionField) return false;
     const int field = m_schema->versionField;

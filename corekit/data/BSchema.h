@@ -21,6 +21,8 @@ using BSchemaIconHook = int (*)(BData& record);
 using BSchemaXmlTagHook = bool (*)(BData& record, const wxString& tag, const wxString& value, bool topLevel);
 using BSchemaAfterReadHook = void (*)(BData& record);
 using BSchemaBeforeWriteHook = void (*)(BData& record);
+// What showing a record writes into its stored fields (the recipe's recalculation pass).
+using BSchemaShownHook = void (*)(BData& record);
 // The getter of a computed field, of the kind that fits the field's type.
 using BFieldGetter = std::variant<BFieldIntGetter, BFieldDoubleGetter, BFieldDoubleGetterById, BFieldDateGetter,
                                   BFieldStringGetter>;
@@ -153,6 +155,9 @@ public:
     BSchemaXmlTagHook xmlTagHook = nullptr;
     BSchemaAfterReadHook afterReadHook = nullptr;
     BSchemaBeforeWriteHook beforeWriteHook = nullptr;
+    // Run by BData::IsUnchangedWhenShown on both records it compares; null when showing writes
+    // nothing but the fields marked SetWrittenWhenShown.
+    BSchemaShownHook shownHook = nullptr;
     int matchMinScore = 1;
     std::vector<int> matchFields;
     std::vector<int> matchWeights;

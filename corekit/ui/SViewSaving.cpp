@@ -110,7 +110,7 @@ bool SView::DecideClose() {
 // False when the user cancelled; otherwise save or discard says what happens next.
 bool SView::AskCloseQuestion() {
     form->TransferData(true);
-    if (form->GetWorkingCopy().IsEqual(form->GetRecord())) {
+    if (form->GetWorkingCopy().IsUnchangedWhenShown(form->GetRecord())) {
         discard = true;
         CancelCommand();
         return true;
@@ -181,7 +181,7 @@ void SView::Commit() {
         form->DetachWorkingCopy();  // the document's record now
         return;
     }
-    if (!save && copy.IsEqual(form->GetRecord())) {
+    if (!save && copy.IsUnchangedWhenShown(form->GetRecord())) {
         CancelCommand();
         return;
     }
@@ -229,7 +229,7 @@ void SView::CommitExisting() {
         return;
     }
     BData stored(form->GetRecord().GetDb(), command->currentItem);
-    if (!save && copy.IsEqual(stored)) return;
+    if (!save && copy.IsUnchangedWhenShown(stored)) return;
     if (command->opKind == kEditInPlace) {
         form->GetRecord().CopyFromRecord(copy);
         form->GetRecord().Touch();

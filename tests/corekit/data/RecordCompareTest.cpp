@@ -69,6 +69,56 @@ TEST_F(RecordCompare, FieldsWrittenWhileShownAreNotChanges) {
     EXPECT_FALSE(a.IsEqual(b));  // the other fields still count
 }
 
+// A pass of the kind showing runs: it writes figures worked out from a typed field into the
+// record and into its linked record.
+void PassAsShown(BData& r) {
+    r.SetInt(kCount, static_cast<int>(r.GetDouble(kGravity) * 1000));
+    BData(r.GetDb(), r.GetLink(kMashLink)).SetDouble(kMashTemp, r.GetDouble(kGravity) * 100);
+}
+
+TEST_F(RecordCompare, WhatShowingWritesIsNoChangeOfAStoredRecordThePassNeverReached) {
+    schema->shownHook = PassAsShown;
+    const BData stored = NewSample("Bitter");  // stored before the pass: its count and mash as made
+    const BData storedMash(&db, stored.GetLink(kMashLink));
+    const int count = stored.GetInt(kCount);
+    const double mashTemp = storedMash.GetDouble(kMashTemp);
+    auto alive = [this] {
+        int records = 0;
+        for (int handle = BPool::kFirstRecordHandle; handle <= db.GetRecordCounter(); ++handle) records += db.Exists(handle);
+        return records;
+    };
+    const int records = alive();
+
+    BData shown(&db, stored.Duplicate());
+    PassAsShown(shown);
+    EXPECT_FALSE(shown.IsEqual(stored)) << "the plain comparison sees the pass";
+    EXPECT_TRUE(shown.IsUnchangedWhenShown(stored));
+    EXPECT_EQ(stored.GetInt(kCount), count) << "the stored record is left as it was";
+    EXPECT_DOUBLE_EQ(storedMash.GetDouble(kMashTemp), mashTemp);
+
+    BData untouched(&db, stored.Duplicate());  // not shown yet: the comparison runs the pass on it too
+    EXPECT_TRUE(untouched.IsUnchangedWhenShown(stored));
+
+    shown.SetDouble(kGravity, 1.06);  // typed: a change, though the pass follows it
+    EXPECT_FALSE(shown.IsUnchangedWhenShown(stored));
+    shown.SetDouble(kGravity, 1.05);
+    BData(&db, shown.GetLink(kMashLink)).SetString(kMashName, "typed");
+    EXPECT_FALSE(shown.IsUnchangedWhenShown(stored));
+
+    shown.Delete();
+    untouched.Delete();
+    EXPECT_EQ(alive(), records) << "the scratch copies are released";
+}
+
+TEST_F(RecordCompare, WithoutAShownHookTheComparisonIsIsEqual) {
+    const BData stored = NewSample("Bitter");
+    BData copy(&db, stored.Duplicate());
+    EXPECT_TRUE(copy.IsUnchangedWhenShown(stored));
+    copy.SetInt(kCount, stored.GetInt(kCount) + 4);
+    EXPECT_FALSE(copy.IsUnchangedWhenShown(stored));
+    copy.Delete();
+}
+
 TEST_F(RecordCompare, CopyBetweenTypesChangesNothing) {
     BData r = NewSample("Kept");
     BData mash(&db, db.NewRecordById(kMash));
