@@ -178,6 +178,27 @@ TEST_F(BrewDayPage, ReadingsAreDrawnOverTheProfile) {
     EXPECT_TRUE(graph->x2.empty()) << "drawn without a profile";
 }
 
+// The page's values read back, as every edit reads them, leave the brew time as it was: the
+// graph starts there, not at the brew day's midnight.
+TEST_F(BrewDayPage, TheGraphStartsAtTheBrewTimeAfterThePageIsReadBack) {
+    const testsupport::ZoneScope zone("UTC");
+    const int64_t brewTime = testsupport::kTestNowMs / kDayMs * kDayMs - 2 * kDayMs + kDayMs / 2;  // noon
+    BData stored = NewRecipe(RecipeType::AllGrain);
+    TwoWeekProfile(stored);
+    stored.SetDate(R::BrewDate, brewTime);
+    AddReading(stored, brewTime - 3 * 3600000, 1.050, 68);
+    AddReading(stored, brewTime, 1.048, 66);
+    SPanel* page = OpenBrewDay(stored);
+    SGraph* graph = Graph(page);
+    ASSERT_NE(graph, nullptr);
+    page->TransferData(true);
+    page->TransferData(false);
+    EXPECT_EQ(graph->x2, (std::vector<double>{-0.125, 0}));
+    int64_t brewed = 0;
+    page->GetWorkingCopy().GetDate(R::BrewDate, brewed);
+    EXPECT_EQ(brewed, brewTime);
+}
+
 TEST_F(BrewDayPage, Pictures) {
     SPanel* page = OpenBrewDay(NewRecipe(RecipeType::AllGrain));
     SavePicture("brew_day_all_grain");
