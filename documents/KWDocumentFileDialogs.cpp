@@ -41,7 +41,8 @@ bool KWDocument::ImportExportDialog(BCommand* cmd) {
     const bool selection = cmd->commandId == kExportSelection;
     if (selection && !cmd->selectionTable && cmd->selectionCount < 1) return false;
     std::unique_ptr<BCommand> command(cmd);
-    if (selection && !cmd->selectionTable) cmd->GetSelections();
+    const bool madeSelection = selection && !cmd->selectionTable;
+    if (madeSelection) cmd->GetSelections();
     BData table(cmd->db, selection ? cmd->selectionTable : cmd->rootTable);
     if (table.IsTable()) {
         if (cmd->cloudFlag) {
@@ -52,8 +53,8 @@ bool KWDocument::ImportExportDialog(BCommand* cmd) {
             ImportExportFileDialog(cmd, table);
         }
     }
-    // The command ends here, and its selection with it.
-    command->FreeSelectionTable();
+    // A selection gathered here ends with the command; one the caller made stays the caller's.
+    if (madeSelection) command->FreeSelectionTable();
     return true;
 }
 
