@@ -19,7 +19,14 @@ protected:
     }
     bool Released() {
         release = true;
-        if (!PollUntil([this] { return RequestsTo("/AddRecipe.php").size() == 1; }) || !WaitFinished()) return false;
+        // Waiting for the request must not poll the client: a poll could take the finished
+        // transfer before WaitFinished looks for it.
+        const auto until = std::chrono::steady_clock::now() + 30s;
+        while (RequestsTo("/AddRecipe.php").size() != 1) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(2ms);
+        }
+        if (!WaitFinished()) return false;
         // The idle step that takes the finished transfer runs its reply handler.
         return PollUntil([this] { return !client->Transfers().PeekFinished(); });
     }
