@@ -1,5 +1,6 @@
 # The test programs' own code is compiled without optimisation in every build: it only drives the
-# libraries, which keep their build's optimisation, and optimising it took half of a cold build.
+# libraries, which keep their build's optimisation, and optimising a test source cost as much as
+# parsing it.
 set(KW_TEST_CODE_OPTIONS -O0)
 
 # kw_shared_pch(target header GUI_CODE TESTS): the target reuses the precompiled header of its kind
