@@ -81,8 +81,16 @@ function(kw_test name folder)
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   endif()
-  # Every folder the program would take from the user's home points into the build tree.
-  set(home ${CMAKE_BINARY_DIR}/test-home)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "KW_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources;KW_APPDATA_DIR=${home}/appdata;KW_DOCUMENTS_DIR=${home}/Documents;KW_TEMP_DIR=${home}/tmp;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/corekit/ui/toolkit-leaks.supp")
+  kw_test_home(${name})
+endfunction()
+
+# Every folder the program would take from the user's home points into the build tree, a home
+# of its own for each test: programs run side by side, and one program's start tidies files
+# (left upload bodies, replies) that another's transfers still use.
+function(kw_test_home test)
+  set(home ${CMAKE_BINARY_DIR}/test-home/${test})
+  set(environment ${ARGN} KW_RESOURCES_DIR=${PROJECT_SOURCE_DIR}/resources KW_APPDATA_DIR=${home}/appdata
+      KW_DOCUMENTS_DIR=${home}/Documents KW_TEMP_DIR=${home}/tmp
+      LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/corekit/ui/toolkit-leaks.supp)
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
