@@ -43,8 +43,10 @@ bool ReadHopsXmlTag(BData& hop, const wxString& tag, const wxString& text, bool 
     } else if (name == "amount") {
         hop.SetDouble(Amount, ConvertWeight(Unit::Kg, Unit::Oz, XmlNumber(text)));
     } else if (name == "time") {
+        // A dry hop's time is its days (the writer puts out nothing else for one): it leaves the
+        // boil time the hop holds, which a file gives no other way.
         const double minutes = XmlNumber(text);
-        hop.SetDouble(BoilTime, minutes);
+        if (hop.GetInt(Use) != HopUse::DryHop) hop.SetDouble(BoilTime, minutes);
         hop.SetDouble(DryHopDays, minutes / 1440.0);
     } else if (name == "type") {
         SetChoiceFromWord(hop, Type, text, {"bittering", "aroma", "both"});

@@ -85,7 +85,8 @@ TEST_F(Hops, BeerXmlHopsReadWithOddCaseUnknownWordsAndMissingElements) {
     ASSERT_EQ(table.TableSize(), 3);
     const BData cascade = Item(table, 0);
     EXPECT_EQ(cascade.GetInt(Use), HopUse::DryHop);
-    EXPECT_EQ(cascade.GetDouble(BoilTime), 4320);
+    // A dry hop's time is its days; the boil time, which the file cannot give, keeps its value.
+    EXPECT_EQ(cascade.GetDouble(BoilTime), 60);
     EXPECT_EQ(cascade.GetDouble(DryHopDays), 3);
     EXPECT_EQ(cascade.GetInt(Type), 1);
     EXPECT_EQ(cascade.GetInt(Form), HopForm::Plug);
