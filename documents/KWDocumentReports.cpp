@@ -62,12 +62,11 @@ constexpr ReportFormat kFormats[] = {
 }  // namespace
 
 // The built-in formats follow the user's own (already loaded with the options database). They
-// are added once per options database, however many documents the process makes.
+// are added once per options database, however many documents the process makes: the database
+// itself says so, as a new one may take the address of one gone before.
 void KWDocument::RegisterReportTemplates() {
-    static const BOpts* registeredIn = nullptr;
     BOpts* opts = Corekit::Get().m_opts;
-    if (!opts || opts == registeredIn) return;
-    registeredIn = opts;
+    if (!opts || opts->HasSystemFormats()) return;
     for (const ReportFormat& f : kFormats) opts->AddReportFormat(f.name, f.schemaName, f.type, f.file, 1, f.subtype);
 }
 

@@ -11,9 +11,7 @@ jobs=$(nproc)
 # The program users run, with its tests and benchmarks: the same preset as scripts/run.sh.
 cmake --preset program >/dev/null
 cmake --build build -j "$jobs"
-# The recipe window's two print tests fail now and then in this build, depending on the tests run
-# before them in their program; until that is found they run in the sanitizer build only.
-GTEST_FILTER='-RecipeWindowPrint.*' ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake --preset asan >/dev/null
 cmake --build build-asan -j "$jobs"

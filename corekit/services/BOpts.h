@@ -46,6 +46,8 @@ public:
 
     void AddReportFormat(const wxString& name, const wxString& schemaName, int type, const wxString& file, int system,
                          int subtype);
+    // Whether the application's own formats are registered in this options database yet.
+    bool HasSystemFormats() const;
     void GetReportNames(const wxString& schemaName, std::vector<wxString>& names) const;
     int GetCurrentReport(const wxString& schemaName) const;
     void SetCurrentReport(const wxString& schemaName, int index);

@@ -41,6 +41,13 @@ void BOpts::AddReportFormat(const wxString& name, const wxString& schemaName, in
     SortFormats();
 }
 
+bool BOpts::HasSystemFormats() const {
+    BData formats = Formats();
+    for (int i = 0; i < formats.TableSize(); ++i)
+        if (BData(formats.GetDb(), formats.TableGetAt(i)).GetInt(kFormatSystem) != 0) return true;
+    return false;
+}
+
 void BOpts::GetReportNames(const wxString& schemaName, std::vector<wxString>& names) const {
     BData formats = Formats();
     for (int i = 0; i < formats.TableSize(); ++i) {

@@ -118,6 +118,22 @@ TEST_F(AppStartTest, FirstStartSettlesTheFolderLocksItAndShowsTheFrameAtItsFirst
 // The toolkit of a fresh process reads BMP files only. The document loads its 37 SRM and 33
 // colour-choice swatches while it starts, before any icon is looked up: the start registers the
 // image handlers before that, and every swatch is a picture.
+// Every start offers the built-in reports, even when its options database is made where the
+// last one was (the allocator hands a freed block straight back): the recipe prints.
+TEST_F(AppStartTest, EveryStartOnItsOwnOptionsOffersTheBuiltInReports) {
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(Start());
+        std::vector<wxString> names;
+        Corekit::GetReportNames("Recipe", names);
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names.front(), "Recipe");
+        CloseAndExit();
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(AppStartTest, EverySwatchLoadsInAProcessWithoutImageHandlersBeforeTheStart) {
     wxImage::CleanUpHandlers();
     wxImage::InitStandardHandlers();
