@@ -119,11 +119,15 @@ TEST_F(AppStartTest, FirstStartSettlesTheFolderLocksItAndShowsTheFrameAtItsFirst
 // colour-choice swatches while it starts, before any icon is looked up: the start registers the
 // image handlers before that, and every swatch is a picture.
 // Every start offers the built-in reports, even when its options database is made where the
-// last one was (the allocator hands a freed block straight back): the recipe prints.
+// last one was (the allocator hands a freed block straight back): the recipe prints. Every page
+// and dialog the layers attach to is there: the start reports no fault.
 TEST_F(AppStartTest, EveryStartOnItsOwnOptionsOffersTheBuiltInReports) {
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(run);
+        testsupport::Failures().Clear();
         ASSERT_TRUE(Start());
+        EXPECT_TRUE(testsupport::Failures().assertions.empty())
+            << testsupport::JoinedLines(testsupport::Failures().assertions);
         std::vector<wxString> names;
         Corekit::GetReportNames("Recipe", names);
         ASSERT_FALSE(names.empty());
