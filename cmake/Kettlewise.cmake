@@ -2,6 +2,10 @@
 # libraries, which keep their build's optimisation, and optimising a test source cost as much as
 # parsing it.
 set(KW_TEST_CODE_OPTIONS -O0)
+# The test programs compile their sources in batches (unity build): a test source's own code is
+# small beside the headers every one of them parses again. Each test file keeps its helpers in a
+# namespace named after the file, so that files of one batch cannot see or clash with each other's.
+set(KW_TEST_UNITY_BATCH 32 CACHE STRING "Test sources compiled together as one")
 
 # kw_shared_pch(target header GUI_CODE TESTS): the target reuses the precompiled header of its kind
 # (window code or not, test program or not), built once by a holder target of that kind whose
@@ -69,6 +73,7 @@ function(kw_test name folder)
   target_compile_definitions(${name} PRIVATE KW_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} kw_testsupport GTest::gtest)
   target_compile_options(${name} PRIVATE ${KW_TEST_CODE_OPTIONS})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KW_TEST_UNITY_BATCH})
   if(NOT ARG_GUI)
     target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
   endif()

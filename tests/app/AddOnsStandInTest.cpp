@@ -24,7 +24,7 @@
 using namespace std::chrono_literals;
 using testsupport::Answers;
 
-namespace {
+namespace add_ons_stand_in_test {
 
 class AddOnsStandInTest : public OptionsTest {
 protected:

@@ -8,7 +8,7 @@
 #include "corekit/services/SException.h"
 #include "tests/app/AppFixture.h"
 
-namespace {
+namespace app_exceptions_test {
 using apptest::AppTest;
 using testsupport::Answers;
 

@@ -5,7 +5,7 @@
 #include "support/ShippedOptions.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace app_resources_test {
 // On the resources the program starts with: Corekit::Init's, from the shipped Res.xml.
 using AppResources = testsupport::ShippedOptionsTest;
 

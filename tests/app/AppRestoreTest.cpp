@@ -9,7 +9,7 @@
 #include "documents/RestoreSwitch.h"
 #include "tests/app/AppFixture.h"
 
-namespace {
+namespace app_restore_test {
 using apptest::AppTest;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;

@@ -18,7 +18,7 @@
 #include "support/Screenshot.h"
 #include "tests/app/AppFixture.h"
 
-namespace {
+namespace app_start_test {
 using apptest::AppTest;
 using apptest::Option;
 using apptest::SetOption;

@@ -16,7 +16,7 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace cloud_login_test {
 struct Typing {
     wxString user;
     wxString password;

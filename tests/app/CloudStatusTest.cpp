@@ -21,7 +21,7 @@
 using namespace std::chrono_literals;
 
 namespace shelltest {
-namespace {
+namespace cloud_status_test {
 class CloudStatusTest : public ShellTest {
 protected:
     void SetUp() override {

@@ -5,7 +5,7 @@
 #include "corekit/ui/SViewList.h"
 #include "tests/app/ShellFixture.h"
 
-namespace {
+namespace command_road_test {
 using namespace shelltest;
 
 enum class Reached { Frame, Window, ViewToDocument, FrameToDocument, StaticTable };

@@ -4,7 +4,7 @@
 #include "app/Favorites.h"
 #include "support/ScratchFolder.h"
 
-namespace {
+namespace favorites_test {
 using testsupport::ReadBytes;
 using testsupport::ScratchFolder;
 using testsupport::WriteBytes;

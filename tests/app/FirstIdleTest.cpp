@@ -4,7 +4,7 @@
 #include "corekit/services/Random.h"
 #include "tests/app/FrameFixture.h"
 
-namespace {
+namespace first_idle_test {
 using apptest::FrameTest;
 using apptest::SetOption;
 using apptest::TestFrame;

@@ -11,7 +11,7 @@
 #include "corekit/ui/SViewList.h"
 #include "tests/app/ShellFixture.h"
 
-namespace {
+namespace frame_events_test {
 using namespace shelltest;
 
 class FrameEventsTest : public ShellTest {

@@ -6,7 +6,7 @@
 
 #include "tests/app/FrameFixture.h"
 
-namespace {
+namespace frame_geometry_test {
 using apptest::FrameTest;
 using apptest::SetOption;
 

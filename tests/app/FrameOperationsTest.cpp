@@ -10,7 +10,7 @@
 #include "corekit/ui/SViewList.h"
 #include "tests/app/FrameFixture.h"
 
-namespace {
+namespace frame_operations_test {
 using apptest::FrameTest;
 using apptest::Option;
 using apptest::SetOption;

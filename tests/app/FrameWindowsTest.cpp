@@ -15,7 +15,7 @@
 #include "support/Screenshot.h"
 #include "tests/app/ShellFixture.h"
 
-namespace {
+namespace frame_windows_test {
 using namespace shelltest;
 
 std::vector<int> Children(STreeCtrl* tree, int parentId) {

@@ -27,7 +27,7 @@
 
 using testsupport::Answers;
 
-namespace {
+namespace information_pages_test {
 // The options dialog's pages are laid out for this size.
 const wxSize kOptionsPageSize(700, 500);
 

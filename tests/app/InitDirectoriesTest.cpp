@@ -9,7 +9,7 @@
 
 #include "tests/app/AppFixture.h"
 
-namespace {
+namespace init_directories_test {
 using apptest::AppTest;
 using testsupport::Answers;
 

@@ -10,7 +10,7 @@
 #include "support/TestSupport.h"
 #include "TranscriptionFile.h"
 
-namespace {
+namespace kwgroups_test {
 // A button in the transcription's notation; a label that is not the Short Name of the button's
 // icon resource shows as "?label".
 std::string Button(const SGroup::Item& item) {

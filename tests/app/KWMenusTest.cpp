@@ -7,7 +7,7 @@
 #include "support/ShippedOptions.h"
 #include "TranscriptionFile.h"
 
-namespace {
+namespace kwmenus_test {
 std::string Items(const wxMenu& menu) {
     std::string out;
     for (const wxMenuItem* item : menu.GetMenuItems()) {

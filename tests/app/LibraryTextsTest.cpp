@@ -4,7 +4,7 @@
 #include "corekit/services/Translate.h"
 #include "tests/app/AppFixture.h"
 
-namespace {
+namespace library_texts_test {
 using apptest::AppTest;
 
 // The class library's own dialogs show the resource texts once the start registered them.

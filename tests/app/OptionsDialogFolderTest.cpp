@@ -20,7 +20,7 @@
 
 using testsupport::Answers;
 
-namespace {
+namespace options_dialog_folder_test {
 // Plays the prompt: the chooser button pressed `clicks` times, then the dialog ended with `end`.
 ModalRunner PromptPlayer(int clicks, int end, wxString* shownPath = nullptr, const wxString& picture = {}) {
     return [=](wxDialog& dialog) {
@@ -44,7 +44,6 @@ ModalRunner PromptPlayer(int clicks, int end, wxString* shownPath = nullptr, con
 }
 
 wxString ScreenshotPath(const char* name) { return wxGetCwd() + "/screenshots/options-dialog-" + name + ".png"; }
-}  // namespace
 
 class FolderPromptTest : public OptionsDialogTest {
 protected:
@@ -205,3 +204,4 @@ TEST_F(OptionsDialogTest, HelpAsksForTheCurrentPagesTopic) {
     }
     SetBrowserLauncher(nullptr);
 }
+}  // namespace

@@ -9,7 +9,7 @@
 #include "support/ScratchFolder.h"
 #include "tests/app/OptionsDialogFixture.h"
 
-namespace {
+namespace options_dialog_ok_cancel_test {
 // A text of the working record copied with an option of its own.
 constexpr int kTextField = 7951;
 const std::vector<int> kPages = {7876, 7877, 7879, 7973, 7998, 7899, 8012, 8313, 8653};
@@ -32,7 +32,6 @@ wxString OptionsFileBytes() {
     GetOptionsFileName(path, 0);
     return wxString::FromUTF8(testsupport::ReadBytes(path));
 }
-}  // namespace
 
 class OptionsDialogValuesTest : public OptionsDialogTest {
 protected:
@@ -175,3 +174,4 @@ TEST_F(OptionsDialogTest, ASecondDialogRegistersNothingAgainAndStartsFromTheCurr
     dialog.reset();
     EXPECT_FALSE(BData(OptsDb(), working).IsValid());
 }
+}  // namespace

@@ -13,7 +13,7 @@
 #include "corekit/ui/STitle.h"
 #include "tests/app/OptionsDialogFixture.h"
 
-namespace {
+namespace options_dialog_pages_test {
 const std::vector<int> kPages = {7876, 7877, 7879, 7973, 7998, 7899, 8012, 8313, 8653};
 
 std::vector<int> PressedButtons(KWOptions& dialog) {
@@ -24,7 +24,6 @@ std::vector<int> PressedButtons(KWOptions& dialog) {
     return pressed;
 }
 
-}  // namespace
 
 TEST_F(OptionsDialogTest, OpeningAtAPageBuildsOnlyThatPageAndTheRestOnFirstShowing) {
     auto dialog = Open(8012);
@@ -69,7 +68,6 @@ TEST_F(OptionsDialogTest, ANonPageModeOrRequestShowsNothingAndKeepsTheDialogTitl
     EXPECT_EQ(PressedButtons(*dialog), std::vector<int>{7998});
 }
 
-namespace {
 wxSizer* PageOfSize(SPanel*, BData*, int width, int height) {
     auto* box = new wxBoxSizer(wxVERTICAL);
     box->Add(width, height);
@@ -91,7 +89,6 @@ private:
     SDialogTemplate* m_page;
     SDialogTemplate::LayoutCallback m_saved = nullptr;
 };
-}  // namespace
 
 TEST_F(OptionsDialogTest, APageLargerThanThePageAreaScrollsAndTheDialogKeepsItsSize) {
     const struct {
@@ -112,3 +109,4 @@ TEST_F(OptionsDialogTest, APageLargerThanThePageAreaScrollsAndTheDialogKeepsItsS
         EXPECT_GE(dialog->GetPageHost()->GetClientSize().y, KWOptions::kHostHeight);
     }
 }
+}  // namespace

@@ -7,7 +7,7 @@
 #include "tests/app/OptionsPagesFixture.h"
 
 namespace optionspagestest {
-namespace {
+namespace options_page_refractometer_test {
 constexpr int kRefractometerPage = 7973;
 constexpr int kWaterReading = 7969, kSampleReading = 7971, kFactor = 7972;
 

@@ -13,7 +13,7 @@
 #include "tests/app/OptionsPagesFixture.h"
 
 namespace optionspagestest {
-namespace {
+namespace options_pages_general_test {
 
 const char kLanguageFile[] =
     "<Database>\n<Strings><Data>\n<String><Name>S_Test</Name>\n<Value>Brouwer</Value>\n<RID>7959</RID>\n"

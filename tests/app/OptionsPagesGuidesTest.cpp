@@ -2,7 +2,7 @@
 #include "tests/app/OptionsPagesFixture.h"
 
 namespace optionspagestest {
-namespace {
+namespace options_pages_guides_test {
 
 std::vector<wxString> GuideNames(int count) {
     std::vector<wxString> names;

@@ -8,7 +8,7 @@
 #include "tests/app/OptionsPagesFixture.h"
 
 namespace optionspagestest {
-namespace {
+namespace options_pages_reports_test {
 
 SPanel* PaneOf(wxWindow* dialog) {
     for (wxWindow* child : dialog->GetChildren())

@@ -7,7 +7,7 @@
 #include "tests/app/OptionsPagesFixture.h"
 
 namespace optionspagestest {
-namespace {
+namespace options_pages_units_test {
 
 struct Preset {
     int button;

@@ -21,7 +21,7 @@
 #include "support/TestSupport.h"
 #include "tests/app/OptionsFixture.h"
 
-namespace {
+namespace options_schemas_test {
 struct Row {
     int id = 0;
     std::string kind, name, byDefault, decimals, display, choices;

@@ -15,7 +15,7 @@
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/app/OptionsFixture.h"
 
-namespace {
+namespace options_transfer_test {
 // Every field's kind of value, as text, for comparing whole tables.
 wxString Digest(const BData& table) {
     wxString digest;
@@ -360,7 +360,7 @@ TEST_F(OptionsTransfer, RecipeVersionsAndHopPricesFollowTheirOptions) {
 }
 }  // namespace
 
-namespace {
+namespace options_transfer_test {
 using testsupport::Answers;
 
 // The refractometer page works its factor out from a calibration: (sample - water) / Plato of

@@ -16,7 +16,7 @@
 #include "tools/ToolIds.h"
 
 namespace apptest {
-namespace {
+namespace page_attachers_test {
 constexpr int kMashPicker = 7459, kWaterPicker = 7447;
 constexpr int kWelcomeOption = 9944;
 

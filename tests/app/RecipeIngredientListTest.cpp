@@ -17,7 +17,7 @@
 #include "tests/app/AppFixture.h"
 #include "tests/app/usable/UsableScript.h"
 
-namespace {
+namespace recipe_ingredient_list_test {
 using apptest::AppTest;
 using apptest::SetOption;
 namespace R = RecipeField;

@@ -11,7 +11,7 @@
 #include "tests/app/AppFixture.h"
 #include "tests/app/usable/UsableScript.h"
 
-namespace {
+namespace recipe_window_print_test {
 using apptest::AppTest;
 using apptest::SetOption;
 using testsupport::Answers;

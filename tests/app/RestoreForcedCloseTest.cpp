@@ -14,7 +14,7 @@
 #include "documents/DocumentHelpers.h"
 #include "tests/app/AppFixture.h"
 
-namespace {
+namespace restore_forced_close_test {
 using apptest::AppTest;
 using testsupport::Answers;
 

@@ -7,7 +7,7 @@
 #include "corekit/ui/SNotebook.h"
 #include "tests/app/RibbonFixture.h"
 
-namespace {
+namespace ribbon_frames_test {
 using namespace ribbontest;
 using shelltest::Option;
 using shelltest::SetOption;

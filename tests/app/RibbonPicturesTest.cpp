@@ -5,7 +5,7 @@
 #include "support/Screenshot.h"
 #include "tests/app/RibbonFixture.h"
 
-namespace {
+namespace ribbon_pictures_test {
 using namespace ribbontest;
 using shelltest::ShellFrame;
 

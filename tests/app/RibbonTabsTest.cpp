@@ -10,7 +10,7 @@
 #include "tests/app/RibbonFixture.h"
 #include "TranscriptionFile.h"
 
-namespace {
+namespace ribbon_tabs_test {
 using namespace ribbontest;
 
 bool SamePicture(const wxBitmap& shown, const wxBitmap& expected) {

@@ -7,7 +7,7 @@
 #include "support/Screenshot.h"
 #include "tests/app/RibbonFixture.h"
 
-namespace {
+namespace ribbon_width_test {
 using namespace ribbontest;
 
 class RibbonWidthTest : public RibbonTest {};

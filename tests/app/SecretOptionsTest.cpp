@@ -15,7 +15,7 @@
 #include "support/TestSupport.h"
 #include "tests/app/OptionsFixture.h"
 
-namespace {
+namespace secret_options_test {
 const char kCloudPassword[] = "Hunter2-cloud!";
 const char kProxyPassword[] = "pr0xy-Secret_42";
 

@@ -9,7 +9,7 @@
 #include "corekit/ui/TempPages.h"
 #include "tests/app/FrameFixture.h"
 
-namespace {
+namespace temp_pages_test {
 using apptest::FrameTest;
 using testsupport::WriteBytes;
 

@@ -15,7 +15,7 @@
 // every place that offers it, and the mead calculator, which has a ribbon button and no menu
 // entry, shows its nutrient totals for what the user types.
 namespace apptest {
-namespace {
+namespace tool_calculators_test {
 constexpr int kMead = 9593;
 constexpr int kMeadOg = 9595, kMeadVolume = 9596, kOrganicTotal = 9600, kOrganicAddition = 9602;
 constexpr int kToolsGroup = 7380, kConvertersGroup = 7413;

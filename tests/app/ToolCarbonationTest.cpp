@@ -10,7 +10,7 @@
 // The carbonation calculator in the program as it really starts: the ribbon's button opens it,
 // and the keg pressure and the priming amounts follow what the user types.
 namespace apptest {
-namespace {
+namespace tool_carbonation_test {
 constexpr int kCarbonation = 7390;
 constexpr int kVolumes = 6845, kTemperature = 6846, kBeerVolume = 6847, kPressure = 6848;
 constexpr int kHalf = 6851, kScaled = 6850, kBase = 6849, kReduced = 9494;

@@ -9,7 +9,7 @@
 // The converters in the program as it really starts: the menu item opens the view, and what the
 // user types into one control shows in the others.
 namespace apptest {
-namespace {
+namespace tool_converters_test {
 constexpr int kTemperatureConverter = 7408;
 constexpr int kCelsius = 6893;
 constexpr int kFahrenheit = 6894;

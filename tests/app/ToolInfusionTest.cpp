@@ -9,7 +9,7 @@
 // The infusion calculator in the program as it really starts: the tools menu opens it, and the
 // strike temperature, total volume and thickness follow what the user types.
 namespace apptest {
-namespace {
+namespace tool_infusion_test {
 constexpr int kInfusion = 7389;
 constexpr int kTarget = 6835, kWater = 6836, kGrain = 6839, kGrainTemp = 6840, kTun = 6841;
 constexpr int kTotal = 6837, kWaterTemp = 6843, kThickness = 6844;

@@ -9,7 +9,7 @@
 #include "support/SchemaTable.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace age_test {
 using namespace AgeField;
 using testsupport::FieldRow;
 

@@ -9,12 +9,11 @@
 #include "brewing/Kettlewise.h"
 #include "corekit/services/Units.h"
 
-namespace {
+namespace bitterness_test {
 double F(double celsius) { return ConvertTemperature(Unit::C, Unit::F, celsius); }
 
 // Tinseth's published utilisation of a 60-minute boil at 1.050.
 constexpr double kTinseth60At1050 = 0.2306641;
-}  // namespace
 
 TEST(Tinseth, IbuOfAnHourAt1050) {
     // 1 oz of 10 % alpha in 5 gallons.
@@ -200,3 +199,4 @@ TEST_F(HopUtilizationTest, EveryModelIsFiniteNonNegativeAndGrowsWithBoilTime) {
         }
     }
 }
+}  // namespace

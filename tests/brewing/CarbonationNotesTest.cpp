@@ -9,7 +9,7 @@
 #include "support/SchemaTable.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace carbonation_notes_test {
 using testsupport::FieldRow;
 
 class CarbonationNotesTest : public RecordTypeTest {

@@ -9,7 +9,7 @@
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace equipment_test {
 namespace E = EquipmentField;
 using testsupport::FieldRow;
 

@@ -6,7 +6,7 @@
 #include "support/SchemaTable.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace grain_test {
 using namespace GrainField;
 using testsupport::FieldRow;
 using testsupport::JoinedLines;

@@ -7,7 +7,7 @@
 #include "support/SchemaTable.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace hops_test {
 using namespace HopsField;
 using testsupport::FieldRow;
 using testsupport::JoinedLines;

@@ -7,7 +7,7 @@
 #include "corekit/services/Corekit.h"
 #include "corekit/services/MessageBoxHook.h"
 
-namespace {
+namespace ingredient_columns_test {
 TEST(PhaseString, EachBrewingOrderKeyFallsInOnePhase) {
     struct Case {
         int key, textId;

@@ -16,7 +16,7 @@
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace ingredient_types_test {
 using testsupport::JoinedLines;
 
 class IngredientTypes : public IngredientTypesTest {

@@ -4,7 +4,7 @@
 #include "brewing/InventoryLookup.h"
 #include "corekit/data/BData.h"
 
-namespace {
+namespace inventory_lookup_test {
 // A small hop-like record type: name, origin, amount and inventory, matched on name and
 // origin, with the generic ids mapped as the ingredient types map them.
 constexpr int kHops = 9710;

@@ -8,7 +8,7 @@
 #include "brewing/MashSchema.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace mash_calculation_test {
 namespace M = MashField;
 namespace S = MashStepField;
 constexpr int I = MashStepType::Infusion;

@@ -6,7 +6,7 @@
 #include "brewing/Kettlewise.h"
 #include "corekit/services/Units.h"
 
-namespace {
+namespace mash_heat_test {
 double Oz(double kg) { return ConvertWeight(Unit::Kg, Unit::Oz, kg); }
 double FlOz(double litres) { return ConvertVolume(Unit::L, Unit::FlOz, litres); }
 double Litres(double flOz) { return ConvertVolume(Unit::FlOz, Unit::L, flOz); }
@@ -27,7 +27,6 @@ protected:
     }
     const double grain = Oz(5);
 };
-}  // namespace
 
 TEST_F(MashHeat, GrainVolumeUsesTheGrainVolumeOption) {
     EXPECT_NEAR(Litres(Kettlewise::GrainVolume(grain)), 3.35, kRoundTrip);
@@ -154,3 +153,4 @@ TEST(SmallFormulas, StarterExtractBoilingPointAndPitchRate) {
     // 1.110 is 25.93 Plato.
     EXPECT_NEAR(Kettlewise::PitchRate(1.110), 0.25 + 1.932981907 * 0.0625, 1e-6);
 }
+}  // namespace

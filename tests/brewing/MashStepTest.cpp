@@ -7,7 +7,7 @@
 #include "support/SchemaTable.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace mash_step_test {
 namespace S = MashStepField;
 using testsupport::FieldRow;
 

@@ -8,7 +8,7 @@
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace mash_test {
 namespace M = MashField;
 namespace S = MashStepField;
 using testsupport::FieldRow;

@@ -9,7 +9,7 @@
 #include "support/SchemaTable.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace misc_test {
 using namespace MiscField;
 using testsupport::FieldRow;
 

@@ -4,7 +4,7 @@
 #include "corekit/services/ResourceChecker.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace profile_shipped_test {
 namespace E = EquipmentField;
 namespace M = MashField;
 namespace S = MashStepField;

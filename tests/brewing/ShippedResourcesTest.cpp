@@ -9,7 +9,7 @@
 #include "corekit/services/Folders.h"
 #include "support/ShippedOptions.h"
 
-namespace {
+namespace shipped_resources_test {
 using testsupport::ShippedOptionsTest;
 
 using testsupport::JoinedLines;

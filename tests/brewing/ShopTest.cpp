@@ -10,7 +10,7 @@
 #include "support/SchemaTable.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace shop_test {
 using namespace ShopField;
 using testsupport::FieldRow;
 

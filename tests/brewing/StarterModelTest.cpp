@@ -9,11 +9,10 @@
 #include "corekit/services/Units.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace starter_model_test {
 double Litres(double flOz) { return ConvertVolume(Unit::FlOz, Unit::L, flOz); }
 
 class StarterModel : public OptionsRecordTest {};
-}  // namespace
 
 TEST_F(StarterModel, CellsNeededScaleWithVolumeAndPlato) {
     // 0.75 billion cells per litre and degree Plato, 20 L at 12 Plato.
@@ -125,3 +124,4 @@ TEST(FgForAttenuationTest, GravityPartWayThroughFermentation) {
     EXPECT_DOUBLE_EQ(FgForAttenuation(mead, 0), 1.090);
     EXPECT_NEAR(FgForAttenuation(mead, 1.0 / 3), 1.060, 1e-12);
 }
+}  // namespace

@@ -8,7 +8,7 @@
 #include "support/SchemaTable.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace style_test {
 namespace St = StyleField;
 using testsupport::FieldRow;
 

@@ -5,7 +5,7 @@
 
 #include "brewing/SwatchIndex.h"
 
-namespace {
+namespace swatch_index_test {
 TEST(SwatchIndex, SrmRoundsHalfUpAndStaysInTheTable) {
     const std::pair<double, int> cases[] = {{12.5, 13}, {12.49, 12}, {0.0, 0},  {36.4, 36}, {80.0, 36},
                                             {-3.0, 0},  {-0.4, 0},   {1e300, 36}, {std::nan(""), 0}};

@@ -9,7 +9,7 @@
 #include "corekit/data/BSchema.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace validators_test {
 constexpr int kError = 7382;
 constexpr int kValid = 7383;
 constexpr int kWarning = 7384;

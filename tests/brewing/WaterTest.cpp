@@ -9,7 +9,7 @@
 #include "support/SchemaTable.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace water_test {
 using namespace WaterField;
 using testsupport::FieldRow;
 

@@ -9,7 +9,7 @@
 #include "support/SchemaTable.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace yeast_test {
 using namespace YeastField;
 using testsupport::FieldRow;
 using testsupport::JoinedLines;

@@ -2,7 +2,7 @@
 #include "LibraryPagesFixture.h"
 
 namespace pagetest {
-namespace {
+namespace carbonation_pages_test {
 using namespace CarbonationField;
 
 using CarbonationPages = LibraryPagesTest;

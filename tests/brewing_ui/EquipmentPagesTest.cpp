@@ -4,7 +4,7 @@
 #include "LibraryPagesFixture.h"
 
 namespace pagetest {
-namespace {
+namespace equipment_pages_test {
 using namespace EquipmentField;
 
 using EquipmentPages = LibraryPagesTest;

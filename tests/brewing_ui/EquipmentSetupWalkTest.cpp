@@ -11,7 +11,7 @@
 #include "corekit/ui/SView.h"
 
 namespace pagetest {
-namespace {
+namespace equipment_setup_walk_test {
 using namespace EquipmentField;
 
 // A document that stores an edited record as the program's does, counting the stores.

@@ -10,7 +10,7 @@
 #include "corekit/services/Corekit.h"
 
 namespace pagetest {
-namespace {
+namespace library_page_layout_test {
 
 struct LayoutCase {
     std::string name;

@@ -12,7 +12,7 @@
 #include "support/Screenshot.h"
 
 namespace pagetest {
-namespace {
+namespace library_page_pictures_test {
 
 using ProfilePagePictures = LibraryPagesTest;
 
@@ -86,7 +86,7 @@ TEST_F(ProfilePagePictures, ButtonsAndIconsHaveSomethingToShow) {
         wxBitmap icon;
         EXPECT_TRUE(ResourceIcons().GetIconBitmap(command, 16, icon)) << command;
     }
-    for (int type : kProfileTypes) {
+    for (int type : kLibraryPageTypes) {
         wxBitmap large;
         EXPECT_TRUE(ResourceIcons().GetLargeIcon(type, large)) << type;
         EXPECT_EQ(large.GetWidth(), 48) << type;

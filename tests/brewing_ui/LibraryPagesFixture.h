@@ -16,7 +16,7 @@
 
 namespace pagetest {
 
-constexpr int kProfileTypes[] = {CarbonationField::Type, EquipmentField::TypeId, ShopField::Type};
+constexpr int kLibraryPageTypes[] = {CarbonationField::Type, EquipmentField::TypeId, ShopField::Type};
 
 class RecordingServices : public PageServices {
 public:
@@ -50,7 +50,7 @@ protected:
         CreateEquipmentSchema(&m_db);
         CreateShopSchema(&m_db);
         AttachRecordPages();
-        for (int type : kProfileTypes) {
+        for (int type : kLibraryPageTypes) {
             BData probe = New(type);
             AddLibraryTable(type, {probe.GetNameFieldId()}, true);
             probe.Delete();
@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override {
         SetPageServices(m_previous);
-        for (int type : kProfileTypes) m_db.SetColumns(type, nullptr);
+        for (int type : kLibraryPageTypes) m_db.SetColumns(type, nullptr);
         PagesTest::TearDown();
     }
 

@@ -10,7 +10,7 @@
 #include "support/ScratchFolder.h"
 
 namespace pagetest {
-namespace {
+namespace library_pickers_test {
 
 struct Picker {
     const char* name;

@@ -12,7 +12,7 @@
 #include "support/TestSupport.h"
 
 namespace pagetest {
-namespace {
+namespace mash_pages_test {
 
 using namespace MashField;
 namespace Step = MashStepField;

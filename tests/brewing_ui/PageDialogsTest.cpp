@@ -10,7 +10,7 @@
 #include "corekit/ui/SDialogTemplate.h"
 
 namespace pagetest {
-namespace {
+namespace page_dialogs_test {
 
 struct Compact {
     int typeId, compactId, button, amountField, inRecipeField;

@@ -8,7 +8,7 @@
 #include "PagesFixture.h"
 
 namespace pagetest {
-namespace {
+namespace page_layout_test {
 
 struct LayoutCase {
     const char* name;

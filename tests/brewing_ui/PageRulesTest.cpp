@@ -7,7 +7,7 @@
 #include "corekit/ui/SListCtrl.h"
 
 namespace pagetest {
-namespace {
+namespace page_rules_test {
 constexpr int kPhase = GrainField::GrainPhase;
 
 bool Shown(wxWindow* pane, int id) { return SPanel::FindControl(pane, id) != nullptr; }

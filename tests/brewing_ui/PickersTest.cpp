@@ -22,7 +22,7 @@
 
 using namespace pagetest;
 
-namespace {
+namespace pickers_test {
 constexpr int kCloudRootType = 8717;
 constexpr int kFolderType = 9990;  // the item type of the fixture's folders; any type does
 constexpr int kMirroredId = 41, kUnmirroredId = 42;

@@ -9,7 +9,7 @@
 #include "corekit/data/BDb.h"
 #include "corekit/data/BSchema.h"
 
-namespace {
+namespace picking_recipe_test {
 constexpr int kRecipe = 7372;
 constexpr int kRecipeType = 7193;
 constexpr int kOther = 9601;

@@ -9,7 +9,7 @@
 #include "corekit/services/Corekit.h"
 
 namespace pagetest {
-namespace {
+namespace profile_page_layout_test {
 
 constexpr int kMashWaterUnitOption = 7519, kLitres = 16;
 

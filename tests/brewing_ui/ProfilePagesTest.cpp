@@ -14,7 +14,7 @@
 #include "support/ScratchFolder.h"
 
 namespace pagetest {
-namespace {
+namespace profile_pages_test {
 
 struct Picker {
     const char* name;

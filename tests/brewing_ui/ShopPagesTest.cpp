@@ -4,7 +4,7 @@
 #include "corekit/services/Corekit.h"
 
 namespace pagetest {
-namespace {
+namespace shop_pages_test {
 using namespace ShopField;
 
 using ShopPages = LibraryPagesTest;

@@ -20,7 +20,7 @@
 #include "support/ShippedOptions.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace swatch_bitmaps_test {
 class Swatches : public testsupport::ShippedOptionsTest {
 protected:
     void SetUp() override {

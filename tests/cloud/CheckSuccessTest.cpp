@@ -4,7 +4,7 @@
 
 #include "tests/cloud/CloudFixture.h"
 
-namespace {
+namespace check_success_test {
 class CheckSuccessTest : public CloudClientTest {
 protected:
     std::unique_ptr<CloudRequest> Replied(const std::string& bytes) {

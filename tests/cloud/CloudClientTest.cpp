@@ -14,7 +14,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/cloud/CloudFixture.h"
 
-namespace {
+namespace cloud_client_test {
 wxString Text(int id) { return GetResourceString(Corekit::GetResource(), id); }
 
 TEST_F(CloudClientTest, AFreshClientIsOfflineAndNeverRefreshes) {
@@ -200,7 +200,7 @@ TEST_F(CloudClientTest, APollFromInsideAReplyHandlersMessageBoxDoesNothing) {
 }
 }  // namespace
 
-namespace {
+namespace cloud_client_test {
 TEST_F(CloudClientTest, TheProxySettingsGoOnEveryTypesRequest) {
     const struct {
         const char* user;

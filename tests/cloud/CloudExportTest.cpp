@@ -7,7 +7,7 @@
 #include "tests/cloud/CloudFixture.h"
 #include "tests/cloud/CloudRecipeHelpers.h"
 
-namespace {
+namespace cloud_export_test {
 namespace C = CloudField;
 constexpr int kExportSelection = 7369;
 constexpr int kKwmxFilter = 0;

@@ -14,7 +14,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/cloud/CloudFrameFixture.h"
 
-namespace {
+namespace cloud_folder_chooser_test {
 
 class CloudFolderChooserTest : public cloudframe::CloudFrameTest {
 protected:

@@ -7,7 +7,7 @@
 #include "corekit/ui/SPanelDb.h"
 #include "tests/cloud/CloudFrameFixture.h"
 
-namespace {
+namespace cloud_folder_view_test {
 
 class CloudFolderViewTest : public cloudframe::CloudFrameTest {
 protected:

@@ -21,7 +21,7 @@
 #include "support/loopback/CloudRecipeStore.h"
 #include "tests/cloud/CloudFixture.h"
 
-namespace {
+namespace cloud_folders_test {
 namespace C = CloudField;
 namespace F = CloudFolderField;
 using Ids = std::vector<int>;
@@ -413,7 +413,7 @@ TEST_F(CloudFoldersTest, DeletingAFolderOfAParentLoopEnds) {
 
 }  // namespace
 
-namespace {
+namespace cloud_folders_test {
 // ---------------------------------------------------------------------------------------------
 // A folder copied out of the cloud, then deleted there, undone and done again.
 
@@ -469,7 +469,7 @@ TEST_F(CloudFoldersTest, ACopiedOutFolderKeepsItsRecipesThroughTheFoldersDeleteU
 
 }  // namespace
 
-namespace {
+namespace cloud_folders_test {
 // A folder the user added, deleted on the service by another copy of the program: its table is
 // freed and its handle soon names another record, so no step of the history may act on it.
 TEST_F(CloudFoldersTest, AFolderTheServiceNoLongerListsTakesTheHistoryThatNamesItWithIt) {

@@ -11,7 +11,7 @@
 #include "corekit/ui/SPanelDb.h"
 #include "tests/cloud/CloudFrameFixture.h"
 
-namespace {
+namespace cloud_list_picture_test {
 namespace C = CloudField;
 
 class CloudListPictureTest : public cloudframe::CloudFrameTest {};

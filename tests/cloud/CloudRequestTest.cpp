@@ -8,7 +8,7 @@
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace cloud_request_test {
 class ReplyTest : public ::testing::Test {
 protected:
     // A request reading a reply file of exactly these bytes.

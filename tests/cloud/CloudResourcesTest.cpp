@@ -11,7 +11,7 @@
 #include "support/ShippedOptions.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace cloud_resources_test {
 TEST(CloudResources, EveryUseIsInTheShippedFiles) {
     BResource res;
     ASSERT_TRUE(res.LoadFromFile(GetResourcesFolder() + "Res.xml"));

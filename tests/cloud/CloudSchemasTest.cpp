@@ -12,7 +12,7 @@
 #include "support/TestSupport.h"
 #include "tests/documents/LibraryFixture.h"
 
-namespace {
+namespace cloud_schemas_test {
 namespace C = CloudField;
 namespace S = CloudSchemaField;
 

@@ -6,7 +6,7 @@
 #include "tests/cloud/CloudFixture.h"
 #include "support/loopback/SearchStandIn.h"
 
-namespace {
+namespace cloud_search_test {
 namespace F = CloudSearchField;
 
 class CloudSearchTest : public CloudProgramTypesTest {

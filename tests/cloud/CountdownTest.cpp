@@ -7,7 +7,7 @@
 
 #include "cloud/CloudCountdown.h"
 
-namespace {
+namespace countdown_test {
 // One finished result: 'a' anonymous, 'n' not; '+' succeeded, '-' failed. The steps are
 // 'S' sent again, 'D' handled, 'G' given up (logged out).
 struct Case {

@@ -13,7 +13,7 @@
 #include "support/TestSupport.h"
 #include "tests/cloud/CloudFixture.h"
 
-namespace {
+namespace document_requests_test {
 std::vector<wxString> FilesIn(const wxString& folder, const wxString& pattern) {
     wxArrayString files;
     if (wxDirExists(folder)) wxDir::GetAllFiles(folder, &files, pattern, wxDIR_FILES | wxDIR_HIDDEN);
@@ -120,7 +120,7 @@ TEST_F(DocumentRequestsTest, CloudFoldersAreFoundByTheirServiceId) {
 }
 }  // namespace
 
-namespace {
+namespace document_requests_test {
 // The document's commands as they arrive, with the reply file each names read at once.
 class FetchingDocument : public KWDocument {
 public:

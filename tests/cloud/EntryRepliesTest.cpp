@@ -3,7 +3,7 @@
 
 #include "tests/cloud/CloudFixture.h"
 
-namespace {
+namespace entry_replies_test {
 namespace C = CloudField;
 
 class EntryRepliesTest : public CloudProgramTypesTest {

@@ -15,7 +15,7 @@
 #include "recipe/RecipeSchema.h"
 #include "tests/documents/DocumentFixture.h"
 
-namespace {
+namespace exchange_json_test {
 namespace H = HopsField;
 
 class ExchangeJsonTest : public DocumentTest {

@@ -18,7 +18,7 @@
 #include "tests/cloud/CloudFixture.h"
 #include "tests/cloud/ExchangeStandIn.h"
 
-namespace {
+namespace exchange_requests_test {
 namespace E = ExchDataField;
 
 constexpr int kHopsCode = 1;

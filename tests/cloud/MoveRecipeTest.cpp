@@ -5,7 +5,7 @@
 #include "tests/cloud/CloudFixture.h"
 #include "support/loopback/ShareRateMoveStandIn.h"
 
-namespace {
+namespace move_recipe_test {
 namespace C = CloudField;
 
 class MoveRecipeTest : public CloudProgramTypesTest {

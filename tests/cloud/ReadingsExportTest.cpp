@@ -10,7 +10,7 @@
 #include "corekit/services/NumberFormat.h"
 #include "tests/cloud/ReadingsFixture.h"
 
-namespace {
+namespace readings_export_test {
 namespace A = AgeDataField;
 constexpr int64_t k12h00 = 1709290800;  // 2024-03-01 12:00:00 in Berlin
 

@@ -7,7 +7,7 @@
 #include "corekit/services/NumberFormat.h"
 #include "tests/cloud/ReadingsFixture.h"
 
-namespace {
+namespace readings_import_test {
 namespace R = RecipeField;
 
 // Seconds of local times in Berlin (an hour ahead of UTC in March).

@@ -10,7 +10,7 @@
 #include "tests/cloud/CloudFixture.h"
 #include "tests/cloud/CloudRecipeHelpers.h"
 
-namespace {
+namespace recipe_exchange_test {
 namespace C = CloudField;
 
 constexpr int kReadingTableId = 4533;

@@ -7,7 +7,7 @@
 #include "cloud/CloudRecipeReading.h"
 #include "tests/cloud/CloudFixture.h"
 
-namespace {
+namespace recipe_list_sync_test {
 namespace C = CloudField;
 
 class RecipeListSyncTest : public CloudProgramTypesTest {

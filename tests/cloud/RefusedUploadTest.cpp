@@ -5,7 +5,7 @@
 #include "corekit/services/MessageBox.h"
 #include "tests/cloud/CloudFixture.h"
 
-namespace {
+namespace refused_upload_test {
 namespace C = CloudField;
 
 class RefusedUploadTest : public CloudProgramTypesTest {

@@ -7,7 +7,7 @@
 #include "support/TestSupport.h"
 #include "tests/cloud/CloudFixture.h"
 
-namespace {
+namespace secrets_test {
 TEST_F(CloudClientTest, NoSecretReachesALogAMessageOrAWorkingFile) {
     const wxString proxyPassword = "Pr0xy-Pass word";
     SetOption(CloudOption::ProxyUser, "proxyuser");

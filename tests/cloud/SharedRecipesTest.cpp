@@ -7,7 +7,7 @@
 #include "documents/OpenViewIds.h"
 #include "tests/cloud/CloudFrameFixture.h"
 
-namespace {
+namespace shared_recipes_test {
 namespace C = CloudField;
 
 class SharedRecipesTest : public cloudframe::CloudFrameTest {};

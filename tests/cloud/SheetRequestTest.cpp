@@ -12,7 +12,7 @@
 #include "support/TestSupport.h"
 #include "tests/cloud/CloudFixture.h"
 
-namespace {
+namespace sheet_request_test {
 const char kKey[] = "Kw-test-key-0123456789abcdefghijklmnopq";  // 39 characters, as the service's are
 const char kReply[] = R"({"range": "Data!A1:D3", "majorDimension": "ROWS", "values": [
     ["Timepoint", "Time", "SG", "Temp"], ["beer", 45352.5, 1.050, 68.5], ["beer", 45352.625, 1.046, 67]]})";

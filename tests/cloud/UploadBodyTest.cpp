@@ -15,7 +15,7 @@
 #include "tests/cloud/CloudFixture.h"
 #include "tests/cloud/CloudRecipeHelpers.h"
 
-namespace {
+namespace upload_body_test {
 namespace C = CloudField;
 
 std::vector<wxString> UploadBodies(const wxString& folder) {

@@ -24,7 +24,7 @@
 
 using testsupport::Answers;
 
-namespace {
+namespace web_fetch_test {
 
 TEST(WebFetchAddressTest, SourcesResolveToHttpsAddressesOnly) {
     const wxString service = "https://svc.test";

@@ -9,7 +9,7 @@
 #include "tests/documents/LibraryFixture.h"
 #include "tests/documents/UpdatesFakeWeb.h"
 
-namespace {
+namespace add_on_install_test {
 
 TEST(AddOnListTest, LinesSplitIntoNameFileAndCategory) {
     const struct {

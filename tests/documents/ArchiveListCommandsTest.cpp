@@ -9,7 +9,7 @@
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/CommandFixture.h"
 
-namespace {
+namespace archive_list_commands_test {
 using testsupport::Answers;
 
 class ArchiveListCommands : public CommandTest {

@@ -9,7 +9,7 @@
 #include "support/TestSupport.h"
 #include "tests/documents/SearchCalendarFixture.h"
 
-namespace {
+namespace calendar_entries_test {
 using namespace RecipeField;
 
 class CalendarEntriesTest : public SearchCalendarTest {

@@ -9,7 +9,7 @@
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/CloudFixture.h"
 
-namespace {
+namespace cloud_commands_test {
 using testsupport::Answers;
 using Ms = std::chrono::milliseconds;
 
@@ -37,7 +37,6 @@ wxString Field(const DocumentCloud::Request& request, const char* name) {
 }
 
 using Lines = std::vector<std::string>;
-}  // namespace
 
 class CloudCommandsTest : public CloudTest {
 public:
@@ -602,3 +601,4 @@ TEST_F(CloudCommandsTest, RefreshSetsTheNextRefreshFromTheOption) {
     Corekit::GetOptions().SetInt(8772, saved);
     EXPECT_EQ(cloud.requests, (Lines{"RequestFoldersAndRecipes", "RequestFoldersAndRecipes"}));
 }
+}  // namespace

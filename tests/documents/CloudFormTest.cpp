@@ -2,7 +2,7 @@
 
 #include "documents/CloudForm.h"
 
-namespace {
+namespace cloud_form_test {
 // Form bodies encode both sides with the class library's encoder and join the pairs with '&'.
 TEST(CloudForm, FormQueryTable) {
     const struct {

@@ -9,7 +9,7 @@
 #include "support/TestSupport.h"
 #include "tests/documents/DocumentFixture.h"
 
-namespace {
+namespace column_sets_test {
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 

@@ -7,7 +7,7 @@
 #include "support/TestSupport.h"
 #include "tests/documents/CommandFixture.h"
 
-namespace {
+namespace command_script_test {
 class CommandScript : public CommandTest {
 protected:
     void SetUp() override {

@@ -12,7 +12,7 @@
 #include "recipe/RecipeSchema.h"
 #include "tests/documents/DataFolderFixture.h"
 
-namespace {
+namespace data_folder_move_test {
 using datafolder::DataFolderTest;
 using datafolder::DirectorySetting;
 using testsupport::Answers;

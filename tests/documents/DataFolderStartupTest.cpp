@@ -6,7 +6,7 @@
 
 #include "tests/documents/DataFolderFixture.h"
 
-namespace {
+namespace data_folder_startup_test {
 using datafolder::DataFolderTest;
 using datafolder::DirectorySetting;
 using testsupport::Answers;

@@ -13,7 +13,7 @@
 #include "support/TestSupport.h"
 #include "tests/documents/LibraryFixture.h"
 
-namespace {
+namespace document_init_test {
 
 int Mode(const wxString& path) {
     struct stat info {};

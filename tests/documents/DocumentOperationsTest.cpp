@@ -10,7 +10,7 @@
 #include "documents/RootTables.h"
 #include "tests/documents/DocumentFixture.h"
 
-namespace {
+namespace document_operations_test {
 DocumentBuilders WithOneTool() {
     DocumentBuilders builders;
     builders.tools = {[](BDb* db) { RegisterStandInType(db, 7408, "Tool.Temperature"); }};

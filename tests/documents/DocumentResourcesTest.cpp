@@ -6,7 +6,7 @@
 #include "documents/DocumentsResources.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace document_resources_test {
 TEST(DocumentsResources, EveryUseIsInTheShippedFiles) {
     BResource res;
     ASSERT_TRUE(res.LoadFromFile(GetResourcesFolder() + "Res.xml"));

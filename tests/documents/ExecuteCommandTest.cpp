@@ -20,7 +20,7 @@
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/CommandFixture.h"
 
-namespace {
+namespace execute_command_test {
 using testsupport::Answers;
 using testsupport::Failures;
 

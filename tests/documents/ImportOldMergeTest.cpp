@@ -8,7 +8,7 @@
 #include "documents/RootTables.h"
 #include "tests/documents/ImportOldFixture.h"
 
-namespace {
+namespace import_old_merge_test {
 constexpr int64_t kDay = 24LL * 3600 * 1000;
 
 struct PairCase {

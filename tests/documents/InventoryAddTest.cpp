@@ -7,7 +7,7 @@
 #include "corekit/ui/SPanel.h"
 #include "tests/documents/InventoryFixture.h"
 
-namespace {
+namespace inventory_add_test {
 using testsupport::Answers;
 
 // The dialog's record after the pick: the picked record's content, then the typed stock and price.

@@ -6,7 +6,7 @@
 #include "corekit/services/BResource.h"
 #include "tests/documents/InventoryFixture.h"
 
-namespace {
+namespace inventory_commands_test {
 using testsupport::Answers;
 using testsupport::kTestNowMs;
 

@@ -9,7 +9,7 @@
 #include "corekit/services/Units.h"
 #include "tests/documents/InventoryFixture.h"
 
-namespace {
+namespace inventory_rules_test {
 using testsupport::Failures;
 
 TEST_F(InventoryTest, RuleATakesTheBestScoreTheLaterOfATieAndAnIdenticalRecordAtOnce) {

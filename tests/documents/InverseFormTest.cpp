@@ -6,7 +6,7 @@
 #include "support/TestSupport.h"
 #include "tests/documents/CommandFixture.h"
 
-namespace {
+namespace inverse_form_test {
 struct Form {
     int commandId;
     int opKind;

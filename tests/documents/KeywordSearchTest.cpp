@@ -8,7 +8,7 @@
 #include "corekit/ui/SDialogTemplate.h"
 #include "tests/documents/SearchCalendarFixture.h"
 
-namespace {
+namespace keyword_search_test {
 using namespace SearchSettingsField;
 
 TEST(SplitKeywords, CutsAtCommasOnlyAndDropsEmptyPieces) {

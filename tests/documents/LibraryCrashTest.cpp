@@ -18,7 +18,7 @@
 #include "support/TestSupport.h"
 #include "tests/documents/LibraryFixture.h"
 
-namespace {
+namespace library_crash_test {
 constexpr int kRuns = 40;
 constexpr int kSteps = 6;
 

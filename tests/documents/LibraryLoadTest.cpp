@@ -10,7 +10,7 @@
 #include "support/TestSupport.h"
 #include "tests/documents/LibraryFixture.h"
 
-namespace {
+namespace library_load_test {
 
 class LibraryLoad : public LibraryTest {};
 

@@ -14,7 +14,7 @@
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/LibraryFixture.h"
 
-namespace {
+namespace library_save_test {
 using testsupport::Answers;
 using testsupport::Failures;
 
@@ -198,7 +198,6 @@ TEST_F(LibrarySave, StartupNoticeShowsOnce) {
     EXPECT_EQ(Corekit::GetOptions().GetInt(9944), 0);
     EXPECT_FALSE(MakeDocument()->ShowStartupNotice());
 }
-}  // namespace
 
 // While the library is being replaced, no tick writes anything, however dirty; the next tick
 // after the replacement saves as usual.
@@ -220,3 +219,4 @@ TEST_F(LibrarySave, AutoSaveWritesNothingWhileTheLibraryIsReplaced) {
     doc->AutoSave();
     EXPECT_TRUE(wxFileExists(DataFile("Recipe.kwmx")));
 }
+}  // namespace

@@ -17,7 +17,7 @@
 #include "recipe/RecipeSchema.h"
 #include "tests/documents/LibraryFixture.h"
 
-namespace {
+namespace mixed_kind_lists_test {
 namespace R = RecipeField;
 constexpr int kInventoryList = 7488;
 

@@ -12,7 +12,7 @@
 #include "support/TestSupport.h"
 #include "tests/documents/LibraryFixture.h"
 
-namespace {
+namespace recipe_archive_test {
 namespace A = ArchiveField;
 
 int64_t LocalMs(int day, wxDateTime::Month month, int year, int hour, int minute, int second) {

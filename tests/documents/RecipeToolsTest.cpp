@@ -11,7 +11,7 @@
 #include "documents/CommitToolResult.h"
 #include "tests/documents/InventoryFixture.h"
 
-namespace {
+namespace recipe_tools_test {
 using testsupport::Answers;
 
 // Answers each tool dialog: the script sees the dialog's working copy and picks the button.

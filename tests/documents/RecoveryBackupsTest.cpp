@@ -14,7 +14,7 @@
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/CommandFixture.h"
 
-namespace {
+namespace recovery_backups_test {
 using namespace RecoverField;
 
 class RecoveryTest : public CommandTest {

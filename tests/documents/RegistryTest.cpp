@@ -21,7 +21,7 @@ void RegisterStandInType(BDb* db, int typeId, const wxString& name) {
     s->AddText(100, "StandInName", "");
 }
 
-namespace {
+namespace registry_test {
 wxString ShortName(int id) {
     wxString name;
     GetResourceText(id, Fid::ResShortName, name);

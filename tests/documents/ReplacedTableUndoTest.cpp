@@ -9,7 +9,7 @@
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/ImportOldFixture.h"
 
-namespace {
+namespace replaced_table_undo_test {
 using testsupport::Answers;
 using testsupport::Failures;
 

@@ -9,7 +9,7 @@
 #include "support/ScratchFolder.h"
 #include "tests/documents/DocumentFixture.h"
 
-namespace {
+namespace report_formats_test {
 struct Offered {
     const char* schemaName;
     std::vector<const char*> names;

@@ -19,7 +19,7 @@
 #include "tests/documents/DocumentFixture.h"
 #include "tests/documents/ReportRecipes.h"
 
-namespace {
+namespace report_preview_test {
 class ReportPreviewTest : public DocumentTest {
 protected:
     void SetUp() override {

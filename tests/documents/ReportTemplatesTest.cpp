@@ -21,7 +21,7 @@
 #include "tests/documents/ReportRecipes.h"
 #include "tests/documents/ReportTemplateChecks.h"
 
-namespace {
+namespace report_templates_test {
 namespace R = RecipeField;
 
 class ReportTemplateTest : public DocumentTest {

@@ -12,7 +12,7 @@
 #include "recipe/RecipeSchema.h"
 #include "tests/documents/DocumentFixture.h"
 
-namespace {
+namespace show_color_swatch_test {
 namespace R = RecipeField;
 
 class ColorSwatch : public DocumentTest {

@@ -21,7 +21,7 @@
 #include "support/TestSupport.h"
 #include "tests/documents/SearchCalendarFixture.h"
 
-namespace {
+namespace side_commands_test {
 constexpr int kRefractometer = 7420;
 constexpr int kCalendarView = 7501;
 

@@ -18,7 +18,7 @@
 #include "support/TestSupport.h"
 #include "tests/documents/LibraryFixture.h"
 
-namespace {
+namespace starter_library_test {
 namespace R = RecipeField;
 
 class StarterLibrary : public LibraryTest {};

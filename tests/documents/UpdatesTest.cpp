@@ -17,7 +17,7 @@
 
 using testsupport::Answers;
 
-namespace {
+namespace updates_test {
 
 TEST(VersionCompareTest, FirstLineComparedAsTextWithTheBuiltInVersion) {
     const struct {

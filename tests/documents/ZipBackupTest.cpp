@@ -11,7 +11,7 @@
 #include "tests/documents/LibraryFixture.h"
 #include "tests/documents/ZipBackupFixture.h"
 
-namespace {
+namespace zip_backup_test {
 using ziptest::Files;
 using ziptest::FolderFiles;
 using ziptest::RawEntry;

@@ -16,7 +16,7 @@
 #include "tests/documents/LibraryFixture.h"
 #include "tests/documents/ZipBackupFixture.h"
 
-namespace {
+namespace zip_restore_kill_test {
 using ziptest::Files;
 using ziptest::FolderFiles;
 

@@ -11,7 +11,7 @@
 #include "RecordComparison.h"
 #include "recipe/RecipeSchema.h"
 
-namespace {
+namespace beer_xml_corpus_test {
 // KW_BEERXML_CORPUS, else the shared folder beside the checkout or beside any folder above it
 // (a worktree lies deeper than the main checkout).
 wxString CorpusFolder() {

@@ -10,7 +10,7 @@
 #include "corekit/services/Units.h"
 #include "recipe/RecipeSchema.h"
 
-namespace {
+namespace beer_xml_reader_test {
 using ReaderTest = ExchangeTest;
 
 // Each fixture opens without an error report and gives its records.

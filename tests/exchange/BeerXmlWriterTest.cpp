@@ -12,7 +12,7 @@
 #include "corekit/services/Units.h"
 #include "exchange/ExchangeTexts.h"
 
-namespace {
+namespace beer_xml_writer_test {
 class WriterTest : public ExchangeTest {
 protected:
     // A template folder of the test's own, with a one-line hop template.
@@ -274,7 +274,6 @@ TEST_F(WriterTest, NestedTables) {
     db.SetColumns(HopsField::TypeId, nullptr);
     db.SetColumns(MashStepField::TypeId, nullptr);
 }
-}  // namespace
 
 // The waters file in the shapes other programs give such files: a byte-order mark, CR LF line
 // ends, a comment before the root, 25 records, no declaration, other spellings of the
@@ -325,3 +324,4 @@ TEST_F(WriterTest, WatersInOtherProgramsShapesExport) {
     }
     EXPECT_TRUE(testsupport::Failures().errors.empty()) << testsupport::JoinedLines(testsupport::Failures().errors);
 }
+}  // namespace

@@ -4,7 +4,7 @@
 #include "corekit/services/Corekit.h"
 #include "exchange/CsvWriter.h"
 
-namespace {
+namespace csv_writer_test {
 using CsvTest = ExchangeTest;
 
 // Header and rows, each cell quoted with a comma after it; quotes inside values doubled; '.'

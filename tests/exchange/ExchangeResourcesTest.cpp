@@ -5,7 +5,7 @@
 #include "exchange/ExchangeResources.h"
 #include "exchange/ExchangeTexts.h"
 
-namespace {
+namespace exchange_resources_test {
 using testsupport::JoinedLines;
 
 TEST(ExchangeResources, EveryUseIsInTheShippedFiles) {

@@ -6,7 +6,7 @@
 
 #include "exchange/LegacyBytes.h"
 
-namespace {
+namespace legacy_bytes_test {
 std::string Bytes(std::initializer_list<int> values) {
     std::string out;
     for (int v : values) out.push_back(static_cast<char>(v));

@@ -11,7 +11,7 @@
 #include "brewing/MashStepSchema.h"
 #include "recipe/RecipeSchema.h"
 
-namespace {
+namespace legacy_hostile_test {
 class LegacyHostileTest : public LegacyTest {
 protected:
     // A recipe with an ingredient, a mash step and notes, written as a file.

@@ -7,7 +7,7 @@
 #include "brewing/HopsSchema.h"
 #include "corekit/data/BField.h"
 
-namespace {
+namespace legacy_map_test {
 struct MapTable {
     const char* name;
     int tableId;

@@ -14,7 +14,7 @@
 #include "brewing/YeastSchema.h"
 #include "recipe/RecipeSchema.h"
 
-namespace {
+namespace legacy_modification_time_test {
 // A distinct time per record, each with a part of a second that the format drops.
 int64_t TimeOf(int k) { return int64_t{1500000000123} + int64_t{k} * 86400250; }
 

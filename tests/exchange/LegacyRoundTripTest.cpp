@@ -17,7 +17,7 @@
 #include "corekit/data/BField.h"
 #include "recipe/RecipeSchema.h"
 
-namespace {
+namespace legacy_round_trip_test {
 struct TypeCase {
     int recordType;
     int mapTable;

@@ -14,7 +14,7 @@
 #include "recipe/ExtractSubstitutes.h"
 #include "recipe/RecipeSchema.h"
 
-namespace {
+namespace legacy_rules_test {
 TEST_F(LegacyTest, ALibraryHopIsWrittenWithItsInventoryAndReadWithItsPricePerQuantity) {
     BData hop = NewRecord(HopsField::TypeId);
     hop.SetString(HopsField::Name, "Saaz");
@@ -294,7 +294,7 @@ TEST_F(LegacyTest, ARecipeWithoutMeasuredVolumeTakesItsBatchSize) {
 }
 }  // namespace
 
-namespace {
+namespace legacy_rules_test {
 TEST_F(LegacyTest, FixedTextFieldsReadUpToTheirZeroByteWithTheirFallBacks) {
     struct Case {
         const char* what;

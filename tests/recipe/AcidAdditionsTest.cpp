@@ -11,7 +11,7 @@
 #include "recipe/AcidAdditions.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace acid_additions_test {
 namespace R = RecipeField;
 
 constexpr int kLactic = 1, kPhosphoric = 2, kAcidMalt = 3;

@@ -11,7 +11,7 @@
 #include "recipe/StepColor.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace adjust_figures_test {
 namespace R = RecipeField;
 
 class AdjustFigures : public RecipeToolsTest {

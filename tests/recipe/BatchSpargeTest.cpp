@@ -10,7 +10,7 @@
 #include "recipe/BatchSparge.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace batch_sparge_test {
 namespace R = RecipeField;
 
 struct Batch {

@@ -7,7 +7,7 @@
 #include "recipe/BoilGravityCurve.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace boil_gravity_curve_test {
 namespace R = RecipeField;
 
 struct Late {

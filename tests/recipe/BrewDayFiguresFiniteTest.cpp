@@ -7,7 +7,7 @@
 #include "FigureFixtures.h"
 #include "corekit/services/Corekit.h"
 
-namespace {
+namespace brew_day_figures_finite_test {
 namespace R = RecipeField;
 
 const int kFigures[] = {

@@ -14,7 +14,7 @@
 #include "brewing/RecordTypeText.h"
 #include "recipe/BrewStepTexts.h"
 
-namespace {
+namespace brew_step_texts_test {
 namespace R = RecipeField;
 
 TEST(BrewStepTime, MinutesHourAndHours) {

@@ -14,7 +14,7 @@
 #include "recipe/SteepingGrain.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace convert_recipe_type_test {
 namespace R = RecipeField;
 namespace G = GrainField;
 
@@ -208,7 +208,7 @@ TEST_F(ConvertRecipe, TowardsExtractReplacesTheBaseMaltsOnly) {
 }
 }  // namespace
 
-namespace {
+namespace convert_recipe_type_test {
 // The library is sorted by colour, then name: the first fitting record in that order is taken.
 TEST_F(ConvertRecipe, SteepingGrainFromTheLibraryOrBuiltIn) {
     LibraryGrain("Pale Malt, Maris Otter", GrainType::Grain, 81, 3);
@@ -334,7 +334,7 @@ TEST_F(ConvertRecipe, ReplaceExtractWithGrainByNameAndColour) {
 }
 }  // namespace
 
-namespace {
+namespace convert_recipe_type_test {
 // E = 72 %: a grain's mashed points x (S / W + 1), carried by the extract's yield (75 when it has
 // none); a wheat grain takes the library's "Wheat Liquid Extract" (yield 78) instead.
 TEST_F(ConvertRecipe, ReplaceGrainWithExtractCarriesTheMashedPoints) {
@@ -420,7 +420,7 @@ TEST_F(ConvertRecipe, MergeDuplicateGrainsAndDropTraceGrains) {
 }
 }  // namespace
 
-namespace {
+namespace convert_recipe_type_test {
 // All Grain to Partial Mash: a quarter of each base malt stays in the mash, the rest becomes the
 // extract; the trace of acid malt goes.
 TEST_F(ConvertRecipe, PartialMashFromAllGrainKeepsAQuarterOfEachBaseMalt) {
@@ -548,7 +548,7 @@ TEST_F(ConvertRecipe, ExtractToPartialMashAddsBaseMalt) {
 }
 }  // namespace
 
-namespace {
+namespace convert_recipe_type_test {
 // All Grain to Extract and back, on the shipped options: each leg brings back the gravity,
 // colour and bitterness, and nothing the tools made is left in the database.
 TEST_F(ConvertRecipe, RoundTripKeepsTheFiguresAndLeavesNoRecordBehind) {

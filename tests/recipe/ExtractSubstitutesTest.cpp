@@ -6,7 +6,7 @@
 #include "corekit/services/BResource.h"
 #include "recipe/ExtractSubstitutes.h"
 
-namespace {
+namespace extract_substitutes_test {
 class ExtractSubstitutes : public RecipeToolsTest {
 protected:
     void TearDown() override {

@@ -11,7 +11,7 @@
 #include "recipe/FermentationSchedule.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace fermentation_schedule_test {
 namespace R = RecipeField;
 
 int64_t LocalMs(int day, wxDateTime::Month month, int year, int hour = 10) {

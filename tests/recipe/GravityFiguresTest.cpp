@@ -12,7 +12,7 @@
 #include "recipe/RecipeOperations.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace gravity_figures_test {
 namespace R = RecipeField;
 constexpr int kReferenceMash = 7537, kPerDegree = 7538, kMashTempOn = 8235, kVolumeUnit = 7518;
 

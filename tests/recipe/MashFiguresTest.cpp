@@ -8,7 +8,7 @@
 #include "brewing/RecordTypeText.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace mash_figures_test {
 namespace R = RecipeField;
 
 struct Grist {

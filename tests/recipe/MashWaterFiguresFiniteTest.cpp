@@ -7,7 +7,7 @@
 #include "WaterFixture.h"
 #include "brewing/EquipmentSchema.h"
 
-namespace {
+namespace mash_water_figures_finite_test {
 namespace R = RecipeField;
 
 const int kFigures[] = {

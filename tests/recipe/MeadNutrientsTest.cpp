@@ -8,7 +8,7 @@
 #include "brewing/RecordTypeText.h"
 #include "recipe/MeadNutrients.h"
 
-namespace {
+namespace mead_nutrients_test {
 namespace R = RecipeField;
 constexpr int kHoney = 7;
 

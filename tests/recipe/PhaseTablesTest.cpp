@@ -12,7 +12,7 @@
 #include "recipe/RecipeRecalc.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace phase_tables_test {
 namespace R = RecipeField;
 constexpr int kWaterAgent = 5;
 

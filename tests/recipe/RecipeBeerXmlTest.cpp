@@ -9,7 +9,7 @@
 #include "brewing/WaterSchema.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace recipe_beer_xml_test {
 namespace R = RecipeField;
 
 int64_t LocalMidnightMs(int day, wxDateTime::Month month, int year) {

@@ -14,7 +14,7 @@
 #include "recipe/RecipeBitterness.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace recipe_bitterness_test {
 namespace R = RecipeField;
 constexpr int kModelOption = 7544, kFormChangesOn = 7543;
 

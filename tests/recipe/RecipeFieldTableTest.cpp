@@ -13,7 +13,7 @@
 
 // The registered Recipe type and its companions against tables of all their fields written out
 // by hand: ids, kinds, names, defaults, units, flags, links, aliases and indirect targets.
-namespace {
+namespace recipe_field_table_test {
 using testsupport::FieldRow;
 using testsupport::JoinedLines;
 

@@ -12,7 +12,7 @@
 #include "corekit/services/BrewFormulas.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace recipe_figure_fixtures_test {
 namespace R = RecipeField;
 
 struct HandWorked {

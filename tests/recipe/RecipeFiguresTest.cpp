@@ -5,7 +5,7 @@
 #include "brewing/OptionIds.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace recipe_figures_test {
 namespace R = RecipeField;
 constexpr int kPrintScaleOption = OptionId::PrintScale;
 

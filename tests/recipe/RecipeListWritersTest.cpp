@@ -12,7 +12,7 @@
 #include "recipe/RecipeListWriters.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace recipe_list_writers_test {
 namespace R = RecipeField;
 
 // What the fake document writers were handed.

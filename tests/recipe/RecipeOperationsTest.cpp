@@ -6,7 +6,7 @@
 #include "recipe/RecipeOperations.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace recipe_operations_test {
 namespace R = RecipeField;
 
 class RecipeOperations : public RecipeOpsTest {};

@@ -7,7 +7,7 @@
 #include "brewing/OptionIds.h"
 #include "recipe/RecipeOperations.h"
 
-namespace {
+namespace recipe_recalc_shipped_test {
 namespace R = RecipeField;
 
 // The BeerXML fixture recalculated and its carbonation text, on the options and resources the

@@ -8,7 +8,7 @@
 #include "recipe/RecipeRecalc.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace recipe_recalc_test {
 namespace R = RecipeField;
 constexpr int kWaterAgent = 5;
 constexpr int kMiscMash = 1, kMiscSparge = 5;

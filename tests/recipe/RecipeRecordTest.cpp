@@ -10,7 +10,7 @@
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace recipe_record_test {
 namespace R = RecipeField;
 
 int64_t DateOf(const BData& record, int id) {

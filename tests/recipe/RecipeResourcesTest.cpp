@@ -6,7 +6,7 @@
 #include "recipe/RecipeResources.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace recipe_resources_test {
 using testsupport::JoinedLines;
 
 TEST(RecipeResources, EveryUseIsInTheShippedFiles) {

@@ -5,7 +5,7 @@
 
 #include "RecipeOpsFixture.h"
 
-namespace {
+namespace recipe_shown_figures_test {
 namespace R = RecipeField;
 
 class RecipeShownFigures : public RecipeOpsTest {

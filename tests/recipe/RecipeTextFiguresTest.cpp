@@ -11,7 +11,7 @@
 #include "recipe/RecipeSummaryFigures.h"
 #include "recipe/SwatchUrls.h"
 
-namespace {
+namespace recipe_text_figures_test {
 namespace R = RecipeField;
 
 // The estimated colour a case needs, in place of the gravity figures' own.

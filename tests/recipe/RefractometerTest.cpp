@@ -6,7 +6,7 @@
 #include "RecipeOpsFixture.h"
 #include "recipe/Refractometer.h"
 
-namespace {
+namespace refractometer_test {
 namespace R = RecipeField;
 constexpr int kZeroOffsetOption = RecipeOption::RefractometerZero;
 constexpr int kWortCorrectionOption = RecipeOption::RefractometerFactor;

@@ -10,7 +10,7 @@
 #include "recipe/VolumeFigures.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace volume_figures_test {
 namespace R = RecipeField;
 using testsupport::kTestNowMs;
 

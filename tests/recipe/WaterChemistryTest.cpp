@@ -9,7 +9,7 @@
 #include "recipe/WaterFilters.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace water_chemistry_test {
 namespace R = RecipeField;
 
 class WaterChemistry : public WaterTest {

@@ -8,7 +8,7 @@
 #include "recipe/WaterMatch.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace water_match_test {
 namespace R = RecipeField;
 using Salts = std::array<double, kSaltCount>;
 

@@ -16,7 +16,7 @@
 #include "recipe/YeastPitching.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace yeast_pitching_test {
 namespace R = RecipeField;
 constexpr double kAleCells = 193.2913239824532;
 

@@ -15,7 +15,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/recipe_editor/BrewDayFixture.h"
 
-namespace {
+namespace brew_day_page_test {
 using editortest::BrewDayTest;
 using testsupport::ScriptedRunner;
 namespace R = RecipeField;

@@ -19,7 +19,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
 
-namespace {
+namespace brew_steps_page_test {
 using editortest::RecipeEditorTest;
 using testsupport::Answers;
 using testsupport::Sounds;

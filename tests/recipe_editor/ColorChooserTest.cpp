@@ -16,7 +16,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
 
-namespace {
+namespace color_chooser_test {
 using editortest::RecipeEditorTest;
 using testsupport::ScriptedRunner;
 namespace R = RecipeField;

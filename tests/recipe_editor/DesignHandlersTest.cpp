@@ -19,7 +19,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
 
-namespace {
+namespace design_handlers_test {
 using editortest::RecipeEditorTest;
 using testsupport::ScriptedRunner;
 namespace R = RecipeField;

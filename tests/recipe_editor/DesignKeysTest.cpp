@@ -5,7 +5,7 @@
 
 #include "recipe_editor/DesignKeys.h"
 
-namespace {
+namespace design_keys_test {
 using C = DesignKeyCommand;
 constexpr int kNone = 0, kCmd = kModCommand, kRawCtrl = kModRawControl, kShift = kModShift;
 constexpr bool kList = true, kText = false;

@@ -9,7 +9,7 @@
 #include "support/Screenshot.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
 
-namespace {
+namespace design_pane_pictures_test {
 using editortest::RecipeEditorTest;
 namespace R = RecipeField;
 

@@ -14,7 +14,7 @@
 #include "corekit/ui/SSlider.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
 
-namespace {
+namespace design_pane_test {
 using editortest::RecipeEditorTest;
 namespace R = RecipeField;
 constexpr int kBatchAge = 9485, kDisplayColorButton = 9748;

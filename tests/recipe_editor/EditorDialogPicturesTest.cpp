@@ -8,7 +8,7 @@
 #include "support/TestSupport.h"
 #include "tests/recipe_editor/IngredientFixture.h"
 
-namespace {
+namespace editor_dialog_pictures_test {
 using editortest::IngredientTest;
 using testsupport::ScriptedRunner;
 

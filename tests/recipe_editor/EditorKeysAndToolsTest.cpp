@@ -11,7 +11,7 @@
 #include "recipe_editor/ToolCommit.h"
 #include "tests/recipe_editor/IngredientFixture.h"
 
-namespace {
+namespace editor_keys_and_tools_test {
 using editortest::IngredientTest;
 namespace R = RecipeField;
 

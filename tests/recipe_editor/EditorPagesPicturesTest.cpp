@@ -7,7 +7,7 @@
 #include "recipe_editor/YeastPage.h"
 #include "tests/recipe_editor/EditorPagesFixture.h"
 
-namespace {
+namespace editor_pages_pictures_test {
 using editortest::EditorPagesTest;
 namespace R = RecipeField;
 

@@ -14,7 +14,7 @@
 #include "recipe_editor/EditorUndo.h"
 #include "tests/recipe_editor/IngredientFixture.h"
 
-namespace {
+namespace editor_undo_test {
 using editortest::IngredientTest;
 namespace R = RecipeField;
 constexpr int kHopStep = 7552;

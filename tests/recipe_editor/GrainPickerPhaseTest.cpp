@@ -10,7 +10,7 @@
 #include "tests/recipe_editor/RecipePageFixture.h"
 
 namespace editortest {
-namespace {
+namespace grain_picker_phase_test {
 constexpr int kAddGrain = 7444, kAddToRecipe = 9419, kReplace = 7460;
 constexpr const char* kLibraryGrain = "Crystal 40";
 

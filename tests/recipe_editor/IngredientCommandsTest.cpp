@@ -15,7 +15,7 @@
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/recipe_editor/IngredientFixture.h"
 
-namespace {
+namespace ingredient_commands_test {
 using editortest::IngredientTest;
 using testsupport::Answers;
 using testsupport::ScriptedRunner;

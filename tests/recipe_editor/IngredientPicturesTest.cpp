@@ -3,7 +3,7 @@
 
 #include "tests/recipe_editor/IngredientFixture.h"
 
-namespace {
+namespace ingredient_pictures_test {
 using editortest::IngredientTest;
 
 using IngredientPictures = IngredientTest;

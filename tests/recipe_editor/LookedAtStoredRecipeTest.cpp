@@ -20,7 +20,7 @@
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
 
-namespace {
+namespace looked_at_stored_recipe_test {
 using editortest::RecipeEditorTest;
 using testsupport::Answers;
 namespace R = RecipeField;

@@ -11,7 +11,7 @@
 #include "tests/recipe_editor/RecipePageFixture.h"
 
 namespace editortest {
-namespace {
+namespace mash_page_test {
 namespace Step = MashStepField;
 constexpr int kAddStep = 7433, kEditStep = 7436, kDeleteStep = 7437, kStepUp = 7438, kStepDown = 7439;
 constexpr int kGraph = 8053;

@@ -15,7 +15,7 @@
 #include "tests/recipe_editor/RecipePageFixture.h"
 
 namespace editortest {
-namespace {
+namespace mash_water_pictures_test {
 namespace Step = MashStepField;
 
 class MashWaterPages : public RecipePageTest {

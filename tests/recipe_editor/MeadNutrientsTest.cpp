@@ -15,7 +15,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/recipe_editor/EditorPagesFixture.h"
 
-namespace {
+namespace mead_nutrients_test {
 using editortest::EditorPagesTest;
 using testsupport::Answers;
 namespace R = RecipeField;

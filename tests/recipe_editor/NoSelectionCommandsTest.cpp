@@ -16,7 +16,7 @@
 #include "tests/recipe_editor/RecipePageFixture.h"
 
 namespace editortest {
-namespace {
+namespace no_selection_commands_test {
 constexpr int kEditStep = 7436, kDeleteStep = 7437, kStepUp = 7438, kStepDown = 7439;
 constexpr int kEditIngredient = 7451, kDeleteIngredients = 7450, kEditAgent = 9710, kDeleteAgent = 9711;
 constexpr int kMashUse = 1;

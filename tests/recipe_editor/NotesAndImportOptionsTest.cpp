@@ -11,7 +11,7 @@
 #include "recipe_editor/ReadingImportDialogs.h"
 #include "tests/recipe_editor/EditorPagesFixture.h"
 
-namespace {
+namespace notes_and_import_options_test {
 using editortest::EditorPagesTest;
 namespace R = RecipeField;
 

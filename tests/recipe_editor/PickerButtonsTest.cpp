@@ -16,7 +16,7 @@
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/recipe_editor/IngredientFixture.h"
 
-namespace {
+namespace picker_buttons_test {
 using editortest::IngredientTest;
 using testsupport::Answers;
 using testsupport::ScriptedRunner;

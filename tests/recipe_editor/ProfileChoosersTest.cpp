@@ -22,7 +22,7 @@
 #include "tests/recipe_editor/OptionTextScope.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
 
-namespace {
+namespace profile_choosers_test {
 using editortest::RecipeEditorTest;
 using testsupport::Answers;
 using testsupport::ScriptedRunner;

@@ -17,7 +17,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/recipe_editor/BrewDayFixture.h"
 
-namespace {
+namespace readings_commands_test {
 using editortest::BrewDayTest;
 using testsupport::Answers;
 using testsupport::ScriptedRunner;

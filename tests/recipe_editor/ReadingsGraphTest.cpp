@@ -13,7 +13,7 @@
 #include "support/ZoneScope.h"
 #include "tests/documents/DocumentFixture.h"
 
-namespace {
+namespace readings_graph_test {
 namespace R = RecipeField;
 namespace A = AgeDataField;
 namespace G = AgeField;

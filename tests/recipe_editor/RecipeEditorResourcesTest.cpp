@@ -6,7 +6,7 @@
 #include "recipe_editor/RecipeEditorResources.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace recipe_editor_resources_test {
 TEST(RecipeEditorResources, EveryUseIsInTheShippedFiles) {
     BResource res;
     ASSERT_TRUE(res.LoadFromFile(GetResourcesFolder() + "Res.xml"));
@@ -16,7 +16,7 @@ TEST(RecipeEditorResources, EveryUseIsInTheShippedFiles) {
 
 #include "support/ShippedOptions.h"
 
-namespace {
+namespace recipe_editor_resources_test {
 // The ingredient commands read their default amounts, steps and dialog choice from the options
 // the program starts with.
 class ShippedEditorOptions : public testsupport::ShippedOptionsTest {};
@@ -41,7 +41,7 @@ TEST_F(ShippedEditorOptions, TheIngredientCommandsFindTheirOptions) {
 
 #include "corekit/services/Units.h"
 
-namespace {
+namespace recipe_editor_resources_test {
 // The grain and hop rows of the share dialogs show weights in the units these options hold.
 TEST_F(ShippedEditorOptions, TheShareDialogRowsFindWeightUnits) {
     const BData& options = Corekit::GetOptions();

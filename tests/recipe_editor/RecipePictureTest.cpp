@@ -14,7 +14,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
 
-namespace {
+namespace recipe_picture_test {
 using editortest::RecipeEditorTest;
 using recipe_picture::PictureSize;
 using testsupport::Answers;

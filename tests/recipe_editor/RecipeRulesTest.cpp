@@ -6,7 +6,7 @@
 #include "recipe/RecipeSchema.h"
 #include "recipe_editor/RecipeRules.h"
 
-namespace {
+namespace recipe_rules_test {
 using recipe_rules::CustomFieldsInFirstGroup;
 using recipe_rules::DisplayColorAfterTypeChange;
 

@@ -6,7 +6,7 @@
 #include "corekit/data/BDb.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
 
-namespace {
+namespace recipe_window_test {
 using editortest::RecipeEditorTest;
 namespace R = RecipeField;
 

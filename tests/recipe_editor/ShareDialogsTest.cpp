@@ -20,7 +20,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
 
-namespace {
+namespace share_dialogs_test {
 using editortest::RecipeEditorTest;
 using testsupport::ScriptedRunner;
 namespace R = RecipeField;

@@ -26,7 +26,7 @@
 #include "tests/recipe_editor/OptionTextScope.h"
 #include "tests/recipe_editor/RecipeEditorFixture.h"
 
-namespace {
+namespace tool_dialogs_test {
 using editortest::OptionTextScope;
 using editortest::RecipeEditorTest;
 using testsupport::Answers;

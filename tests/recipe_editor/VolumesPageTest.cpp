@@ -7,7 +7,7 @@
 #include "recipe_editor/VolumesPage.h"
 #include "tests/recipe_editor/EditorPagesFixture.h"
 
-namespace {
+namespace volumes_page_test {
 using editortest::EditorPagesTest;
 namespace R = RecipeField;
 

@@ -9,7 +9,7 @@
 #include "tests/recipe_editor/RecipePageFixture.h"
 
 namespace editortest {
-namespace {
+namespace water_match_test {
 constexpr int kMatchProfile = 9736, kChooseTarget = 9741, kUndo = 9122;
 constexpr double kFlOzPerGallon = 128;
 

@@ -15,7 +15,7 @@
 #include "tests/recipe_editor/RecipePageFixture.h"
 
 namespace editortest {
-namespace {
+namespace water_page_test {
 using testsupport::Answers;
 constexpr int kAddWater = 7447, kAddAgent = 9908, kEditAgent = 9710, kDeleteAgent = 9711;
 constexpr int kMashUse = 1, kPrimaryUse = 2, kSpargeUse = 5, kBoilUse = 0;

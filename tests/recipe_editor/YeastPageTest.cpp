@@ -14,7 +14,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/recipe_editor/EditorPagesFixture.h"
 
-namespace {
+namespace yeast_page_test {
 using editortest::EditorPagesTest;
 using testsupport::ScriptedRunner;
 namespace R = RecipeField;

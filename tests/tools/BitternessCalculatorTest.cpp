@@ -12,7 +12,7 @@
 // The bitterness calculator's totals over its own hop list. Form changes are off and the
 // utilisation is 100 %, so each model's figure is its published formula's; the program's
 // factor of 74.63 where most sources use 75 makes its figures about 0.5 % lower.
-namespace {
+namespace bitterness_calculator_test {
 using namespace BitternessField;
 
 struct HopSpec {

@@ -14,7 +14,7 @@
 // The nine calculators' record types against their description written out by hand: each
 // field's id in registration order, kind, element name, default, internal unit and display
 // option, the validator, and the fields the template lists.
-namespace {
+namespace calculator_types_test {
 using testsupport::FieldRow;
 
 constexpr BFieldFlags Result = FieldComputed | FieldSystem, Choice = FieldChoice;

@@ -9,7 +9,7 @@
 // Volume by weight, hop ageing, attenuation and carbonation against figures worked by hand from
 // their formulas and against published tables where the row names one. Inputs in internal
 // units: gravities as SG, temperatures in F, volumes in fl oz, weights in oz.
-namespace {
+namespace cellar_calculators_test {
 using calcrows::Row;
 
 constexpr double kOzPerGram = 1 / 28.349523125;

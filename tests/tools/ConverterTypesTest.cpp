@@ -17,7 +17,7 @@
 // The converters' record types against their description written out by hand: type ids and
 // names, each field's id, name, default, internal unit and class, the unit an alias shows, the
 // validator, and the fields the template lists in order.
-namespace {
+namespace converter_types_test {
 using testsupport::FieldRow;
 using testsupport::JoinedLines;
 

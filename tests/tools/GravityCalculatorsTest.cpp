@@ -9,7 +9,7 @@
 // The gravity calculators' results against figures worked by hand from their formulas (Python
 // on paper, not this code) and, where named, published tables. Inputs are in the internal units:
 // gravities as SG, temperatures in F, volumes in fl oz, weights in oz.
-namespace {
+namespace gravity_calculators_test {
 using calcrows::Row;
 
 constexpr int kZeroOption = 7532;

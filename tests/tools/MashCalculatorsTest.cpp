@@ -12,7 +12,7 @@
 // hand from their formulas, and against published worked examples where a row names one.
 // Inputs in internal units: temperatures in F, volumes in fl oz, weights in oz. The shipped
 // options count 0.652 l of mash per kg of grain and grain at 0.38 of water's heat.
-namespace {
+namespace mash_calculators_test {
 using calcrows::Row;
 
 constexpr int kMashWaterUnitOption = 7519, kGrainHeatOption = 7521, kWeightUnitOption = 7517;

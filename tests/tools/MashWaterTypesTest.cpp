@@ -15,7 +15,7 @@
 // The mash and water calculators' record types against their description written out by hand:
 // each field's id in registration order, kind, element name, default, internal unit and display
 // option, the validator, and the fields the template lists.
-namespace {
+namespace mash_water_types_test {
 using testsupport::FieldRow;
 
 constexpr BFieldFlags Result = FieldComputed | FieldSystem, Choice = FieldChoice;

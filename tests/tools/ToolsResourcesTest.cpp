@@ -8,7 +8,7 @@
 #include "support/TestSupport.h"
 #include "tools/ToolsResources.h"
 
-namespace {
+namespace tools_resources_test {
 using testsupport::JoinedLines;
 
 TEST(ToolsResources, EveryUseIsInTheShippedFiles) {

@@ -11,7 +11,7 @@
 // field is read back as the pane shows it. Expected values are published conversion factors
 // (1 US gal = 3.785411784 L = 128 US fl oz, 1 imp gal = 4.54609 L, 1 PSI = 6.894757 kPa,
 // 1 atm = 101.325 kPa, 1 oz = 28.349523 g, a brewer's barrel = 31 US gal), never the code's.
-namespace {
+namespace unit_converters_test {
 using namespace ConverterField;
 
 constexpr int kOkIcon = 7383;

@@ -11,7 +11,7 @@
 // The water-needed and water-profile calculators against figures worked by hand from their
 // formulas and from the salt table (ppm one gram adds to a US gallon). Volumes in fl oz, salts
 // in oz.
-namespace {
+namespace water_calculators_test {
 using calcrows::Row;
 using namespace WaterProfileField;
 

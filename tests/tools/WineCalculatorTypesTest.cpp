@@ -12,7 +12,7 @@
 // The wine and mead calculators' record types against their description written out by hand:
 // fields in registration order with names, defaults, units and display options, and the
 // fields each template lists.
-namespace {
+namespace wine_calculator_types_test {
 using testsupport::FieldRow;
 
 constexpr BFieldFlags Computed = FieldComputed | FieldSystem;

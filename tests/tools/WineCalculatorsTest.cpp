@@ -10,7 +10,7 @@
 // The backsweetening, sulfite and mead calculators on the shipped options. Expected figures are
 // worked by hand from the calculators' formulas (5 US gallons = 640 fl oz = 18.93 l; 1 oz =
 // 28.35 g); tolerances cover the rounding of the hand figures.
-namespace {
+namespace wine_calculators_test {
 
 class WineCalculatorsTest : public ConverterTest {
 protected:

@@ -14,7 +14,7 @@
 // degree Plato for ales, 1.5 for lagers; 640 fl oz = 18.93 l, 1.045 = 11.20 degrees Plato, so
 // an ale needs 0.75 x 18 927 ml x 11.20 = 158.9 billion cells. Other figures are worked by hand
 // from the calculator's formulas; tolerances cover the rounding of the hand figures.
-namespace {
+namespace yeast_starter_calculator_test {
 using namespace YeastStarterField;
 
 constexpr int64_t kNow = 1'750'000'000'000;  // a fixed "now" in milliseconds

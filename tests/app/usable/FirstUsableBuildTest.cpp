@@ -32,7 +32,7 @@
 #include "tests/app/usable/UsableScript.h"
 #include "tests/cloud/CloudStandIn.h"
 
-namespace {
+namespace first_usable_build_test {
 using namespace usabletest;
 
 constexpr const char* kRunVariable = "KW_USABLE_RUN";

@@ -5,7 +5,7 @@
 #include "corekit/services/Folders.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace cloud_ui_resources_test {
 TEST(CloudUiResources, EveryUseIsInTheShippedFiles) {
     BResource res;
     ASSERT_TRUE(res.LoadFromFile(GetResourcesFolder() + "Res.xml"));

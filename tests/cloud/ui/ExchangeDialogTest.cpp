@@ -25,7 +25,7 @@
 #include "tests/cloud/CloudFixture.h"
 #include "tests/cloud/ExchangeStandIn.h"
 
-namespace {
+namespace exchange_dialog_test {
 namespace E = ExchDataField;
 constexpr int kHopsCode = 1;
 constexpr int kGrainCode = 2;

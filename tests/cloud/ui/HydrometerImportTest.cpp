@@ -20,7 +20,7 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+namespace hydrometer_import_test {
 using readingstest::BrewDayReadingsTest;
 using readingstest::Local;
 using testsupport::Answers;

@@ -15,7 +15,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/cloud/ui/CloudDialogFixture.h"
 
-namespace {
+namespace rating_dialog_test {
 namespace R = CloudRatingField;
 using Rating = testsupport::ShareRateMoveStandIn::Rating;
 

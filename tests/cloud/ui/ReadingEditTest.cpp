@@ -13,7 +13,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/cloud/ui/BrewDayReadingsFixture.h"
 
-namespace {
+namespace reading_edit_test {
 using readingstest::BrewDayReadingsTest;
 using readingstest::Local;
 using testsupport::Answers;

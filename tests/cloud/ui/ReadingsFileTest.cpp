@@ -18,7 +18,7 @@
 #include "tests/cloud/ReadingsFixture.h"
 #include "tests/cloud/ui/BrewDayReadingsFixture.h"
 
-namespace {
+namespace readings_file_test {
 using readingstest::BrewDayReadingsTest;
 using readingstest::Local;
 using testsupport::Answers;

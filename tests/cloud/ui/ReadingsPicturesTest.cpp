@@ -16,7 +16,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/cloud/ui/BrewDayReadingsFixture.h"
 
-namespace {
+namespace readings_pictures_test {
 using readingstest::BrewDayReadingsTest;
 using readingstest::Local;
 using testsupport::Answers;

@@ -11,7 +11,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/cloud/CloudFixture.h"
 
-namespace {
+namespace replace_chooser_test {
 namespace C = CloudField;
 
 class ReplaceChooserTest : public CloudProgramTypesTest {

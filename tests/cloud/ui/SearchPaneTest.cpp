@@ -17,7 +17,7 @@
 #include "tests/cloud/CloudFrameFixture.h"
 #include "support/loopback/SearchStandIn.h"
 
-namespace {
+namespace search_pane_test {
 namespace F = CloudSearchField;
 namespace C = CloudSearchControl;
 using namespace CloudSearchText;

@@ -16,7 +16,7 @@
 #include "support/gui/WindowActions.h"
 #include "tests/cloud/ui/CloudDialogFixture.h"
 
-namespace {
+namespace share_dialog_test {
 namespace C = CloudField;
 namespace S = CloudShareField;
 

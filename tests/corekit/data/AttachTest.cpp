@@ -6,7 +6,7 @@
 #include "corekit/ui/SDialogTemplate.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace attach_test {
 using testsupport::Failures;
 
 // A record type as a lower layer builds it: fields, the field list of its static template,

@@ -2,7 +2,7 @@
 
 #include "corekit/data/BCommand.h"
 
-namespace {
+namespace bcommand_test {
 TEST(Command, AFreshCommandIsInvalidWithNoRowsChosen) {
     BCommand cmd;
     EXPECT_FALSE(cmd.IsValid());

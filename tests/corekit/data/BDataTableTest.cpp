@@ -6,7 +6,7 @@
 #include "corekit/data/BFilter.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace bdata_table_test {
 
 class Tables : public ::testing::Test {
 protected:

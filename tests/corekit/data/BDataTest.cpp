@@ -6,7 +6,7 @@
 #include "support/TestSupport.h"
 #include "SampleRecords.h"
 
-namespace {
+namespace bdata_test {
 using namespace sample;
 using testsupport::kTestNowMs;
 

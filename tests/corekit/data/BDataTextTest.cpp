@@ -10,7 +10,7 @@
 #include "corekit/services/Units.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace bdata_text_test {
 constexpr int kType = 7600;
 constexpr int kFlag = 7601;
 constexpr int kYesNo = 7602;

@@ -4,7 +4,7 @@
 #include "support/TestSupport.h"
 #include "SampleRecords.h"
 
-namespace {
+namespace bdb_test {
 
 TEST(BDb, FirstRegistrationOfAnIdStands) {
     BDb db;

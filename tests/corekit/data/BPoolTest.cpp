@@ -6,7 +6,7 @@
 #include "corekit/data/BPool.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace bpool_test {
 
 // A pool whose hole scan never runs, so handle order is exactly the free-list order.
 struct QuietPool : BPool {

@@ -6,7 +6,7 @@
 #include "support/TestSupport.h"
 #include "SampleRecords.h"
 
-namespace {
+namespace bschema_test {
 
 TEST(BSchema, FreshTypeHasSevenReservedFieldsIn28Bytes) {
     BDb db;

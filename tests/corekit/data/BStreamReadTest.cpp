@@ -6,7 +6,7 @@
 #include "corekit/data/XmlNames.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace bstream_read_test {
 struct Token {
     int kind;
     wxString name;

@@ -6,7 +6,7 @@
 #include "corekit/data/BStream.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace bstream_write_test {
 wxString Chars(std::initializer_list<int> codes) {
     wxString text;
     for (int c : codes) text.append(1, static_cast<wchar_t>(c));

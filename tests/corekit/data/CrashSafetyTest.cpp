@@ -12,7 +12,7 @@
 
 #include "LibraryFixture.h"
 
-namespace {
+namespace crash_safety_test {
 using namespace library;
 
 constexpr int kRuns = 200;

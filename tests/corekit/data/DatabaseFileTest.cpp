@@ -4,7 +4,7 @@
 #include "corekit/data/BData.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace database_file_test {
 
 class DatabaseFile : public ::testing::Test {
 protected:

@@ -11,7 +11,7 @@
 #include "support/TestSupport.h"
 #include "support/ZoneScope.h"
 
-namespace {
+namespace file_bytes_test {
 using testsupport::ReadBytes;
 using testsupport::ScratchFolder;
 using testsupport::ZoneScope;

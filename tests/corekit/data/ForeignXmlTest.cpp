@@ -14,7 +14,7 @@
 #include "corekit/data/BData.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace foreign_xml_test {
 using namespace sample;
 
 class ForeignXml : public ::testing::Test {

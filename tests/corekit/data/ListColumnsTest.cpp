@@ -11,7 +11,7 @@
 #include "corekit/services/Corekit.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace list_columns_test {
 constexpr int kName = 7235;
 constexpr int kAmount = 7236;
 constexpr int kType = 7237;

@@ -5,7 +5,7 @@
 #include "corekit/data/BMatchIndex.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace match_index_test {
 constexpr int kName = 9401, kOrigin = 9402, kAlpha = 9403, kKind = 9404, kLabel = 9405;
 constexpr int kOtherType = 9499;
 

@@ -7,7 +7,7 @@
 #include "corekit/data/BFilter.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace record_compare_test {
 using namespace sample;
 
 class RecordCompare : public ::testing::Test {

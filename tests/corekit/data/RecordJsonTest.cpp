@@ -5,7 +5,7 @@
 #include "corekit/data/BData.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace record_json_test {
 
 class RecordJson : public ::testing::Test {
 protected:

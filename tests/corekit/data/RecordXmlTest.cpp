@@ -11,7 +11,7 @@
 #include "corekit/data/BData.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace record_xml_test {
 using namespace sample;
 
 class RecordXml : public ::testing::Test {

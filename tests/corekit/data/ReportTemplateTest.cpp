@@ -11,7 +11,7 @@
 #include "corekit/data/SListColumns.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace report_template_test {
 constexpr int kRecipe = 7000;
 constexpr int kName = 7001;
 constexpr int kNotes = 7002;

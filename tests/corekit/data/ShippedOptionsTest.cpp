@@ -9,7 +9,7 @@
 #include "corekit/data/BStream.h"
 #include "support/ShippedOptions.h"
 
-namespace {
+namespace shipped_options_test {
 // Reports read their zoom from the options the program starts with.
 class ShippedOptions : public testsupport::ShippedOptionsTest {};
 

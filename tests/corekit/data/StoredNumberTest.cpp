@@ -5,7 +5,7 @@
 #include "corekit/data/StoredNumber.h"
 #include "corekit/services/NumberFormat.h"
 
-namespace {
+namespace stored_number_test {
 std::string StoredText(double x) {
     StoredNumberBuffer buffer;
     return std::string(StoredNumberChars(x, buffer));

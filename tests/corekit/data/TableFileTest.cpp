@@ -6,7 +6,7 @@
 #include "corekit/services/Folders.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace table_file_test {
 using namespace library;
 
 class TableFiles : public ::testing::Test {

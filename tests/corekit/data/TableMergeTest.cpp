@@ -3,7 +3,7 @@
 #include "LibraryFixture.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace table_merge_test {
 constexpr int kHop = 9100;
 constexpr int kName = 9101;
 constexpr int kOrigin = 9102;

@@ -8,7 +8,7 @@
 #include "support/TestSupport.h"
 #include "support/ZoneScope.h"
 
-namespace {
+namespace tx_log_dates_test {
 constexpr int kType = 9100;
 constexpr int kName = 9101;
 constexpr int kBrewed = 9102;    // a day

@@ -5,7 +5,7 @@
 #include "LibraryFixture.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace tx_log_test {
 using namespace library;
 
 class TxLog : public ::testing::Test {

@@ -7,7 +7,7 @@
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Units.h"
 
-namespace {
+namespace unit_choice_test {
 // A resource database that names the option fields used here.
 class UnitChoiceTest : public ::testing::Test {
 protected:

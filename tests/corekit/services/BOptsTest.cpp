@@ -6,7 +6,7 @@
 #include "corekit/services/Corekit.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace bopts_test {
 using resfixture::Add;
 
 // Option definitions as the resources give them: RID, Res Name, Type and Default.

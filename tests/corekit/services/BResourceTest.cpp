@@ -4,7 +4,7 @@
 #include "corekit/services/BResource.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace bresource_test {
 using resfixture::Add;
 
 int RidOf(BResource& res, int handle) { return BData(&res, handle).GetInt(BResource::kRidField); }

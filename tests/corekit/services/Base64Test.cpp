@@ -3,7 +3,7 @@
 #include "corekit/services/Base64.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace base64_test {
 TEST(Base64, Encode) {
     const std::pair<std::string, wxString> cases[] = {
         {"abc", "YWJj"}, {"ab", "YWI="}, {"a", "YQ=="}, {"", ""}, {std::string("\xFF\xFE\x00", 3), "//4A"},

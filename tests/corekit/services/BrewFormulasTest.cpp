@@ -5,7 +5,7 @@
 #include "corekit/services/BrewFormulas.h"
 #include "corekit/services/Units.h"
 
-namespace {
+namespace brew_formulas_test {
 TEST(BrewFormulas, AlcoholAndAttenuation) {
     struct Case {
         const char* what;

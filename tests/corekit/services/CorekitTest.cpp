@@ -6,7 +6,7 @@
 #include "corekit/services/IconFiles.h"
 #include "corekit/services/MessageBoxHook.h"
 
-namespace {
+namespace corekit_test {
 // Init runs once per process, so its test runs in a child process of its own.
 TEST(CorekitInit, LoadsTheShippedResourcesAndOptionsOnce) {
     EXPECT_EXIT(

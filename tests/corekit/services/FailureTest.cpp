@@ -3,7 +3,7 @@
 #include "corekit/services/Failure.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace failure_test {
 
 TEST(SAssert, ReportsFileLineAndCompileDateOnlyWhenTheConditionFails) {
     SAssert(true, "a.cpp", 12, "Jan  1 2026");

@@ -14,7 +14,7 @@
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace file_utils_test {
 // A fresh folder under the temporary folder, removed with everything in it afterwards.
 class TempFolder : public ::testing::Test {
 public:

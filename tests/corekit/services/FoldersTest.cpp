@@ -6,7 +6,7 @@
 #include "corekit/services/Settings.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace folders_test {
 using Folders = ScratchHome;
 
 wxString DataDir(bool create = false) {

@@ -4,7 +4,7 @@
 #include "ScratchHome.h"
 #include "corekit/services/Help.h"
 
-namespace {
+namespace help_test {
 using resfixture::Add;
 
 class HelpPages : public ScratchHome {

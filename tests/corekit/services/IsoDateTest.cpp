@@ -6,7 +6,7 @@
 #include "support/TestSupport.h"
 #include "support/ZoneScope.h"
 
-namespace {
+namespace iso_date_test {
 int64_t LocalMs(int day, wxDateTime::Month month, int year) {
     return wxDateTime(day, month, year).GetValue().GetValue();
 }
@@ -29,7 +29,7 @@ TEST(IsoDate, ParsesOnlyTheWholeText) {
 }
 }  // namespace
 
-namespace {
+namespace iso_date_test {
 using testsupport::ZoneScope;
 
 // Every day of the years dates are stored in (and a little beyond, where the toolkit's way is taken), in zones whose daylight-saving changes fall at

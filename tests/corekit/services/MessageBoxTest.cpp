@@ -5,7 +5,7 @@
 #include "corekit/services/Sound.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace message_box_test {
 using namespace MessageBoxStyle;
 using testsupport::Failures;
 using testsupport::Sounds;

@@ -7,7 +7,7 @@
 #include "NumberFormatFixture.h"
 #include "corekit/services/TypedInput.h"
 
-namespace {
+namespace number_format_test {
 TEST_F(NumberFormatTest, FormatNumber) {
     struct Case {
         wxChar point;
@@ -187,7 +187,7 @@ TEST(NumberFormatIsZero, ToleranceEdges) {
 }
 }  // namespace
 
-namespace {
+namespace number_format_test {
 // Guards the comma-decimal run of the suite: it must really run under the locale it names.
 TEST(CommaLocaleRun, TheEnvironmentLocaleIsInEffect) {
     const char* wanted = std::getenv("LC_ALL");

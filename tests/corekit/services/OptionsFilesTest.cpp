@@ -6,7 +6,7 @@
 #include "corekit/services/BOpts.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace options_files_test {
 using resfixture::Add;
 
 constexpr int kBrewer = 9001;
@@ -97,7 +97,7 @@ TEST_F(OptionsFiles, ASaveThatCannotWriteChangesNothing) {
 }
 }  // namespace
 
-namespace {
+namespace options_files_test {
 // The report tables travel with the options: the default report of each record type and the
 // user's own formats.
 TEST_F(OptionsFiles, ReportTablesAreSavedAndTheUsersFormatsComeAfterTheSystemOnes) {

@@ -2,7 +2,7 @@
 
 #include "corekit/services/PrintfArgs.h"
 
-namespace {
+namespace printf_args_test {
 TEST(PrintfArgumentKinds, OneLetterPerArgumentInOrder) {
     struct Case {
         const char* text;

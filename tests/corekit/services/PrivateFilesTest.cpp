@@ -8,7 +8,7 @@
 #include "corekit/services/PrivateFiles.h"
 #include "support/ScratchFolder.h"
 
-namespace {
+namespace private_files_test {
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 

@@ -5,7 +5,7 @@
 #include "corekit/services/Random.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace random_test {
 std::vector<int> Draws(int n) {
     std::vector<int> out;
     for (int i = 0; i < n; ++i) out.push_back(RandomDraw());

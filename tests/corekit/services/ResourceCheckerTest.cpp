@@ -7,7 +7,7 @@
 #include "corekit/services/Folders.h"
 #include "corekit/services/ResourceChecker.h"
 
-namespace {
+namespace resource_checker_test {
 using resfixture::Add;
 
 using testsupport::JoinedLines;

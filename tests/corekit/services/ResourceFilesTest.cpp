@@ -4,7 +4,7 @@
 #include "corekit/services/BResource.h"
 #include "corekit/services/MessageBoxHook.h"
 
-namespace {
+namespace resource_files_test {
 // A resources folder of the test's own, with Res.xml and Lang.xml written per case; every
 // message the loading shows is recorded.
 class ResourceFiles : public ScratchHome {

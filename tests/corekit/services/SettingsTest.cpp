@@ -3,7 +3,7 @@
 #include "ScratchHome.h"
 #include "corekit/services/Settings.h"
 
-namespace {
+namespace settings_test {
 using SettingsFile = ScratchHome;
 
 wxString Numbered(int from, int to) {

@@ -5,7 +5,7 @@
 #include "corekit/services/Translate.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace text_utils_test {
 TEST(TextUtils, UrlEscapeOnlyTheListedCharacters) {
     wxString out = "stale";
     UrlEscape(wxString::FromUTF8("file:///a b#c'(d)?e@f^g{h}%&\xC3\xA9"), out);

@@ -4,7 +4,7 @@
 #include "corekit/services/TypedInput.h"
 #include "corekit/services/Units.h"
 
-namespace {
+namespace typed_input_test {
 class TypedInputTest : public NumberFormatTest {};
 
 TEST_F(TypedInputTest, UnitFromText) {

@@ -6,7 +6,7 @@
 #include "corekit/services/Units.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace units_test {
 struct ConversionCase {
     const char* what;
     double (*convert)(int, int, double);

@@ -7,7 +7,7 @@
 #include "corekit/services/Nnls.h"
 #include "corekit/services/WaterSalts.h"
 
-namespace {
+namespace water_salts_test {
 // ppm per gram per US gallon, one column per salt.
 const std::vector<double> kSaltMatrix = {
     61.5, 0, 0, 147.4, 0, 0,   0, 0, 103.9, 0, 165.0, 0,  0, 26.1, 0, 103.0, 0, 0,

@@ -3,7 +3,7 @@
 #include "corekit/transfers/TransferFixture.h"
 #include "support/ScratchFolder.h"
 
-namespace {
+namespace concurrency_test {
 using testsupport::Reply;
 
 class ManyTransfersTest : public TransferTest {

@@ -3,7 +3,7 @@
 #include "corekit/transfers/TransferFixture.h"
 #include "support/ScratchFolder.h"
 
-namespace {
+namespace failure_test {
 using testsupport::Reply;
 
 // Every failure finishes the request with a non-zero code, within its bound, and the working

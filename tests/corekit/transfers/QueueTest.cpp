@@ -2,7 +2,7 @@
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace queue_test {
 using testsupport::ReadBytes;
 using testsupport::Reply;
 using testsupport::WriteBytes;

@@ -10,7 +10,7 @@
 #include "support/ShippedOptions.h"
 #include "support/loopback/LoopbackServer.h"
 
-namespace {
+namespace shipped_setup_test {
 using namespace std::chrono_literals;
 
 // On the folders and options the program starts with, a queued download lands in the working

@@ -14,7 +14,7 @@
 #include "corekit/ui/ExternalProgram.h"
 #include "support/ScratchFolder.h"
 
-namespace {
+namespace alarm_player_test {
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 

@@ -8,7 +8,7 @@
 #include "corekit/ui/SView.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace bcommand_ui_test {
 constexpr int kHop = 9100;
 constexpr int kName = 9101;
 

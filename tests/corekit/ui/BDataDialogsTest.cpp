@@ -10,7 +10,7 @@
 #include "support/TestSupport.h"
 
 namespace ui {
-namespace {
+namespace bdata_dialogs_test {
 class RecordDialogTest : public PaneTest {
 protected:
     void TearDown() override {

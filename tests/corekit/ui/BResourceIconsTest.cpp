@@ -4,7 +4,7 @@
 #include "corekit/services/IconFiles.h"
 #include "corekit/ui/BResourceIcons.h"
 
-namespace {
+namespace bresource_icons_test {
 using ResourceIconsTest = ScratchResources;
 
 TEST_F(ResourceIconsTest, MissingSizesAreScaledOnlyFromTheLargeImage) {

@@ -4,7 +4,7 @@
 #include "corekit/services/MessageBoxHook.h"
 #include "corekit/ui/Browser.h"
 
-namespace {
+namespace browser_test {
 class HelpInBrowser : public ScratchResources {
 protected:
     void SetUp() override {

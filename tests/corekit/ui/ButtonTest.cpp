@@ -7,7 +7,7 @@
 #include "ThemeFixture.h"
 #include "corekit/ui/SButton.h"
 
-namespace {
+namespace button_test {
 // The button's timers on a clock the test moves; nothing sleeps.
 class ScriptedTimers : public SButtonTimerHook {
 public:

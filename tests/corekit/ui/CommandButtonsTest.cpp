@@ -8,7 +8,7 @@
 #include "corekit/ui/SGroup.h"
 #include "tests/corekit/ui/UiFixture.h"
 
-namespace {
+namespace command_buttons_test {
 class CommandButtons : public ScratchResources {};
 
 TEST_F(CommandButtons, StyleLabelAndIdsByHelper) {

@@ -13,7 +13,7 @@
 #include "support/TestSupport.h"
 
 namespace ui {
-namespace {
+namespace dialog_template_test {
 using DialogTemplateTest = FieldTest;
 
 // The body of the default layout: the box holds the group's outer box, which holds the grid.
@@ -30,6 +30,8 @@ void CountUpdate(SPanel*, BData*, int fieldId) {
 }
 
 TEST_F(DialogTemplateTest, DefaultLayoutIsATwoColumnGridInListOrder) {
+    // No label texts, whichever resources an earlier suite loaded: a label shows the field's name.
+    const SwappedResources noLabels({});
     static const int fields[] = {sample::kName, sample::kCount, kStyle, kDone, sample::kPoints, 0};
     SDialogTemplate dialogTemplate(1);
     dialogTemplate.fieldList = fields;
@@ -125,7 +127,6 @@ TEST_F(DialogTemplateTest, ScreenshotsOfTheDefaultLayout) {
     }
     Theme().SetTheme(0);
 }
-}  // namespace
 
 // The four resource templates on the resources the program starts with.
 class ResourceTemplatesTest : public testsupport::ShippedOptionsTest {};
@@ -169,4 +170,5 @@ TEST_F(ResourceTemplatesTest, LayOutRecordsOfTheShippedResources) {
     }
     frame->Destroy();
 }
+}  // namespace
 }  // namespace ui

@@ -21,7 +21,7 @@
 #include "support/TestSupport.h"
 
 namespace ui {
-namespace {
+namespace field_controls_test {
 using FieldControlsTest = FieldTest;
 
 template <class T>
@@ -276,7 +276,6 @@ TEST_F(FieldControlsTest, TipSwitchesPerKind) {
     EXPECT_EQ(Find(kStyle)->GetToolTip(), nullptr);
     ReleaseResourceIcons();
 }
-}  // namespace
 
 // On the options the program starts with: every tip switch is on, and each follows its option.
 class ShippedFieldOptionsTest : public testsupport::ShippedOptionsTest {};
@@ -312,4 +311,5 @@ TEST_F(ShippedFieldOptionsTest, StatusIconsComeFromTheResourcesFolder) {
     }
     ReleaseResourceIcons();
 }
+}  // namespace
 }  // namespace ui

@@ -18,7 +18,7 @@
 #include "support/ZoneScope.h"
 
 namespace ui {
-namespace {
+namespace field_transfer_test {
 using FieldTransferTest = FieldTest;
 
 // Every field's stored form, doubles bit for bit: equal snapshots mean an unchanged record.

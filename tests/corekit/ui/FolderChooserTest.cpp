@@ -14,7 +14,7 @@
 #include "support/ScratchFolder.h"
 #include "support/gui/ScriptedAnswers.h"
 
-namespace {
+namespace folder_chooser_test {
 using testsupport::Answers;
 
 class FolderChooserTest : public ::testing::Test {

@@ -11,7 +11,7 @@
 #include "corekit/ui/ModalRunner.h"
 #include "support/gui/ScriptedAnswers.h"
 
-namespace {
+namespace html_dialog_test {
 using namespace MessageBoxStyle;
 
 struct Shown {

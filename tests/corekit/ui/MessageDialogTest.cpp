@@ -8,7 +8,7 @@
 #include "corekit/ui/MessageDialog.h"
 #include "corekit/ui/ModalRunner.h"
 
-namespace {
+namespace message_dialog_test {
 using namespace MessageBoxStyle;
 
 // Ends every dialog with `pressed` and keeps what the dialog showed.

@@ -8,7 +8,7 @@
 #include "corekit/ui/Questions.h"
 #include "support/gui/ScriptedAnswers.h"
 
-namespace {
+namespace questions_test {
 using namespace MessageBoxStyle;
 using testsupport::Answers;
 

@@ -10,7 +10,7 @@
 #include "support/Screenshot.h"
 
 namespace ui {
-namespace {
+namespace sbook_test {
 constexpr int kFirstPage = 5201;
 constexpr int kSecondPage = 5202;
 constexpr int kThirdPage = 5203;

@@ -10,7 +10,7 @@
 
 using namespace lists;
 
-namespace {
+namespace sdb_drop_target_test {
 class DropTest : public ListFixture {
 protected:
     void SetUp() override {
@@ -69,7 +69,6 @@ protected:
     BData selection;
     BCommand drag;
 };
-}  // namespace
 
 TEST_F(DropTest, AFolderIsNeverDroppedIntoItselfOrBelowItself) {
     struct Case {
@@ -103,7 +102,6 @@ TEST_F(DropTest, AFolderOfTheSelectionCountsAsDraggedToo) {
     EXPECT_EQ(DropOn(table.GetId(), "B"), wxDragCancel);  // no drag under way
 }
 
-namespace {
 // The same folders in a tree: A (A1 (A2)), B, under the root table.
 class TreeDropTest : public DropTest {
 protected:
@@ -143,7 +141,6 @@ protected:
     wxTreeCtrl* tree = nullptr;
     SDbDropTarget* target = nullptr;
 };
-}  // namespace
 
 TEST_F(TreeDropTest, AFolderIsNeverDroppedIntoItselfOrBelowItselfInATree) {
     struct Case {
@@ -183,3 +180,4 @@ TEST_F(TreeDropTest, DraggingOverHighlightsTheItemUnderThePointerOnly) {
     EXPECT_EQ(target->OnDragOver(overA.x, overA.y, wxDragCancel), wxDragCancel);
     EXPECT_EQ(tree->GetItemText(tree->GetSelection()), "B");
 }
+}  // namespace

@@ -6,7 +6,7 @@
 #include "corekit/ui/SView.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace sdocument_test {
 // A document whose one piece of data is a number: a command swaps its value into it, so running
 // a command again undoes it, the way an edit swaps its before-image into the command.
 class NumberDocument : public SDocument {

@@ -15,7 +15,7 @@
 #include "support/ShippedOptions.h"
 #include "support/gui/ScriptedAnswers.h"
 
-namespace {
+namespace sfield_chooser_test {
 // Fields whose shipped "Column Name" texts are Name, Type, Use For, Water Vol and Amount.
 constexpr int kName = 6977;
 constexpr int kType = 6978;

@@ -7,7 +7,7 @@
 #include "corekit/ui/SGraph.h"
 #include "support/Screenshot.h"
 
-namespace {
+namespace sgraph_test {
 using GraphTest = ThemeTest;
 using Range = SGraph::Range;
 

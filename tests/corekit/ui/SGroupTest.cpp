@@ -17,7 +17,7 @@
 #include "support/TestSupport.h"
 
 namespace ui {
-namespace {
+namespace sgroup_test {
 using SGroupTest = FieldTest;
 
 TEST_F(SGroupTest, HeadingsAndBodies) {

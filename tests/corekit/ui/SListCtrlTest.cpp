@@ -15,7 +15,7 @@
 
 using namespace lists;
 
-namespace {
+namespace slist_ctrl_test {
 // Opens the rows' answers to the toolkit and counts the rows asked for.
 class OpenList : public SListCtrl {
 public:
@@ -42,7 +42,6 @@ int ArrowImage(const SListCtrl& list, int column) {
     list.GetColumn(column, item);
     return item.GetImage();
 }
-}  // namespace
 
 class ListCtrl : public ListFixture {};
 
@@ -291,3 +290,4 @@ TEST_F(ShippedListArrows, TheSortArrowsAreTheShippedUpAndDownIcons) {
     list->SortByColumn(0);
     EXPECT_EQ(ArrowImage(*list, 0), down);
 }
+}  // namespace

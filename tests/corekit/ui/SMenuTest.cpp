@@ -3,7 +3,7 @@
 #include "UiFixture.h"
 #include "corekit/ui/SMenu.h"
 
-namespace {
+namespace smenu_test {
 class Menus : public ScratchResources {
 protected:
     void SetUp() override {

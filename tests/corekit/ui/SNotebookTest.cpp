@@ -14,7 +14,7 @@
 #include "support/TestSupport.h"
 
 namespace views {
-namespace {
+namespace snotebook_test {
 
 class NotebookTest : public ViewTest {
 protected:

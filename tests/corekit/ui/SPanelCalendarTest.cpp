@@ -15,7 +15,7 @@
 #include "support/TestSupport.h"
 #include "support/ZoneScope.h"
 
-namespace {
+namespace spanel_calendar_test {
 constexpr int kNote = 9300;
 constexpr int kNoteName = 9301;
 

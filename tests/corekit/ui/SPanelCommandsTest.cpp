@@ -8,7 +8,7 @@
 #include "PaneFixture.h"
 
 namespace ui {
-namespace {
+namespace spanel_commands_test {
 using PaneCommandsTest = PaneTest;
 
 void Click(wxWindow* button) {

@@ -19,7 +19,7 @@
 
 using namespace lists;
 
-namespace {
+namespace spanel_db_test {
 // What reached the document, copied: the pane's commands are gone once it is done with them.
 struct Sent {
     bool submitted;  // Submit, else ProcessCommand

@@ -13,7 +13,7 @@
 #include "corekit/ui/SButton.h"
 
 namespace ui {
-namespace {
+namespace spanel_events_test {
 using PaneEventsTest = PaneTest;
 
 void SendCommand(wxWindow* control, wxEventType type) {

@@ -16,7 +16,7 @@
 #include "support/ShippedOptions.h"
 
 namespace ui {
-namespace {
+namespace spanel_keys_test {
 using PaneKeysTest = PaneTest;
 
 // The shipped options with a pane in a view that is a page of the main window's notebook.

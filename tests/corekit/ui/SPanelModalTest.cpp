@@ -19,7 +19,7 @@
 #include "support/gui/WindowActions.h"
 
 namespace ui {
-namespace {
+namespace spanel_modal_test {
 using testsupport::ScriptedRunner;
 
 wxString NameOf(const BData& record) {
@@ -27,7 +27,6 @@ wxString NameOf(const BData& record) {
     record.GetString(sample::kName, text);
     return text;
 }
-}  // namespace
 
 class PaneModalTest : public PaneTest {
 protected:
@@ -224,4 +223,5 @@ TEST_F(PaneModalTest, WrapTextBreaksAtTheWidth) {
     for (const wxString& line : wxSplit(wrapped, '\n')) EXPECT_LE(m_frame->GetTextExtent(line).x, 80) << line;
     EXPECT_EQ(SPanel::WrapText(m_frame, "short", 500), "short");
 }
+}  // namespace
 }  // namespace ui

@@ -18,7 +18,7 @@
 #include "corekit/ui/SSlider.h"
 #include "support/ScratchFolder.h"
 
-namespace {
+namespace spanel_printing_test {
 struct DrawnText {
     double x;
     double y;

@@ -10,7 +10,7 @@
 #include "support/TestSupport.h"
 
 namespace ui {
-namespace {
+namespace spanel_test {
 enum class Host { None, Modeless, Modal };
 
 void Click(SPanel* pane, int id) {

@@ -14,7 +14,7 @@
 #include "support/Screenshot.h"
 
 namespace views {
-namespace {
+namespace sprintout_test {
 TEST(FormScale, FitsTheBestWidthThenHeightAndKeepsTheSixthMargin) {
     const wxSize dc(1000, 1400), printer(600, 600), screen(96, 96), page(4000, 5600);
     const double ratio = 1000.0 * 600 / 96 / 4000;  // 1.5625: the screen-to-printer ratio
@@ -145,7 +145,7 @@ TEST_F(ViewTest, CancellingThePrintDialogSaysSoWithTheShippedTexts) {
 }  // namespace views
 
 namespace views {
-namespace {
+namespace sprintout_test {
 std::vector<wxString> ListFiles(const wxString& folder) {
     wxArrayString files;
     wxDir::GetAllFiles(folder, &files, "kwxtmpx_*", wxDIR_FILES);

@@ -16,7 +16,7 @@
 
 using namespace views;
 
-namespace {
+namespace stree_test {
 constexpr int kOpenFolder = 5030;
 // Menu commands the test tree offers; any resource ids do.
 constexpr int kRename = 5039;

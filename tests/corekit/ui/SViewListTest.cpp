@@ -9,7 +9,7 @@
 #include "support/TestSupport.h"
 
 namespace views {
-namespace {
+namespace sview_list_test {
 
 class ViewStackTest : public ViewTest {
 protected:

@@ -8,7 +8,7 @@
 #include "corekit/ui/SListCtrl.h"
 
 namespace views {
-namespace {
+namespace sview_saving_test {
 enum class Action { Ok, Save, SaveAs, Cancel, Close };
 
 struct SaveCase {

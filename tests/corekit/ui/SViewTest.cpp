@@ -7,7 +7,7 @@
 #include "support/TestSupport.h"
 
 namespace views {
-namespace {
+namespace sview_test {
 TEST(ViewTitles, ThirteenCharactersStayWholeFourteenShowTwelveAndDots) {
     const struct {
         const char* name;

@@ -6,7 +6,7 @@
 
 #include "support/Screenshot.h"
 
-namespace {
+namespace screenshot_test {
 // A panel that fills itself with one colour, changeable between pictures.
 class SolidPanel : public wxPanel {
 public:

@@ -16,7 +16,7 @@
 #include "corekit/ui/SStaticText.h"
 #include "support/Screenshot.h"
 
-namespace {
+namespace shipped_icons_test {
 // The shipped resource database installed as the library's for one test.
 class ShippedIcons : public ::testing::Test {
 protected:

@@ -5,7 +5,7 @@
 #include "corekit/data/BSchema.h"
 #include "corekit/ui/SSlider.h"
 
-namespace {
+namespace slider_test {
 using SliderTest = ThemeTest;
 
 const wxColour kBlack(0, 0, 0);

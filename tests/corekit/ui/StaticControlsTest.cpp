@@ -10,7 +10,7 @@
 #include "corekit/ui/SStaticText.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace static_controls_test {
 using StaticControlsTest = ThemeTest;
 
 // Whether any pixel of the drawing has the colour.

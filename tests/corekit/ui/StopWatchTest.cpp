@@ -8,7 +8,7 @@
 #include "FieldFixture.h"
 #include "corekit/ui/SStopWatch.h"
 
-namespace {
+namespace stop_watch_test {
 constexpr int kWatch = 7090;  // seconds elapsed, shown by a stopwatch
 constexpr int kTotal = 7091;  // the countdown's full duration; also the countdown label's id
 

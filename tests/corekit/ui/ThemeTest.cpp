@@ -7,7 +7,7 @@
 #include "corekit/services/MessageBoxHook.h"
 #include "corekit/ui/SStaticText.h"
 
-namespace {
+namespace theme_test {
 using C = STheme::Colour;
 
 // The scheme table, column by column, in the order of the roles.

@@ -16,7 +16,7 @@
 #include "support/Screenshot.h"
 #include "support/ShippedOptions.h"
 
-namespace {
+namespace title_test {
 constexpr int kYeastIcon = 7426;   // a record-type icon with a menu name and no tip
 constexpr int kEditHopsRid = 9124; // a menu name with a tip and no icon
 

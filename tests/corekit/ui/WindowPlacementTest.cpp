@@ -4,7 +4,7 @@
 
 #include "corekit/ui/WindowPlacement.h"
 
-namespace {
+namespace window_placement_test {
 TEST(CenterWindow, AParentlessWindowIsCentredOnTheTopWindowAtLeast40PixelsWide) {
     auto* top = new wxFrame(nullptr, wxID_ANY, "top", wxPoint(100, 50), wxSize(400, 300));
     wxTheApp->SetTopWindow(top);

@@ -8,7 +8,7 @@
 #include "tests/documents/dispatch/CloudDispatchFixture.h"
 
 namespace dispatchtest {
-namespace {
+namespace cloud_dispatch_test {
 using testsupport::Answers;
 using Lines = std::vector<std::string>;
 

@@ -11,7 +11,7 @@
 #include "tests/documents/dispatch/CloudDispatchFixture.h"
 
 namespace dispatchtest {
-namespace {
+namespace cloud_open_record_test {
 using testsupport::Answers;
 using Lines = std::vector<std::string>;
 using Ms = std::chrono::milliseconds;

@@ -9,7 +9,7 @@
 #include "documents/DocumentHelpers.h"
 #include "tests/documents/dispatch/DispatchFixture.h"
 
-namespace {
+namespace data_folder_move_views_test {
 using namespace dispatchtest;
 using testsupport::Answers;
 

@@ -20,7 +20,7 @@
 #include "tests/documents/dispatch/DispatchFixture.h"
 
 namespace dispatchtest {
-namespace {
+namespace dispatch_list_hooks_test {
 
 class ListHooksTest : public DispatchTest {
 protected:

@@ -10,7 +10,7 @@
 #include "tests/documents/dispatch/DispatchFixture.h"
 
 namespace dispatchtest {
-namespace {
+namespace dispatch_looked_at_recipes_test {
 using testsupport::Answers;
 
 constexpr int kAskCloseQuestionOption = 8025;

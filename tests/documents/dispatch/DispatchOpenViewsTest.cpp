@@ -19,7 +19,7 @@
 #include "tests/documents/dispatch/DispatchFixture.h"
 
 namespace dispatchtest {
-namespace {
+namespace dispatch_open_views_test {
 using testsupport::Answers;
 using testsupport::Failures;
 

@@ -3,7 +3,7 @@
 #include "tests/documents/dispatch/DispatchFixture.h"
 
 namespace dispatchtest {
-namespace {
+namespace dispatch_pictures_test {
 
 class DispatchPicturesTest : public DispatchTest {};
 

@@ -14,7 +14,7 @@
 #include "tests/documents/dispatch/DispatchFixture.h"
 
 namespace dispatchtest {
-namespace {
+namespace dispatch_side_commands_test {
 using testsupport::Answers;
 using testsupport::Failures;
 

@@ -19,7 +19,7 @@
 #include "tests/documents/dispatch/DispatchFixture.h"
 
 namespace dispatchtest {
-namespace {
+namespace dispatch_table_test {
 using testsupport::Answers;
 using testsupport::Failures;
 

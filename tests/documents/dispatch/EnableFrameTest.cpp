@@ -10,7 +10,7 @@
 #include "tests/documents/dispatch/EnableFixture.h"
 
 namespace enabletest {
-namespace {
+namespace enable_frame_test {
 
 constexpr int kWaterProfile = 7820;  // a calculator
 constexpr int kCheckForUpdates = 8336;

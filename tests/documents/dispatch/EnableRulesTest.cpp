@@ -11,7 +11,7 @@
 #include "tests/documents/dispatch/EnableFixture.h"
 
 namespace enabletest {
-namespace {
+namespace enable_rules_test {
 
 std::unique_ptr<BCommand> WithSelection(std::unique_ptr<BCommand> cmd, int item, int count) {
     cmd->currentItem = item;

@@ -9,7 +9,7 @@
 #include "tests/documents/dispatch/EnableFixture.h"
 
 namespace enabletest {
-namespace {
+namespace enable_table_test {
 
 enum class Kind {
     None,            // no view: the frame's or the folder tree's command

@@ -12,7 +12,7 @@
 #include "tests/documents/dispatch/FilesFixture.h"
 
 namespace filestest {
-namespace {
+namespace files_export_test {
 using testsupport::Answers;
 using testsupport::Failures;
 using testsupport::ReadBytes;

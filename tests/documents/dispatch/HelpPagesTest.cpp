@@ -8,7 +8,7 @@
 #include "tests/documents/dispatch/EnableFixture.h"
 
 namespace enabletest {
-namespace {
+namespace help_pages_test {
 
 class HelpPagesTest : public EnableTest {
 protected:

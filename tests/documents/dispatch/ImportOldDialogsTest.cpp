@@ -14,7 +14,7 @@
 #include "tests/documents/ImportOldFixture.h"
 #include "tests/documents/dispatch/DispatchFixture.h"
 
-namespace {
+namespace import_old_dialogs_test {
 using namespace dispatchtest;
 constexpr int64_t kDay = 24LL * 3600 * 1000;
 

@@ -5,7 +5,7 @@
 #include "tests/documents/dispatch/DispatchFixture.h"
 
 namespace dispatchtest {
-namespace {
+namespace inventory_row_dialog_test {
 
 class InventoryRowDialogTest : public DispatchTest {};
 

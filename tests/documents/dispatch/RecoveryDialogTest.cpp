@@ -10,7 +10,7 @@
 #include "documents/DocumentSchemas.h"
 #include "tests/documents/dispatch/DispatchFixture.h"
 
-namespace {
+namespace recovery_dialog_test {
 using namespace dispatchtest;
 
 class RecoveryDialogTest : public DispatchTest {

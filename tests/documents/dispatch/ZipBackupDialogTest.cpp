@@ -10,7 +10,7 @@
 #include "tests/documents/ZipBackupFixture.h"
 #include "tests/documents/dispatch/DispatchFixture.h"
 
-namespace {
+namespace zip_backup_dialog_test {
 using testsupport::Answers;
 
 constexpr int kBackupCommand = 10033;

@@ -18,7 +18,7 @@
 #include "support/gui/ScriptedAnswers.h"
 #include "tests/documents/SearchCalendarFixture.h"
 
-namespace {
+namespace search_page_and_print_test {
 class PreviewViewsTest : public SearchCalendarTest {
 protected:
     void SetUp() override {

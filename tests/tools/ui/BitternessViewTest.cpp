@@ -17,7 +17,7 @@
 // through the picker, are edited in the Hops dialog and removed whole; the kept record holds
 // what the view showed when it closed.
 namespace tooltest {
-namespace {
+namespace bitterness_view_test {
 using testsupport::ScriptedRunner;
 using namespace BitternessField;
 

@@ -17,7 +17,7 @@
 // The pages of the backsweetening, sulfite, mead, yeast starter and bitterness calculators: the
 // rows each choice shows, the values a choice sets, and a picture of each page.
 namespace tooltest {
-namespace {
+namespace calculator_pages_test {
 
 class CalculatorPages : public ToolViewTest {
 protected:

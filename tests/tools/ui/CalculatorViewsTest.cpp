@@ -10,7 +10,7 @@
 // refractometer's options button, the hop picker, the calories' unit label, and a picture of
 // each view.
 namespace tooltest {
-namespace {
+namespace calculator_views_test {
 constexpr int kVolumeUnitOption = 7518;
 constexpr int kLitres = 16;
 constexpr int kGallons = 14;

@@ -16,7 +16,7 @@
 // The converters' views as the user works them: a value typed into one control shows in every
 // other at once, and the pictures of the five views.
 namespace tooltest {
-namespace {
+namespace converter_views_test {
 using namespace ConverterField;
 
 class ConverterViews : public ToolViewTest {

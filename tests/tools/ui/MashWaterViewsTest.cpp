@@ -12,7 +12,7 @@
 // and thickness label, the water-needed rows of an extract brew, the acid strengths, and the
 // water profile's exchange with the Water library; a picture of each view.
 namespace tooltest {
-namespace {
+namespace mash_water_views_test {
 constexpr int kMashWaterUnitOption = 7519, kVolumeUnitOption = 7518;
 constexpr int kTemperatureUnitOption = 7516, kWeightUnitOption = 7517;
 

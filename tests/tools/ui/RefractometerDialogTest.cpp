@@ -13,7 +13,7 @@
 // A recipe's gravity field taken from a refractometer reading: the dialog is the refractometer
 // calculator's own page on its one record, preset with the recipe's values.
 namespace tooltest {
-namespace {
+namespace refractometer_dialog_test {
 namespace R = RecipeField;
 using namespace RefractometerField;
 

@@ -13,7 +13,7 @@
 
 // Every calculator this build registers, opened through its command as the menus send it.
 namespace tooltest {
-namespace {
+namespace tool_views_test {
 
 class EveryToolView : public ToolViewTest, public ::testing::WithParamInterface<int> {};
 

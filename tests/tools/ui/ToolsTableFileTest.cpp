@@ -9,7 +9,7 @@
 // The Tools table's file: kept untouched by a build without calculators, read into the kept
 // records by one with them, and the previous version's table merged by the import.
 namespace tooltest {
-namespace {
+namespace tools_table_file_test {
 using namespace ConverterField;
 
 // A table file of the program's own: the temperature converter at 152 F, the volume converter at

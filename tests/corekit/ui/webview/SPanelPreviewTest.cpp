@@ -31,7 +31,7 @@
 #include "support/TestSupport.h"
 #include "support/gui/ScriptedAnswers.h"
 
-namespace {
+namespace spanel_preview_test {
 constexpr int kSample = 9400;
 constexpr int kSampleName = 9401;
 constexpr int kSampleNotes = 9402;

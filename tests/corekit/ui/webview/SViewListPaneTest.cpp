@@ -24,7 +24,7 @@
 #include "support/TestSupport.h"
 #include "support/ShippedOptions.h"
 
-namespace {
+namespace sview_list_pane_test {
 constexpr int kRecipe = 7372;
 constexpr int kCloud = 8717;
 constexpr int kCloudLocal = 8711;
