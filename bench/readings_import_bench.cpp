@@ -1,7 +1,11 @@
 // The readings imports on files of 50,000 lines and rows: a hydrometer log read by the text
-// import, the spreadsheet's reply read by the JSON import. Readings per second.
+// import, the spreadsheet's reply read by the JSON import. Readings per second. The log is read
+// twice: with TZ unset, as on most desktops, and with TZ naming the same zone file.
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -66,13 +70,40 @@ wxString SheetReply() {
     return Written("kw_bench_tilt.json", text + "]}");
 }
 
+// TZ as one benchmark wants it, and back as it was afterwards.
+class TzScope {
+public:
+    explicit TzScope(const char* value) {
+        if (const char* old = std::getenv("TZ")) m_old = old;
+        if (value)
+            setenv("TZ", value, 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ~TzScope() {
+        if (m_old)
+            setenv("TZ", m_old->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    TzScope(const TzScope&) = delete;
+    TzScope& operator=(const TzScope&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
+// The argument: 0 with TZ unset, 1 with TZ naming the file the C library reads when it is unset.
 void BM_ParseReadingsTextLog(benchmark::State& state) {
     Recipe& fixture = Recipe::Shared();
     static const wxString path = HydrometerLog();
+    const TzScope tz(state.range(0) ? ":/etc/localtime" : nullptr);
     for (auto _ : state) ParseReadingsText(path, &fixture.recipe, ReadingsMode::Log);
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_ParseReadingsTextLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseReadingsTextLog)->ArgName("TZset")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ImportTiltJSON(benchmark::State& state) {
     Recipe& fixture = Recipe::Shared();
