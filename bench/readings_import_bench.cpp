@@ -14,6 +14,7 @@
 #include "bench/ShippedResources.h"
 #include "cloud/ReadingsText.h"
 #include "corekit/data/BDb.h"
+#include "corekit/services/LocalZonePin.h"
 #include "recipe/RecipeSchema.h"
 #include "tests/recipe/RegisterRecipeTypes.h"
 
@@ -95,11 +96,13 @@ private:
     std::optional<std::string> m_old;
 };
 
-// The argument: 0 with TZ unset, 1 with TZ naming the file the C library reads when it is unset.
+// The argument: 0 with TZ unset and the zone pinned as the program pins it for its run, 1 with
+// TZ naming the file the C library reads when it is unset.
 void BM_ParseReadingsTextLog(benchmark::State& state) {
     Recipe& fixture = Recipe::Shared();
     static const wxString path = HydrometerLog();
     const TzScope tz(state.range(0) ? ":/etc/localtime" : nullptr);
+    const LocalZonePin zone;
     for (auto _ : state) ParseReadingsText(path, &fixture.recipe, ReadingsMode::Log);
     state.SetItemsProcessed(state.iterations() * kLines);
 }

@@ -11,7 +11,6 @@
 #include "corekit/data/BStream.h"
 #include "corekit/data/SListColumns.h"
 #include "corekit/services/Corekit.h"
-#include "corekit/services/LocalZonePin.h"
 #include "corekit/services/NumberFormat.h"
 #include "corekit/services/Units.h"
 #include "recipe/RecipeSchema.h"
@@ -120,8 +119,6 @@ bool ParseReadingsText(const wxString& path, BData* recipe, int mode) {
     Columns columns;
     bool headerRead = false;
     std::vector<wxString> fields;
-    // Every line's time is local: the zone is looked up once for the file, not once a line.
-    const LocalZonePin zone;
     while (in.ReadCsvLine(fields) && !fields.empty()) {
         if (fields.size() < 4) continue;
         if (!headerRead) {

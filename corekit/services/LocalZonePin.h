@@ -1,8 +1,8 @@
 #pragma once
-// Holds the local time zone fixed while it lives, for a run of many local-time conversions on the
-// main thread. With TZ unset the C library checks the system's zone file again at every mktime()
-// and every localtime(); pinned, it reads the zone once and each conversion gives what it gave
-// before. With TZ set the pin changes nothing.
+// Holds the local time zone fixed while it lives; the program holds one for its whole run, made
+// before any thread starts (it sets the environment). With TZ unset the C library checks the
+// system's zone file again at every mktime() and every localtime(); pinned, it reads the zone once
+// and each conversion gives what it gave before. With TZ set the pin changes nothing.
 #include <string>
 
 class LocalZonePin {

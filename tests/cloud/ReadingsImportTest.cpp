@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "cloud/ReadingsText.h"
+#include "corekit/services/LocalZonePin.h"
 #include "corekit/services/NumberFormat.h"
 #include "tests/cloud/ReadingsFixture.h"
 
@@ -116,8 +117,8 @@ TEST_F(ReadingsTest, TextFilesByModeHeaderAndUnits) {
 }
 
 // Berlin's switches of 2024: 02:00 to 03:00 on 31 March (02:xx does not exist and reads as the
-// hour after), 03:00 back to 02:00 on 27 October (02:30 comes twice). With TZ unset the log reads
-// as with TZ naming the system's zone, and TZ is unset again afterwards.
+// hour after), 03:00 back to 02:00 on 27 October (02:30 comes twice). With TZ unset and the zone
+// pinned as the program pins it for its run, the log reads as with TZ naming the system's zone.
 TEST_F(ReadingsTest, SummerTimeSwitchesReadAlikeWithTZUnsetAndSet) {
     recipe.SetInt(R::ReadingsMinMinutes, 0);
     const wxString log = File("switches.csv",
@@ -136,8 +137,11 @@ TEST_F(ReadingsTest, SummerTimeSwitchesReadAlikeWithTZUnsetAndSet) {
     EXPECT_TRUE(withTZ[5] == "1729989000 68.00 1.0500 0" || withTZ[5] == "1729992600 68.00 1.0500 0") << withTZ[5];
     EXPECT_EQ(withTZ[6], "1729994400 68.00 1.0500 0");
     testsupport::SystemZoneScope system("Europe/Berlin");
-    ASSERT_TRUE(ParseReadingsText(log, &recipe, ReadingsMode::Log));
-    EXPECT_EQ(Taken(), withTZ);
+    {
+        const LocalZonePin zone;
+        ASSERT_TRUE(ParseReadingsText(log, &recipe, ReadingsMode::Log));
+        EXPECT_EQ(Taken(), withTZ);
+    }
     EXPECT_EQ(std::getenv("TZ"), nullptr);
 }
 
