@@ -3,9 +3,6 @@
 // twice: with TZ unset, as on most desktops, and with TZ naming the same zone file.
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -17,6 +14,7 @@
 #include "corekit/services/LocalZonePin.h"
 #include "recipe/RecipeSchema.h"
 #include "tests/recipe/RegisterRecipeTypes.h"
+#include "tests/support/ZoneScope.h"
 
 namespace {
 constexpr int kLines = 50'000;
@@ -71,37 +69,12 @@ wxString SheetReply() {
     return Written("kw_bench_tilt.json", text + "]}");
 }
 
-// TZ as one benchmark wants it, and back as it was afterwards.
-class TzScope {
-public:
-    explicit TzScope(const char* value) {
-        if (const char* old = std::getenv("TZ")) m_old = old;
-        if (value)
-            setenv("TZ", value, 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ~TzScope() {
-        if (m_old)
-            setenv("TZ", m_old->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    TzScope(const TzScope&) = delete;
-    TzScope& operator=(const TzScope&) = delete;
-
-private:
-    std::optional<std::string> m_old;
-};
-
 // The argument: 0 with TZ unset and the zone pinned as the program pins it for its run, 1 with
 // TZ naming the file the C library reads when it is unset.
 void BM_ParseReadingsTextLog(benchmark::State& state) {
     Recipe& fixture = Recipe::Shared();
     static const wxString path = HydrometerLog();
-    const TzScope tz(state.range(0) ? ":/etc/localtime" : nullptr);
+    const testsupport::ZoneScope tz(state.range(0) ? ":/etc/localtime" : nullptr);
     const LocalZonePin zone;
     for (auto _ : state) ParseReadingsText(path, &fixture.recipe, ReadingsMode::Log);
     state.SetItemsProcessed(state.iterations() * kLines);
