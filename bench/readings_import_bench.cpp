@@ -1,5 +1,6 @@
 // The readings imports on files of 50,000 lines and rows: a hydrometer log read by the text
-// import, the spreadsheet's reply read by the JSON import. Readings per second.
+// import, the spreadsheet's reply read by the JSON import. Readings per second. The log is read
+// twice: with TZ unset, as on most desktops, and with TZ naming the same zone file.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <string>
@@ -10,8 +11,10 @@
 #include "bench/ShippedResources.h"
 #include "cloud/ReadingsText.h"
 #include "corekit/data/BDb.h"
+#include "corekit/services/LocalZonePin.h"
 #include "recipe/RecipeSchema.h"
 #include "tests/recipe/RegisterRecipeTypes.h"
+#include "tests/support/ZoneScope.h"
 
 namespace {
 constexpr int kLines = 50'000;
@@ -66,13 +69,17 @@ wxString SheetReply() {
     return Written("kw_bench_tilt.json", text + "]}");
 }
 
+// The argument: 0 with TZ unset and the zone pinned as the program pins it for its run, 1 with
+// TZ naming the file the C library reads when it is unset.
 void BM_ParseReadingsTextLog(benchmark::State& state) {
     Recipe& fixture = Recipe::Shared();
     static const wxString path = HydrometerLog();
+    const testsupport::ZoneScope tz(state.range(0) ? ":/etc/localtime" : nullptr);
+    const LocalZonePin zone;
     for (auto _ : state) ParseReadingsText(path, &fixture.recipe, ReadingsMode::Log);
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_ParseReadingsTextLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseReadingsTextLog)->ArgName("TZset")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ImportTiltJSON(benchmark::State& state) {
     Recipe& fixture = Recipe::Shared();

@@ -21,6 +21,7 @@ void RefreshRecipePanel(SPanel* pane, BData*) {
 
 void SelectAlone(SPanel* pane, int record) {
     if (SListCtrl* list = Of(pane)) {
+        SelectionBatch batch(pane, &pane->GetWorkingCopy());
         list->SelectRecord(record, true);
         Focus(pane);
     }
@@ -46,7 +47,5 @@ SelectionBatch::SelectionBatch(SPanel* pane, BData* recipe) : m_pane(pane), m_re
 SelectionBatch::~SelectionBatch() {
     if (--g_selectionBatches == 0 && m_pane && m_recipe) UpdateRecipeControlStates(m_pane, m_recipe);
 }
-
-bool InSelectionBatch() { return g_selectionBatches > 0; }
 
 }  // namespace ingredient_list

@@ -1,7 +1,8 @@
 #pragma once
+#include "corekit/ui/SPanel.h"
+
 class BData;
 class SListCtrl;
-class SPanel;
 
 // The ingredient list of a pane and what every ingredient command does to it afterwards.
 namespace ingredient_list {
@@ -18,8 +19,9 @@ int FirstSelectedRow(SPanel* pane);
 // True when the handle is an item of the recipe's ingredient table now.
 bool IsIngredient(const BData& recipe, int handle);
 
-// Selecting many rows one by one: each row's selection event would run the whole update, so
-// while a batch lives they only mark it, and its end enables the pane's commands once.
+// Selecting rows by code: each row's selection event would run the whole update (and the
+// recalculation), so while a batch lives the pane ignores them, and its end enables the pane's
+// commands for the new selection once. The command has shown the recipe itself before.
 class SelectionBatch {
 public:
     SelectionBatch(SPanel* pane, BData* recipe);
@@ -30,7 +32,7 @@ public:
 private:
     SPanel* m_pane;
     BData* m_recipe;
+    SPanel::TransferScope m_echoes;
 };
-bool InSelectionBatch();
 
 }  // namespace ingredient_list

@@ -13,7 +13,6 @@
 #include "recipe/RecipeSchema.h"
 #include "recipe_editor/EditorUndo.h"
 #include "recipe_editor/IngredientCommands.h"
-#include "recipe_editor/IngredientList.h"
 #include "recipe_editor/RecipeRules.h"
 #include "recipe_editor/RecipeWindow.h"
 
@@ -91,7 +90,6 @@ bool UpdateRecipeControlStates(SPanel* pane, BData* recipe) {
 
 void OnRecipeChanged(SPanel* pane, BData* recipe, int fieldId) {
     if (!pane || !recipe || !recipe->IsValid()) return;
-    if (fieldId == R::Ingredients && ingredient_list::InSelectionBatch()) return;
     if (fieldId == R::Type) ApplyTypeChange(pane, recipe);
     if (fieldId == R::SaltAgentsToBoil) {
         recipe_rules::SetWaterAgentUses(*recipe, recipe->GetInt(R::SaltAgentsToBoil) > 0);

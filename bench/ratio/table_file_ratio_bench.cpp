@@ -1,17 +1,21 @@
 // Table files against the disk: in one process and on one file of 10,000 ingredient-sized
 // records, the project's load against a DOM parse (pugixml) of the same bytes, and the project's
-// save against a raw write + fsync + rename of the same bytes. Each figure is the best of several
-// runs; the program prints both ratios at the end.
+// save against a raw write + fsync + rename of the same bytes. Each figure is the median of
+// several runs, with their range; the program prints both ratios at the end. Every side runs on
+// warm memory (KeepFreedMemory).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
@@ -59,25 +63,38 @@ std::string FileBytes(const wxString& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool LoadOnce() {
+    Library lib;
+    lib.hops.LoadAndApply(TablePath());
+    return lib.hops.TableSize() == kRecords;
+}
+
+// Reads the file and builds its DOM, as a load does: from the disk to a tree in memory.
+bool ParseOnce() {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_file(TablePath().fn_str());
+    benchmark::DoNotOptimize(doc.first_child());
+    return static_cast<bool>(parsed);
+}
+
+// Fresh memory costs a page fault at its first touch, dearly on some machines. The C library maps
+// large blocks (the DOM's copy of the file) afresh at each allocation and gives freed heap back,
+// so one side would pay those faults at every run and the other not: here freed memory stays
+// with the program, and a run before the timed ones warms it for both sides alike.
+void KeepFreedMemory() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest the C library accepts
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
 void ProjectLoad(benchmark::State& state) {
-    const wxString& path = TablePath();
-    for (auto _ : state) {
-        Library lib;
-        lib.hops.LoadAndApply(path);
-        if (lib.hops.TableSize() != kRecords) state.SkipWithError("the table did not load whole");
-    }
+    for (auto _ : state)
+        if (!LoadOnce()) state.SkipWithError("the table did not load whole");
 }
 BENCHMARK(ProjectLoad)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns);
 
-// Reads the file and builds its DOM, as a load does: from the disk to a tree in memory.
 void DomParse(benchmark::State& state) {
-    const wxString& path = TablePath();
-    for (auto _ : state) {
-        pugi::xml_document doc;
-        const pugi::xml_parse_result parsed = doc.load_file(path.fn_str());
-        if (!parsed) state.SkipWithError("pugixml could not parse the file");
-        benchmark::DoNotOptimize(doc.first_child());
-    }
+    for (auto _ : state)
+        if (!ParseOnce()) state.SkipWithError("pugixml could not parse the file");
 }
 BENCHMARK(DomParse)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns);
 
@@ -105,42 +122,55 @@ void RawWrite(benchmark::State& state) {
 }
 BENCHMARK(RawWrite)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(kRuns);
 
-// Keeps the best run of each benchmark, in seconds of real and of CPU time, beside the usual
+// Keeps every run of each benchmark, in seconds of real and of CPU time, beside the usual
 // console output. On a shared machine the CPU time tells the program's own work apart.
-class BestRunReporter : public benchmark::ConsoleReporter {
+class RunsReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> best;
-    std::map<std::string, double> bestCpu;
+    std::map<std::string, std::vector<double>> real;
+    std::map<std::string, std::vector<double>> cpu;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
             const std::string name = run.run_name.function_name;
-            Keep(best, name, run.GetAdjustedRealTime() / 1e3);  // the unit is milliseconds
-            Keep(bestCpu, name, run.GetAdjustedCPUTime() / 1e3);
+            real[name].push_back(run.GetAdjustedRealTime() / 1e3);  // the unit is milliseconds
+            cpu[name].push_back(run.GetAdjustedCPUTime() / 1e3);
         }
         ConsoleReporter::ReportRuns(runs);
     }
-
-private:
-    static void Keep(std::map<std::string, double>& kept, const std::string& name, double seconds) {
-        if (!kept.count(name) || seconds < kept[name]) kept[name] = seconds;
-    }
 };
 
-void PrintRatio(const BestRunReporter& reporter, const char* what, const std::string& project,
-                const std::string& floor, const char* floorName) {
-    const auto& best = reporter.best;
-    const auto& cpu = reporter.bestCpu;
-    if (!best.count(project) || !best.count(floor)) return;
-    std::printf("%s: %.1f ms, %s %.1f ms, ratio %.2fx (CPU %.1f ms and %.1f ms)\n", what, best.at(project) * 1e3,
-                floorName, best.at(floor) * 1e3, best.at(project) / best.at(floor), cpu.at(project) * 1e3,
-                cpu.at(floor) * 1e3);
+struct Figure {
+    double median, low, high;
+};
+
+Figure FigureOf(std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
+    const size_t n = seconds.size();
+    const double median = n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
+    return {median * 1e3, seconds.front() * 1e3, seconds.back() * 1e3};
+}
+
+void PrintRatio(const RunsReporter& reporter, const char* what, const std::string& project, const std::string& floor,
+                const char* floorName) {
+    if (!reporter.real.count(project) || !reporter.real.count(floor)) return;
+    const Figure ours = FigureOf(reporter.real.at(project));
+    const Figure theirs = FigureOf(reporter.real.at(floor));
+    std::printf("%s: median %.1f ms (%.1f-%.1f), %s median %.1f ms (%.1f-%.1f), ratio %.2fx (CPU medians %.1f ms and "
+                "%.1f ms)\n",
+                what, ours.median, ours.low, ours.high, floorName, theirs.median, theirs.low, theirs.high,
+                ours.median / theirs.median, FigureOf(reporter.cpu.at(project)).median,
+                FigureOf(reporter.cpu.at(floor)).median);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    BestRunReporter reporter;
+    KeepFreedMemory();
+    if (!LoadOnce() || !ParseOnce()) {
+        std::fprintf(stderr, "The table did not load whole, or pugixml could not parse it.\n");
+        return 1;
+    }
+    RunsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nfile: %d records, %lld bytes\n", kRecords,
                 static_cast<long long>(wxFileName::GetSize(TablePath()).GetValue()));

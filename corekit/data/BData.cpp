@@ -253,7 +253,7 @@ void BData::SetVarText(const BField* f, std::wstring_view text) {
     ReadVar(f, handle, length);
     if (n == 0 && handle == 0) return;
     if (length < 4 * n + 4) {
-        ResizeVar(f->id, 4 * n + 4, true);
+        ResizeVar(f->id, 4 * n + 4, false);  // the whole text is written below
         ReadVar(f, handle, length);
     }
     auto* block = static_cast<unsigned char*>(m_db->Find(handle));

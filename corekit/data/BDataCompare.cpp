@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 #include "corekit/data/BData.h"
 #include "corekit/data/BFilter.h"
@@ -150,22 +151,6 @@ int CompareKeys(const SortKey& a, const SortKey& b) {
     }
 }
 
-// One record's keys for a sort: whether it is a folder, then one key per sort field.
-struct SortRow {
-    int handle = 0;
-    bool folder = false;
-    std::vector<SortKey> keys;
-};
-
-int CompareRows(const SortRow& a, const SortRow& b, const std::vector<int>& fields) {
-    if (a.folder != b.folder) return a.folder ? -1 : 1;  // folders first, in either direction
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const int s = fields[i] < 0 ? -1 : 1;
-        if (int result = CompareKeys(a.keys[i], b.keys[i])) return s * result;
-    }
-    return 0;
-}
-
 SortKey KeyOf(const BData& r, int id) {
     SortKey k;
     if (r.IsTable()) id = Fid::TableName;
@@ -197,6 +182,34 @@ SortKey KeyOf(const BData& r, int id) {
     }
     return k;
 }
+
+// One record in a sort: whether it is a folder, and its keys in the order of the sort fields,
+// each read at its first use and kept. A later field only breaks ties of the earlier ones, so
+// its getter, which may be costly (a computed column), runs only for records that tie.
+class SortRow {
+public:
+    SortRow(BDb* db, int handle) : m_record(db, handle), m_folder(m_record.IsTable()) {}
+    int Handle() const { return m_record.GetId(); }
+    bool IsFolder() const { return m_folder; }
+    const SortKey& Key(size_t index, const std::vector<int>& fields) {
+        while (m_keys.size() <= index) m_keys.push_back(KeyOf(m_record, std::abs(fields[m_keys.size()])));
+        return m_keys[index];
+    }
+
+private:
+    BData m_record;
+    bool m_folder;
+    std::vector<SortKey> m_keys;
+};
+
+int CompareRows(SortRow& a, SortRow& b, const std::vector<int>& fields) {
+    if (a.IsFolder() != b.IsFolder()) return a.IsFolder() ? -1 : 1;  // folders first, in either direction
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const int s = fields[i] < 0 ? -1 : 1;
+        if (int result = CompareKeys(a.Key(i, fields), b.Key(i, fields))) return s * result;
+    }
+    return 0;
+}
 }  // namespace
 
 void BData::SortTable(const std::vector<int>& fields) {
@@ -206,21 +219,17 @@ void BData::SortTable(const std::vector<int>& fields) {
     }
     const int size = TableSize();
     if (size < 2) return;
-    // Every record's keys are read once before sorting: a computed field's getter may be costly
-    // and a sort compares each record many times. The field comparison's tolerance is not an
-    // ordering (equal is not transitive), so the sort uses exact keys and keeps ties in order.
-    std::vector<SortRow> rows(size);
-    for (int i = 0; i < size; ++i) {
-        SortRow& row = rows[i];
-        row.handle = TableGetAt(i);
-        const BData record(m_db, row.handle);
-        row.folder = record.IsTable();
-        row.keys.reserve(fields.size());
-        for (int id : fields) row.keys.push_back(KeyOf(record, std::abs(id)));
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](const SortRow& a, const SortRow& b) { return CompareRows(a, b, fields) < 0; });
-    for (int i = 0; i < size; ++i) TableWrite(i, rows[i].handle);
+    // A record's keys are read at most once per sort (SortRow): a computed field's getter may be
+    // costly and a sort compares each record many times. The field comparison's tolerance is not
+    // an ordering (equal is not transitive), so the sort uses exact keys and keeps ties in order.
+    std::vector<SortRow> rows;
+    rows.reserve(size);
+    for (int i = 0; i < size; ++i) rows.emplace_back(m_db, TableGetAt(i));
+    std::vector<int> order(size);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return CompareRows(rows[a], rows[b], fields) < 0; });
+    for (int i = 0; i < size; ++i) TableWrite(i, rows[order[i]].Handle());
     SetDirty(true);
 }
 

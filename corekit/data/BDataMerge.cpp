@@ -60,7 +60,20 @@ int BData::FindBestMatch(const BData& record, const std::vector<int>& fields, co
 }
 
 int BData::FindBestMatch(const BData& record) const {
-    return FindBestMatch(record, record.GetMatchFields(), record.GetMatchWeights(), record.GetMatchMinScore());
+    const std::vector<int> fields = record.GetMatchFields(), weights = record.GetMatchWeights();
+    const int minScore = record.GetMatchMinScore();
+    const int key = record.IsValid() && !record.IsTable() ? BMatchIndex::KeyField(*record.GetSchema()) : 0;
+    if (!key || !IsTable()) return FindBestMatch(record, fields, weights, minScore);
+    // An item whose key text differs cannot reach the minimum score (BMatchIndex): comparing
+    // one text is much quicker than scoring every match field of a whole library.
+    const wxString keyText = record.GetStringValue(key);
+    std::vector<int> candidates;
+    for (int handle : TableItems()) {
+        const BData item(m_db, handle);
+        if (item.IsValid() && item.GetSchemaId() == record.GetSchemaId() && item.GetStringValue(key) == keyText)
+            candidates.push_back(handle);
+    }
+    return BestMatchAmong(m_db, candidates, record, fields, weights, minScore);
 }
 
 std::vector<int> BData::GetMatchFields() const {

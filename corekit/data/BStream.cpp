@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
+#include <utility>
 #include <wx/convauto.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -168,6 +169,10 @@ bool BStream::Open(const wxString& path, int mode, int format) {
     if (mode == ModeRead) {
         m_fileLength = m_file.Length();
         ResetBuffer();
+        if (m_fileLength > kBufferSize) {
+            if (!m_readAhead) m_readAhead = std::make_unique_for_overwrite<char[]>(kReadAhead);
+            std::setvbuf(m_file.fp(), m_readAhead.get(), _IOFBF, kReadAhead);
+        }
     }
     return true;
 }
@@ -543,7 +548,8 @@ bool BStream::Fill() {
     m_length = static_cast<int>(count);
     m_position = 0;
     if (count < static_cast<size_t>(kBufferSize)) m_endOfInput = true;
-    if (m_kind == KindFile) UpdateProgress(m_file.Tell(), m_fileLength);
+    // Asking the file where it stands costs a call into the system: only for a progress shown.
+    if (m_kind == KindFile && m_progress) UpdateProgress(m_file.Tell(), m_fileLength);
     return count > 0;
 }
 
@@ -657,6 +663,23 @@ int BStream::CollectReference(Text& out, bool lineEndsReference) {
     }
 }
 
+// One of XML's own references ("&amp;", "&lt;", "&gt;", "&quot;", "&apos;") lying whole in the
+// buffer after its '&', read at once: its character, or 0 (nothing read). Any other reference
+// takes CollectReference's way, which decodes these five the same.
+int BStream::XmlReferenceAhead() {
+    static constexpr std::pair<std::string_view, int> kReferences[] = {
+        {"amp;", '&'}, {"lt;", '<'}, {"gt;", '>'}, {"quot;", '"'}, {"apos;", '\''}};
+    const std::string_view ahead(reinterpret_cast<const char*>(m_buffer + m_position),
+                                 static_cast<size_t>(m_length - m_position));
+    for (const auto& [name, code] : kReferences) {
+        if (ahead.starts_with(name)) {
+            m_position += static_cast<int>(name.size());
+            return code;
+        }
+    }
+    return 0;
+}
+
 // Takes the bytes from the reading position up to the first one of ends, or to the end of the
 // buffer, whichever comes first: the common bytes are taken a run at a time, not one by one.
 std::string_view BStream::TakeRun(const ByteSet& ends) {
@@ -742,6 +765,10 @@ int BStream::ReadToken() {
         switch (c) {
             case '\r': break;
             case '&': {
+                if (const int code = XmlReferenceAhead()) {
+                    m_tokenText.append(1, static_cast<wchar_t>(code));
+                    break;
+                }
                 const int ended = CollectReference(m_tokenText, false);
                 if (ended == kEndOfInput) return TokenEnd;
                 if (ended != 0) m_tokenText.append(1, static_cast<wchar_t>(ended));

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@ class wxOutputStream;
 class BStream : public BObject {
 public:
     static constexpr int kBufferSize = 8192;
+    static constexpr size_t kReadAhead = 256 * 1024;
     static constexpr int kEndOfInput = 127;
     static constexpr size_t kWriteChunk = 1 << 16;
     static constexpr size_t kWritebackStep = 1 << 20;
@@ -147,6 +149,7 @@ private:
     void AppendEscapedUtf8(const wchar_t* chars, size_t length, std::string& out) const;
     template <typename Text>
     int CollectReference(Text& out, bool lineEndsReference);
+    int XmlReferenceAhead();
     int ReadTag();
     int ReadPlainTag();
     using ByteSet = std::array<bool, 256>;
@@ -157,6 +160,9 @@ private:
     int m_mode = ModeRead;
     int m_format = FormatText;
     wxString m_path;
+    // The C library's buffer of a large file read: the file comes in large reads, not one a fill.
+    // Declared before the file, which uses it up to its close.
+    std::unique_ptr<char[]> m_readAhead;
     wxFFile m_file;
     unsigned char m_buffer[kBufferSize];
     int m_length = 0;

@@ -203,8 +203,9 @@ public:
     SPanel* activeChild = nullptr;       // a nested pane that keeps the focus bookkeeping; not owned
     bool firstIdleDone = false;
 
-protected:
-    // Marks the pane machinery's own writes and reads into controls for the time of a scope.
+    // Marks the pane machinery's own writes and reads into controls for the time of a scope;
+    // a command that changes a list's selection row by row and updates the pane once at its end
+    // holds one too, so that the rows' selection events are ignored as echoes.
     class TransferScope {
     public:
         TransferScope();
@@ -212,6 +213,8 @@ protected:
         TransferScope(const TransferScope&) = delete;
         TransferScope& operator=(const TransferScope&) = delete;
     };
+
+protected:
     SDialogTemplate* GetTemplate() const;
     // Queues a size event of the window's own size, so that it lays itself out again later.
     static void QueueSizeEvent(wxWindow* window);

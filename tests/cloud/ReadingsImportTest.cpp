@@ -3,7 +3,10 @@
 // considered, the plausible ranges, times the store can hold, and '.' as decimal point always.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "cloud/ReadingsText.h"
+#include "corekit/services/LocalZonePin.h"
 #include "corekit/services/NumberFormat.h"
 #include "tests/cloud/ReadingsFixture.h"
 
@@ -111,6 +114,35 @@ TEST_F(ReadingsTest, TextFilesByModeHeaderAndUnits) {
         ASSERT_TRUE(ParseReadingsText(File("in.csv", c.text), &recipe, c.mode));
         EXPECT_EQ(Taken(), c.taken);
     }
+}
+
+// Berlin's switches of 2024: 02:00 to 03:00 on 31 March (02:xx does not exist and reads as the
+// hour after), 03:00 back to 02:00 on 27 October (02:30 comes twice). With TZ unset and the zone
+// pinned as the program pins it for its run, the log reads as with TZ naming the system's zone.
+TEST_F(ReadingsTest, SummerTimeSwitchesReadAlikeWithTZUnsetAndSet) {
+    recipe.SetInt(R::ReadingsMinMinutes, 0);
+    const wxString log = File("switches.csv",
+                              "Time,Temp,SG,Color\n"
+                              "2024-03-31 01:30:00,68,1.050,Red\n2024-03-31 02:00:00,68,1.050,Red\n"
+                              "2024-03-31 02:30:00,68,1.050,Red\n2024-03-31 03:00:00,68,1.050,Red\n"
+                              "2024-10-27 01:30:00,68,1.050,Red\n2024-10-27 02:30:00,68,1.050,Red\n"
+                              "2024-10-27 03:00:00,68,1.050,Red\n");
+    ASSERT_TRUE(ParseReadingsText(log, &recipe, ReadingsMode::Log));
+    const Lines withTZ = Taken();
+    ASSERT_EQ(withTZ.size(), 7u);
+    EXPECT_EQ(Lines(withTZ.begin(), withTZ.begin() + 5),
+              (Lines{"1711845000 68.00 1.0500 0", "1711846800 68.00 1.0500 0", "1711848600 68.00 1.0500 0",
+                     "1711846800 68.00 1.0500 0", "1729985400 68.00 1.0500 0"}));
+    // The repeated 02:30 is either of its two instants, summer time's or winter time's.
+    EXPECT_TRUE(withTZ[5] == "1729989000 68.00 1.0500 0" || withTZ[5] == "1729992600 68.00 1.0500 0") << withTZ[5];
+    EXPECT_EQ(withTZ[6], "1729994400 68.00 1.0500 0");
+    testsupport::SystemZoneScope system("Europe/Berlin");
+    {
+        const LocalZonePin zone;
+        ASSERT_TRUE(ParseReadingsText(log, &recipe, ReadingsMode::Log));
+        EXPECT_EQ(Taken(), withTZ);
+    }
+    EXPECT_EQ(std::getenv("TZ"), nullptr);
 }
 
 TEST_F(ReadingsTest, AFileThatDoesNotOpenLeavesTheReadings) {

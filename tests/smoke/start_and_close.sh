@@ -25,9 +25,17 @@ fail() {
   exit 1
 }
 
-# The visible window whose title is exactly the name, waited for up to the limit.
+# The visible window whose title is exactly the name, waited for up to the limit. Searched again
+# and again rather than with one waiting search: a window the program makes and destroys while a
+# search walks the window tree ends that search with an X error.
 find_window() {
-  timeout "$limit" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+  local waited found
+  for ((waited = 0; waited < limit * 10; waited++)); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
 
 # Alt+F4 into the window, the keyboard focus given to it first.

@@ -16,6 +16,7 @@
 
 #include "app/KWOptions.h"
 #include "app/KWOptionsPairs.h"
+#include "cloud/CloudClient.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/MessageBox.h"
 #include "corekit/ui/ModalRunner.h"
@@ -452,6 +453,11 @@ TEST(UsableRun, LogsInToTheCloudService) {
         EXPECT_EQ(titles, std::vector<wxString>{"Cloud Login"});
         EXPECT_TRUE(WaitFor([] { return Document()->GetCloud()->GetQuotaText().EndsWith("of 250 used"); }))
             << Document()->GetCloud()->GetQuotaText();
+        // The login's reply shows the quota too: the lists' refresh may still be on its way, and a
+        // quit would end it unsent.
+        auto* client = dynamic_cast<CloudClient*>(Document()->GetCloud());
+        ASSERT_NE(client, nullptr);
+        EXPECT_TRUE(WaitFor([client] { return !client->HasOpenRequests(); })) << "the lists' refresh never ended";
         SetModalRunner(before);
         ASSERT_TRUE(SendAcceleratorCommand(kQuitCommand));
         EXPECT_TRUE(WaitFor([] { return MainFrame() == nullptr; }, 10)) << "7467 did not close the program";

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <iterator>
+#include <utility>
 #include <wx/mstream.h>
 
 #include "TempFile.h"
@@ -62,6 +64,8 @@ TEST(BStreamRead, ReferencesInText) {
         {"a & b", "a & b"},
         {"&am\tp;", "&am\tp;"},
         {"x&amp", "x&amp"},
+        {"&lt;&gt;&quot;&apos;&amp;", "<>\"'&"},
+        {"&lt&gt;&ampx;", "&lt&gt;&ampx;"},
         {"\x80\x9f", Chars({0x20AC, 0x178})},
         {"\xC3\xA9", Chars({0xC3, 0xA9})},
         {"x\r\ny", "x\ny"},
@@ -130,12 +134,15 @@ TEST(BStreamRead, ElementsAcrossBufferBoundaries) {
     const int O = BStream::TokenOpen, C = BStream::TokenClose, E = BStream::TokenEnd;
     std::string bytes;
     std::vector<Token> expected;
+    const std::pair<const char*, const char*> references[] = {
+        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&deg;", "\u00B0"}};
     for (int i = 0; bytes.size() < 3 * 8192; ++i) {
         const std::string name = "n" + std::to_string(i) + std::string(i % 23, 'x');
         const std::string text(i % 31, 'v');
-        bytes += "<" + name + ">" + text + "&amp;</" + name + ">\n";
+        const auto& [reference, character] = references[i % std::size(references)];
+        bytes += "<" + name + ">" + text + reference + "</" + name + ">\n";
         expected.push_back({O, name, i == 0 ? "" : "\n"});
-        expected.push_back({C, name, text + "&"});
+        expected.push_back({C, name, wxString(text) + wxString::FromUTF8(character)});
     }
     expected.push_back({E, "", "\n"});
     TempFile file(bytes);

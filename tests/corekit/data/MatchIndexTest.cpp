@@ -118,6 +118,29 @@ TEST_F(MatchIndexTest, AnswersAsTheWholeTableWhileItChanges) {
     EXPECT_TRUE(testsupport::Failures().assertions.empty());
 }
 
+// A table's own search with the type's match settings looks only at the items of the record's
+// key text; it must answer as the search that scores every item.
+TEST_F(MatchIndexTest, TableSearchAnswersAsScoringEveryItem) {
+    for (int type : {Type({kName, kOrigin}, {2, 1}, 3), Type({kKind, kName, kOrigin}, {4, 2, 1}, 7),
+                     Type({kName, kOrigin}, {2, 2}, 3)}) {
+        SCOPED_TRACE(type);
+        const BSchema& schema = *db.FindSchema(type);
+        BData table(&db, db.NewTable(type, type, L"Hops", true, 16));
+        for (const auto& [name, origin, alpha] : {std::tuple{"Saaz", "CZ", 4.0}, {"Saaz", "US", 4.0}, {"saaz", "CZ", 4.0},
+                                                  {"Citra", "US", 7.0}, {"Citra", "US", 7.0}, {"Mosaic", "CZ", 4.0}})
+            table.TableAppend(Hop(type, name, origin, alpha));
+        table.TableAppend(db.NewTable(type, type, L"Saaz", true, 16));
+        for (const char* name : {"Saaz", "saaz", "Citra", "Mosaic", "Simcoe"})
+            for (const char* origin : {"CZ", "US"}) {
+                BData probe(&db, Hop(type, name, origin, 4.0));
+                EXPECT_EQ(table.FindBestMatch(probe),
+                          table.FindBestMatch(probe, schema.matchFields, schema.matchWeights, schema.matchMinScore))
+                    << name << origin;
+                probe.Delete();
+            }
+    }
+}
+
 // Two records of one name in a merged table: the second merges into what the first added.
 TEST_F(MatchIndexTest, MergeFindsWhatItAddedItself) {
     const int type = Type({kName, kOrigin}, {2, 1}, 3);

@@ -145,6 +145,34 @@ TEST_F(RecordCompare, SortPutsFoldersFirstAndKeepsTiesInOrder) {
     EXPECT_EQ(Names(ties), (std::vector<wxString>{"first", "second", "third"}));
 }
 
+int g_pointsReads = 0;
+double CountedPoints(BData& r) {
+    ++g_pointsReads;
+    return Points(r);
+}
+
+// A later sort field only breaks ties: its getter (a computed column may search a whole library)
+// runs for the records that tie on the fields before it, once each, and the order is the full one.
+TEST_F(RecordCompare, SortReadsATieBreakingKeyOnlyForRecordsThatTie) {
+    ASSERT_TRUE(schema->SetComputedGetter(kPoints, BFieldDoubleGetter{CountedPoints}));
+    BData table(&db, db.NewTable(1, kRecord, L"Recipes", true, 16));
+    const std::pair<const char*, double> samples[] = {
+        {"Brown", 1.040}, {"Amber", 1.050}, {"Cream", 1.045}, {"Amber", 1.060}, {"Dunkel", 1.052}};
+    for (const auto& [name, gravity] : samples) table.TableAppend(NewSample(name, gravity).GetId());
+
+    g_pointsReads = 0;
+    table.SortTable({kName, -kPoints});
+    EXPECT_EQ(g_pointsReads, 2);
+    std::vector<double> gravities;
+    for (int handle : table.TableItems()) gravities.push_back(BData(&db, handle).GetDouble(kGravity));
+    EXPECT_EQ(gravities, (std::vector<double>{1.060, 1.050, 1.040, 1.045, 1.052}));
+
+    g_pointsReads = 0;
+    table.SortTable({kPoints, kName});
+    EXPECT_EQ(g_pointsReads, 5);  // the first field: every record once, however often compared
+    EXPECT_EQ(Names(table), (std::vector<wxString>{"Brown", "Cream", "Amber", "Dunkel", "Amber"}));
+}
+
 TEST_F(RecordCompare, SortingNearEqualAndMixedItemsIsSafe) {
     // Near-equal doubles, NaN, links and folders: the tolerance comparison is no ordering, the
     // sort must still terminate inside the table and give a sorted result.

@@ -90,12 +90,12 @@ TEST_F(ListCtrl, AnUnsortedListKeepsTheSourceOrderAndIgnoresClicks) {
     EXPECT_EQ(columns.GetCurrentColumn(), 0);
 }
 
-// A computed column's getter runs once per row and sort, never per comparison, and the order
-// is the record store's sort order.
+// A computed column's getter runs once per row and sort, never per comparison, as a later key
+// only on rows that tie before it, and the order is the record store's sort order.
 TEST_F(ListCtrl, SortingByAComputedColumnReadsEachRowOnce) {
     for (int i = 0; i < 200; ++i) Add(wxString::Format("r%03d", i), (i * 37) % 101);
     SListCtrl* list = MakeList();
-    EXPECT_EQ(FigureReads(), 200);  // the figure is a later key of the name sort
+    EXPECT_EQ(FigureReads(), 0);  // a later key of the name sort: the distinct names decide
     FigureReads() = 0;
     list->SortByColumn(2);
     EXPECT_EQ(FigureReads(), 200);
