@@ -11,7 +11,7 @@
 #include "recipe_editor/EditorUndo.h"
 #include "tests/recipe_editor/IngredientFixture.h"
 
-namespace {
+namespace command_updates_test {
 using editortest::IngredientTest;
 namespace R = RecipeField;
 

@@ -11,7 +11,7 @@
 #include "corekit/services/LocalZonePin.h"
 #include "support/ZoneScope.h"
 
-namespace {
+namespace local_zone_pin_test {
 using testsupport::SystemZoneScope;
 using testsupport::ZoneScope;
 
