@@ -476,15 +476,17 @@ void BSchema::NoteXmlTag(const wxString& name, BField* field) {
 }
 
 BField* BSchema::FieldByXmlTag(std::string_view tag, size_t& place) const {
-    // The tag of the last place again (a close tag after its open tag), or one a few places on:
-    // fields a file leaves out (the reserved ones) lie between those it writes.
-    const size_t last = std::min(m_xmlTags.size(), place + kXmlTagsAhead + 1);
-    for (size_t at = place; at < last; ++at) {
-        if (SameBytes(m_xmlTags[at].tag, tag)) {
-            place = at;
-            return m_xmlTags[at].field;
-        }
-    }
+    // The tag of the next place, of the last again (a close tag after its open tag), or of one a
+    // few places on: fields a file leaves out (the reserved ones) lie between those it writes.
+    const auto isAt = [&](size_t at) { return at < m_xmlTags.size() && SameBytes(m_xmlTags[at].tag, tag); };
+    const auto take = [&](size_t at) {
+        place = at;
+        return m_xmlTags[at].field;
+    };
+    for (const size_t at : {place + 1, place})
+        if (isAt(at)) return take(at);
+    for (size_t at = place + 2; at <= place + kXmlTagsAhead; ++at)
+        if (isAt(at)) return take(at);
     auto it = m_xmlTagPlaces.find(tag);
     if (it == m_xmlTagPlaces.end()) return nullptr;
     place = it->second;

@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Finding where a run of bytes ends, for the stream's reading: sixteen bytes at a time, then
 // the last few one by one. Each set is a table too, which says the same byte for byte.
@@ -33,13 +36,18 @@ inline const unsigned char* FindInTable(const unsigned char* at, const unsigned 
 namespace detail {
 using Block = unsigned char __attribute__((vector_size(16)));
 
-// The first of sixteen bytes whose lane is set, or 16.
-inline int FirstSet(Block matches) {
+// The first of the sixteen bytes from at whose lane is set, or null.
+inline const unsigned char* FirstSet(const unsigned char* at, Block matches) {
+#if defined(__SSE2__)
+    const auto lanes = static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(matches)));
+    return lanes ? at + std::countr_zero(lanes) : nullptr;
+#else
     uint64_t halves[2];
     std::memcpy(halves, &matches, sizeof halves);
-    if (halves[0]) return std::countr_zero(halves[0]) / 8;
-    if (halves[1]) return 8 + std::countr_zero(halves[1]) / 8;
-    return 16;
+    if (halves[0]) return at + std::countr_zero(halves[0]) / 8;
+    if (halves[1]) return at + 8 + std::countr_zero(halves[1]) / 8;
+    return nullptr;
+#endif
 }
 
 template <typename Matches>
@@ -49,7 +57,7 @@ const unsigned char* Find(const unsigned char* at, const unsigned char* end, con
         for (; end - at >= 16; at += 16) {
             Block block;
             std::memcpy(&block, at, sizeof block);
-            if (const int first = FirstSet(matches(block)); first < 16) return at + first;
+            if (const unsigned char* found = FirstSet(at, matches(block))) return found;
         }
     }
     return FindInTable(at, end, table);
