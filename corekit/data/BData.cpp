@@ -324,7 +324,9 @@ void BData::SetDefault(int id) {
         }
         switch (f->type) {
             case FieldInt: SetFieldInt(f, f->defaultInt); break;
-            case FieldDouble: SetFieldDouble(f, f->defaultDouble); break;
+            case FieldDouble:  // what SetFieldDouble does to a field that passed the tests above
+                std::memcpy(At(f), &f->defaultDouble, sizeof f->defaultDouble);
+                break;
             case FieldString:
             case FieldText: StoreString(f, {f->defaultText.wc_str(), f->defaultText.length()}); break;
             case FieldDate:

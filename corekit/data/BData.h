@@ -37,7 +37,7 @@ enum : int {
 // Computed fields answer through their getters, aliases through their source and indirect
 // fields through the record their link points to. Every operation on an invalid handle is
 // quiet: 0, 0.0, false, or the out value left as it was.
-class BData : public BObject {
+class BData final : public BObject {
 public:
     BData() = default;
     BData(BDb* db, int handle) { Attach(db, handle); }
@@ -323,6 +323,9 @@ public:
     bool FromString(int id, const wxString& text, int flags);
     // FromString(id, text, TextStored), for values read from a file.
     void FromStoredText(int id, std::wstring_view text);
+    // The same for a number field, of a text's bytes (each byte the character of its code);
+    // false, with nothing stored, for a field of any other kind.
+    bool FromStoredNumber(int id, std::string_view bytes);
     void GetChoiceText(int id, int index, wxString& out) const;
     void GetChoiceAltText(int id, int index, wxString& out) const;
 
@@ -340,6 +343,8 @@ private:
     // The list of a field that links to a table (corekit_ui); null when the link is no table.
     wxSizer* CreateTableLinkList(wxWindow* parent, int fieldId, int flags);
     const BField* StoredField(int id) const { return m_schema->FieldById(id); }
+    // The field FromStoredText stores id into itself; null when FromString has to.
+    const BField* StoredTextTarget(int id) const;
     unsigned char* At(const BField* field) const { return m_record + field->offset; }
     int ReadInt(const BField* field) const;
     void WriteInt(const BField* field, int value);
@@ -381,6 +386,8 @@ private:
     const BField* ForeignField(const wxString& name) const;
     bool IsIgnoredOnRead(const BField* f) const;
     void StoreReadValue(const BField* f, std::wstring_view text);
+    // The text before the tag just read, stored into f.
+    void StoreReadValue(const BField* f, BStream& stream);
     bool WriteXmlFile(const wxString& path, const wxString& tag, bool append);
     int CompareDisplayTexts(const BData& other, int id) const;
     int SortOrder(const BData& other, const std::vector<int>& fields) const;

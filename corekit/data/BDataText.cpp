@@ -279,10 +279,21 @@ bool BData::FromString(int id, const wxString& text, int flags) {
 
 // FromString(id, text, TextStored) without a text made for the values files mostly hold: texts,
 // plain ints, numbers and dates. The rest takes FromString's way, so every value stays its.
-void BData::FromStoredText(int id, std::wstring_view text) {
+const BField* BData::StoredTextTarget(int id) const {
     const BField* f = IsValid() ? m_schema->FindField(id) : nullptr;
     // A mapped id (a second id of a field) takes the general way too.
-    if (f && f->id == id && !(f->flags & (FieldComputed | FieldCustom))) {
+    return f && f->id == id && !(f->flags & (FieldComputed | FieldCustom)) ? f : nullptr;
+}
+
+bool BData::FromStoredNumber(int id, std::string_view bytes) {
+    const BField* f = StoredTextTarget(id);
+    if (!f || f->type != FieldDouble) return false;
+    SetFieldDouble(f, ParseStoredNumber(bytes).value);
+    return true;
+}
+
+void BData::FromStoredText(int id, std::wstring_view text) {
+    if (const BField* f = StoredTextTarget(id)) {
         switch (f->type) {
             case FieldString:
             case FieldText: StoreString(f, text); return;

@@ -21,6 +21,17 @@ constexpr int kMaxNesting = 64;
 
 bool IsWrittenField(const BField* f) { return RecordXmlTags::Carries(f); }
 
+// Up to nine digits and nothing else, as permanent ids are written: their value.
+bool ShortDigits(std::string_view bytes, int& value) {
+    if (bytes.empty() || bytes.size() > 9) return false;
+    value = 0;
+    for (const char c : bytes) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
 bool IsWritable(const BStream& stream) {
     return stream.IsOpen() && (stream.GetMode() == BStream::ModeWrite || stream.GetMode() == BStream::ModeAppend);
 }
@@ -197,8 +208,9 @@ bool BData::ReadOwnRecordXml(BStream& stream, std::string_view closeTag, int nes
         const int token = stream.ReadToken();
         if (token == BStream::TokenEnd) return true;
         const std::string_view name = stream.TagName();
-        const BField* f = m_schema->FieldByXmlTag(name, tagPlace);
         if (token == BStream::TokenOpen) {
+            // Only a link's or a table's Data element starts something other than a value.
+            const BField* f = m_schema->HasLinkFields() || IsTable() ? m_schema->FieldByXmlTag(name, tagPlace) : nullptr;
             if (f && f->type == FieldLink && !f->IsVirtual()) {
                 BData linked(m_db, ReadInt(f));
                 if (linked.IsValid()) {
@@ -219,8 +231,9 @@ bool BData::ReadOwnRecordXml(BStream& stream, std::string_view closeTag, int nes
             return true;
         }
         const int depthBefore = depth--;
+        const BField* f = m_schema->FieldByXmlTag(name, tagPlace);
         if (f && IsIgnoredOnRead(f)) continue;
-        if (f) StoreReadValue(f, stream.TokenText());
+        if (f) StoreReadValue(f, stream);
         if (depthBefore <= 0) {
             if (closed) *closed = true;
             return true;
@@ -313,6 +326,19 @@ void BData::StoreReadValue(const BField* f, std::wstring_view text) {
     }
     if (!IsWrittenField(f) || f->type == FieldLink) return;
     FromStoredText(f->id, text);
+}
+
+// Ids and numbers are taken from the text's bytes where they lie; the rest as wide text.
+void BData::StoreReadValue(const BField* f, BStream& stream) {
+    if (const std::optional<std::string_view> bytes = stream.PlainTokenText()) {
+        int permId;
+        if (f->id == Fid::PermId && ShortDigits(*bytes, permId)) {
+            SetInt(Fid::PermId, permId);
+            return;
+        }
+        if (f->id != Fid::PermId && IsWrittenField(f) && f->type != FieldLink && FromStoredNumber(f->id, *bytes)) return;
+    }
+    StoreReadValue(f, stream.TokenText());
 }
 
 bool BData::ReadDataXml(BStream& stream) {

@@ -1,6 +1,7 @@
 #include "corekit/data/BSchema.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
@@ -19,10 +20,27 @@ constexpr const char* kFile = "Corekit/BSchema.cpp";
 
 int Chars(int count) { return count * Corekit::Get().m_xpix; }
 
-// Tags are short: compared here, not by a call.
+template <typename Word>
+Word WordAt(const char* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Tags are short: compared here a word at a time, not by a call. Of four to eight bytes the
+// first four and the last four (which may overlap) cover all.
 bool SameBytes(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8)
+            if (WordAt<uint64_t>(a.data() + i) != WordAt<uint64_t>(b.data() + i)) return false;
+        return WordAt<uint64_t>(a.data() + n - 8) == WordAt<uint64_t>(b.data() + n - 8);
+    }
+    if (n >= 4)
+        return WordAt<uint32_t>(a.data() + n - 4) == WordAt<uint32_t>(b.data() + n - 4) &&
+               WordAt<uint32_t>(a.data()) == WordAt<uint32_t>(b.data());
+    for (size_t i = 0; i < n; ++i)
         if (a[i] != b[i]) return false;
     return true;
 }
@@ -121,6 +139,7 @@ BField* BSchema::AddField(std::unique_ptr<BField> field, bool allocate) {
     BField* raw = field.get();
     m_fields.push_back(std::move(field));
     m_byId.Set(raw->id, raw);
+    if (raw->type == FieldLink) m_hasLinkFields = true;
     if (!raw->name.empty() && m_byName.emplace(raw->name, raw).second) NoteXmlTag(raw->name, raw);
     return raw;
 }
@@ -457,13 +476,17 @@ void BSchema::NoteXmlTag(const wxString& name, BField* field) {
 }
 
 BField* BSchema::FieldByXmlTag(std::string_view tag, size_t& place) const {
-    // The tag of the last place again (a close tag after its open tag), or the next one.
-    for (const size_t at : {place, place + 1}) {
-        if (at < m_xmlTags.size() && SameBytes(m_xmlTags[at].tag, tag)) {
-            place = at;
-            return m_xmlTags[at].field;
-        }
-    }
+    // The tag of the next place, of the last again (a close tag after its open tag), or of one a
+    // few places on: fields a file leaves out (the reserved ones) lie between those it writes.
+    const auto isAt = [&](size_t at) { return at < m_xmlTags.size() && SameBytes(m_xmlTags[at].tag, tag); };
+    const auto take = [&](size_t at) {
+        place = at;
+        return m_xmlTags[at].field;
+    };
+    for (const size_t at : {place + 1, place})
+        if (isAt(at)) return take(at);
+    for (size_t at = place + 2; at <= place + kXmlTagsAhead; ++at)
+        if (isAt(at)) return take(at);
     auto it = m_xmlTagPlaces.find(tag);
     if (it == m_xmlTagPlaces.end()) return nullptr;
     place = it->second;

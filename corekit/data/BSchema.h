@@ -71,6 +71,9 @@ public:
     // as read (XmlTagBytes). place carries where the last tag was found from call to call: a
     // record's tags follow the order of its fields, so the next is mostly found without a hash.
     BField* FieldByXmlTag(std::string_view tag, size_t& place) const;
+    // False when no field links a record or a table: an open tag of the type's records then
+    // never starts a linked record.
+    bool HasLinkFields() const { return m_hasLinkFields; }
     int FieldIdByXmlName(const wxString& name) const;
     SDialogTemplate* GetDialogTemplate(int id) const;
     // Keys the template by its id (a later one of the same id replaces the earlier); the type
@@ -176,11 +179,14 @@ private:
     BField* Guarded(int id, int line);
     void NoteXmlTag(const wxString& name, BField* field);
     static wxString ResourceName(int id);
+    // How many places past the last tag found FieldByXmlTag looks before it takes the hash.
+    static constexpr size_t kXmlTagsAhead = 6;
 
     BDb* m_db;
     int m_id;
     wxString m_name;
     int m_recordSize = 0;
+    bool m_hasLinkFields = false;
     std::vector<std::unique_ptr<BField>> m_fields;
     FieldIdIndex m_byId;
     BFieldNameMap m_byName;

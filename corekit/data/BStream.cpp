@@ -14,6 +14,7 @@
 #include <wx/stream.h>
 
 #include "corekit/data/BEntityTables.h"
+#include "corekit/data/ByteScan.h"
 #include "corekit/data/XmlNames.h"
 #include "corekit/services/Failure.h"
 #include "corekit/services/TextUtils.h"
@@ -67,21 +68,6 @@ constexpr std::array<bool, 128> kPlainChars = [] {
     return plain;
 }();
 bool IsPlain(int c) { return c >= 0 && c < 128 && kPlainChars[c]; }
-
-// Bytes that end a run read as it is: in text the start of a reference or a tag, a carriage
-// return, the byte GetChar turns into a blank, and bytes that are decoded; in a tag's name the
-// bytes that end it.
-constexpr std::array<bool, 256> kTextEnds = [] {
-    std::array<bool, 256> ends{};
-    for (int c = 0x7F; c < 256; ++c) ends[c] = true;
-    ends['&'] = ends['<'] = ends['\r'] = true;
-    return ends;
-}();
-constexpr std::array<bool, 256> kNameEnds = [] {
-    std::array<bool, 256> ends{};
-    ends[' '] = ends['\t'] = ends['\n'] = ends['>'] = ends['/'] = ends[0x7F] = true;
-    return ends;
-}();
 
 void AppendChar(wxString& out, int c) { out.append(1, static_cast<wchar_t>(c)); }
 
@@ -680,13 +666,12 @@ int BStream::XmlReferenceAhead() {
     return 0;
 }
 
-// Takes the bytes from the reading position up to the first one of ends, or to the end of the
-// buffer, whichever comes first: the common bytes are taken a run at a time, not one by one.
-std::string_view BStream::TakeRun(const ByteSet& ends) {
+// Takes the bytes from the reading position up to the first one that ends the run (find
+// answers where), or to the end of the buffer, whichever comes first: the common bytes are taken
+// a run at a time, not one by one.
+std::string_view BStream::TakeRun(RunEnd find) {
     const unsigned char* begin = m_buffer + m_position;
-    const unsigned char* end = m_buffer + m_length;
-    const unsigned char* at = begin;
-    while (at < end && !ends[*at]) ++at;
+    const unsigned char* at = find(begin, m_buffer + m_length);
     m_position += static_cast<int>(at - begin);
     return {reinterpret_cast<const char*>(begin), static_cast<size_t>(at - begin)};
 }
@@ -698,8 +683,7 @@ int BStream::ReadPlainTag() {
     const unsigned char* end = m_buffer + m_length;
     const bool closing = begin < end && *begin == '/';
     const unsigned char* name = closing ? begin + 1 : begin;
-    const unsigned char* at = name;
-    while (at < end && !kNameEnds[*at]) ++at;
+    const unsigned char* at = byte_scan::FindNameEnd(name, end);
     // A name that starts with a blank, '?' or '!' is left to ReadTag's rules.
     const bool plain = at < end && *at == '>' && at > name && *name != '\r' && *name != '?' && *name != '!';
     if (!plain) return 0;
@@ -723,7 +707,7 @@ int BStream::ReadTag() {
             break;
         }
         m_tagName += static_cast<char>(c);
-        m_tagName.append(TakeRun(kNameEnds));
+        m_tagName.append(TakeRun(byte_scan::FindNameEnd));
         c = GetChar();
     }
     // Attributes are never read; a '/' anywhere in them marks the tag empty.
@@ -757,10 +741,22 @@ int BStream::ReadToken(wxString& name, wxString& value) {
 int BStream::ReadToken() {
     m_tagNameRead = {};
     m_tokenText.clear();
+    m_textInBytes = false;
     if (m_foreignXml && !m_encodingDecided) DecideEncoding();
     const bool decodeUtf8 = m_foreignXml && !m_latin1;
-    for (;;) {
-        m_tokenText.AppendBytes(TakeRun(kTextEnds));
+    for (bool first = true;; first = false) {
+        const std::string_view run = TakeRun(byte_scan::FindTextEnd);
+        // Text that is one run up to a plain tag stays where it lies, as its bytes.
+        if (first && m_position < m_length && m_buffer[m_position] == '<') {
+            ++m_position;
+            if (const int token = ReadPlainTag()) {
+                m_tokenBytes = run;
+                m_textInBytes = true;
+                return token;
+            }
+            --m_position;
+        }
+        m_tokenText.AppendBytes(run);
         const int c = GetChar();
         switch (c) {
             case '\r': break;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,7 +116,16 @@ public:
     // The program's own files are read this way, without texts made per element.
     int ReadToken();
     std::string_view TagName() const { return m_tagNameRead; }
-    std::wstring_view TokenText() const { return m_tokenText.View(); }
+    std::wstring_view TokenText() {
+        if (m_textInBytes && m_tokenText.View().empty()) m_tokenText.AppendBytes(m_tokenBytes);
+        return m_tokenText.View();
+    }
+    // The text before the tag as its bytes, each byte the character of its code, when it was
+    // 7-bit text read as it lay (no reference, no carriage return); nothing otherwise. Most
+    // values are read so: a number then never becomes a text of wide characters.
+    std::optional<std::string_view> PlainTokenText() const {
+        return m_textInBytes ? std::optional<std::string_view>(m_tokenBytes) : std::nullopt;
+    }
     // Reads past the element whose open tag was just read, with everything inside it, counting
     // depth rather than recursing; false when the input ends first.
     bool SkipElement();
@@ -152,8 +162,8 @@ private:
     int XmlReferenceAhead();
     int ReadTag();
     int ReadPlainTag();
-    using ByteSet = std::array<bool, 256>;
-    std::string_view TakeRun(const ByteSet& ends);
+    using RunEnd = const unsigned char* (*)(const unsigned char* at, const unsigned char* end);
+    std::string_view TakeRun(RunEnd find);
 
     bool m_open = false;
     int m_kind = KindFile;
@@ -189,5 +199,9 @@ private:
     // in m_tagName; and the text before it.
     std::string_view m_tagNameRead;
     std::string m_tagName;
+    // The text before it: as its bytes in the buffer (m_textInBytes), widened into m_tokenText
+    // when asked for, or else collected there.
+    std::string_view m_tokenBytes;
+    bool m_textInBytes = false;
     TextBuffer m_tokenText;
 };

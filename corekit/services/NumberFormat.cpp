@@ -1,11 +1,14 @@
 #include "corekit/services/NumberFormat.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "corekit/services/Corekit.h"
 
@@ -89,6 +92,24 @@ void SetLbsOzDisplay(bool on) { State().lbsOzDisplay = on; }
 bool GetLbsOzDisplay() { return State().lbsOzDisplay; }
 
 namespace {
+// The value of the count (1 to 8) bytes that end at end, when all are digits, read as one word:
+// the 8 - count bytes before them, which the caller has, are taken as zeros. False otherwise.
+bool TrailingDigits(const char* end, long count, uint64_t& value) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    constexpr uint64_t kZeros = 0x3030303030303030;
+    constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
+    uint64_t word;
+    std::memcpy(&word, end - 8, sizeof word);
+    const uint64_t before = count >= 8 ? 0 : (uint64_t{1} << (8 * (8 - count))) - 1;  // the first bytes
+    word = (word & ~before) | (kZeros & before);
+    // Every byte 0x30 to 0x39: the second test carries into no other byte once the first holds.
+    if ((word & kHighNibbles) != kZeros || ((word + 0x0606060606060606) & kHighNibbles) != kZeros) return false;
+    word = ((word & 0x0F0F0F0F0F0F0F0F) * 2561) >> 8;  // pairs of digits
+    word = ((word & 0x00FF00FF00FF00FF) * 6553601) >> 16;  // fours
+    value = ((word & 0x0000FFFF0000FFFF) * 42949672960001) >> 32;
+    return true;
+}
+
 // The number of the whole text when it is digits with at most one '.' and a leading '-', and
 // short enough that the digits and the power of ten are exact doubles: one division then
 // rounds as the full conversion does. False for any other text.
@@ -106,6 +127,14 @@ bool ParseShortDecimal(const Char* begin, const Char* end, double& value) {
     long decimals = 0;
     if (at < end && *at == '.') {
         const Char* first = ++at;
+        // Bytes: the decimals (seven as files store them) at once, where eight bytes end with them.
+        if constexpr (sizeof(Char) == 1) {
+            const long count = end - first;
+            if (uint64_t fraction; count >= 1 && count <= 8 && end - begin >= 8 && TrailingDigits(end, count, fraction)) {
+                digits = digits * static_cast<uint64_t>(kPowersOfTen[count]) + fraction;
+                at = end;
+            }
+        }
         for (; at < end && isDigit(*at); ++at) digits = digits * 10 + static_cast<uint64_t>(*at - '0');
         decimals = at - first;
     }
@@ -161,19 +190,33 @@ ParsedNumber ParseNumber(const wxString& text, int flags) {
     return ParseDouble(copy);
 }
 
+namespace {
 // A text without the user's decimal point reads the same whatever that is: its '.' is the
-// point. Others, and long ones, take ParseNumber's way.
-ParsedNumber ParseStoredNumber(std::wstring_view text) {
+// point. Others, and long ones, take ParseNumber's way. Each character is its code, bytes too.
+template <typename Char>
+ParsedNumber ParseStoredChars(std::basic_string_view<Char> text) {
+    using Code = std::make_unsigned_t<Char>;
     char chars[64];
     const wxChar decimalPoint = GetDecimalPoint();
     const bool plain = text.size() <= sizeof chars &&
-                       (decimalPoint == '.' || text.find(static_cast<wchar_t>(decimalPoint)) == std::wstring_view::npos);
-    if (!plain) return ParseNumber(wxString(text.data(), text.size()), kNumberStoredForm);
+                       (decimalPoint == '.' || std::none_of(text.begin(), text.end(), [&](Char c) {
+                            return static_cast<wxChar>(static_cast<Code>(c)) == decimalPoint;
+                        }));
+    if (!plain) {
+        wxString wide;
+        for (const Char c : text) wide.append(1, static_cast<wchar_t>(static_cast<Code>(c)));
+        return ParseNumber(wide, kNumberStoredForm);
+    }
     ParsedNumber parsed;
     if (ParseShortDecimal(text.data(), text.data() + text.size(), parsed.value)) {
         parsed.ok = true;
         return parsed;
     }
-    for (size_t i = 0; i < text.size(); ++i) chars[i] = AsciiOrNone(static_cast<wxUniChar::value_type>(text[i]));
+    for (size_t i = 0; i < text.size(); ++i) chars[i] = AsciiOrNone(static_cast<Code>(text[i]));
     return ParseAscii(chars, chars + text.size());
 }
+}  // namespace
+
+ParsedNumber ParseStoredNumber(std::wstring_view text) { return ParseStoredChars(text); }
+
+ParsedNumber ParseStoredNumber(std::string_view bytes) { return ParseStoredChars(bytes); }

@@ -59,3 +59,5 @@ ParsedNumber ParseDouble(const wxString& text);
 ParsedNumber ParseNumber(const wxString& text, int flags);
 // ParseNumber(text, kNumberStoredForm) of characters a file holds, without a text made of them.
 ParsedNumber ParseStoredNumber(std::wstring_view text);
+// The same of bytes, each byte the character of its code.
+ParsedNumber ParseStoredNumber(std::string_view bytes);
