@@ -120,6 +120,11 @@ private:
     wxRect m_bitmapRect;
     wxRect m_labelRect;
     bool m_focused = false;
+    // The label's extent for that label in that font: the toolkit measures text slowly, and a
+    // button is laid out again at every size event of its panel.
+    mutable wxString m_measuredLabel;
+    mutable wxFont m_measuredFont;
+    mutable wxSize m_labelExtent;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(SButton);
     wxDECLARE_EVENT_TABLE();

@@ -51,6 +51,7 @@ wxWebView* SPanelPreview::GetWebView() {
 }
 
 void SPanelPreview::CreateWebView() {
+    StopWaitingForTopLevel();
     m_webViewDue = false;
     if (m_webView || IsBeingDeleted()) return;
     m_webView = wxWebView::New(this, kWebViewId, "", wxDefaultPosition, GetClientSize(), wxWebViewBackendWebKit, 0,
@@ -60,7 +61,33 @@ void SPanelPreview::CreateWebView() {
     m_pendingUrl.clear();
 }
 
+void SPanelPreview::CreateDueWebView() {
+    if (!m_webViewDue || m_webView || IsBeingDeleted()) return;
+    wxWindow* top = wxGetTopLevelParent(this);
+    if (!top || top->IsShown()) {
+        CreateWebView();
+        return;
+    }
+    if (m_waitedTopLevel == top) return;
+    StopWaitingForTopLevel();
+    m_waitedTopLevel = top;
+    top->Bind(wxEVT_SHOW, &SPanelPreview::OnTopLevelShown, this);
+}
+
+void SPanelPreview::OnTopLevelShown(wxShowEvent& event) {
+    event.Skip();
+    // After the showing, as the toolkit then draws the window before WebKit starts.
+    if (event.IsShown()) CallAfter(&SPanelPreview::CreateDueWebView);
+}
+
+void SPanelPreview::StopWaitingForTopLevel() {
+    if (!m_waitedTopLevel) return;
+    m_waitedTopLevel->Unbind(wxEVT_SHOW, &SPanelPreview::OnTopLevelShown, this);
+    m_waitedTopLevel = nullptr;
+}
+
 SPanelPreview::~SPanelPreview() {
+    StopWaitingForTopLevel();
     if (!m_tempFile.empty() && wxFileExists(m_tempFile)) wxRemoveFile(m_tempFile);
 }
 
@@ -222,7 +249,7 @@ void SPanelPreview::ShowURL(const wxString& path) {
     m_pendingUrl = "file://" + escaped;
     if (!m_webViewDue) {
         m_webViewDue = true;
-        CallAfter(&SPanelPreview::CreateWebView);
+        CallAfter(&SPanelPreview::CreateDueWebView);
     }
 }
 

@@ -106,9 +106,13 @@ private:
     void SetTitleText(const wxString& text);
     bool ShowsRecord() const;
     // WebKit's start is the slowest part of opening the main window: the web view is made when
-    // the pane first has a page to show, after the event that asked for it, so the window shows
-    // first. The page asked for meanwhile is loaded once it is there.
+    // the pane first has a page to show, after the event that asked for it, and not before its
+    // window has shown (a window built hidden, as the main frame is, shows first). The page
+    // asked for meanwhile is loaded once it is there.
     void CreateWebView();
+    void CreateDueWebView();
+    void OnTopLevelShown(wxShowEvent& event);
+    void StopWaitingForTopLevel();
     void LayOut();
 
     void OnSize(wxSizeEvent& event);
@@ -121,6 +125,7 @@ private:
     wxWebView* m_webView = nullptr;
     wxString m_pendingUrl;       // asked for before the web view was made
     bool m_webViewDue = false;  // its making is on its way
+    wxWindow* m_waitedTopLevel = nullptr;  // the hidden window whose showing makes it
     int m_record = -1;
     BDb* m_db = nullptr;
     wxString m_folder;

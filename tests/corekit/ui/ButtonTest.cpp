@@ -81,6 +81,26 @@ protected:
     std::vector<Click> m_clicks;
 };
 
+// The label's extent is measured once per label and font: a new label or a new font is measured
+// anew, and the label rectangle follows.
+TEST_F(ButtonTest, LabelSizeFollowsTheLabelAndTheFont) {
+    auto* button = new SButton(m_frame, wxID_ANY, "Boil", wxNullBitmap, wxDefaultPosition, wxDefaultSize, 0x1);
+    const wxSize boil = button->GetLabelSize();
+    EXPECT_EQ(boil, button->GetTextExtent("Boil"));
+    button->SetLabel("Boil and whirlpool");
+    EXPECT_EQ(button->GetLabelSize(), button->GetTextExtent("Boil and whirlpool"));
+    EXPECT_GT(button->GetLabelSize().x, boil.x);
+    EXPECT_EQ(button->GetLabelRect().GetSize(), button->GetLabelSize());
+    wxFont larger = button->GetFont();
+    larger.SetPointSize(larger.GetPointSize() * 2);
+    button->SetFont(larger);
+    EXPECT_EQ(button->GetLabelSize(), button->GetTextExtent("Boil and whirlpool"));
+    button->SetLabel("Boil");
+    EXPECT_GT(button->GetLabelSize().y, boil.y);
+    button->SetLabel("");
+    EXPECT_EQ(button->GetLabelSize(), wxSize(0, 0));
+}
+
 TEST_F(ButtonTest, StyleValidation) {
     struct Case {
         long style;

@@ -641,6 +641,36 @@ TEST_F(PreviewTest, WebViewLoadsTheGeneratedPage) {
     ASSERT_TRUE(testsupport::SaveScreenshot(m_frame, wxGetCwd() + "/screenshots/preview-generated-page.png"));
 }
 
+// The main frame is built hidden: WebKit starts once the window has shown, not before, and then
+// loads the page asked for meanwhile. A pane that goes while it waits leaves nothing behind.
+TEST_F(PreviewTest, WebViewWaitsUntilItsWindowShowsThenLoadsThePageAskedFor) {
+    m_frame->Hide();
+    SPanelPreview* gone = Preview(m_work.Path());
+    SPanelPreview* preview = Preview(m_work.Path());
+    ASSERT_TRUE(gone->ShowHtml("<html><body>gone</body></html>"));
+    ASSERT_TRUE(preview->ShowHtml("<html><body>asked for while hidden</body></html>"));
+    const wxString page = wxFileName(preview->GetTempFile()).GetFullName();
+    for (int pass = 0; pass < 5; ++pass) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+    EXPECT_FALSE(preview->HasWebView());
+    gone->Destroy();
+    wxTheApp->ProcessIdle();
+
+    m_frame->Show();
+    EXPECT_FALSE(preview->HasWebView()) << "made inside the showing, before the window could draw";
+    for (int pass = 0; pass < 5 && !preview->HasWebView(); ++pass) wxTheApp->ProcessPendingEvents();
+    ASSERT_TRUE(preview->HasWebView());
+    const auto start = std::chrono::steady_clock::now();
+    while (!preview->GetWebView()->GetCurrentURL().Contains(page) &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    EXPECT_TRUE(preview->GetWebView()->GetCurrentURL().Contains(page)) << preview->GetWebView()->GetCurrentURL();
+}
+
 TEST_F(PreviewTest, ShowHtmlPagesStayForTheMainFrame) {
     SPanelPreview* preview = Preview(m_work.Path());
     ASSERT_TRUE(preview->ShowHtml("<html><body>one</body></html>"));
