@@ -19,6 +19,18 @@ SStaticText::SStaticText(wxWindow* parent, wxWindowID id, const wxString& label,
     : wxGenericStaticText(parent, id, label, pos, size, style, name) {
     // The base binds its own paint handler, which would be found before an event-table entry.
     Bind(wxEVT_PAINT, &SStaticText::OnPaint, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &SStaticText::ForgetDefaults, this);
+    Bind(wxEVT_DPI_CHANGED, &SStaticText::ForgetDefaults, this);
+}
+
+wxVisualAttributes SStaticText::GetDefaultAttributes() const {
+    if (!m_defaults) m_defaults = wxGenericStaticText::GetDefaultAttributes();
+    return *m_defaults;
+}
+
+void SStaticText::ForgetDefaults(wxEvent& event) {
+    m_defaults.reset();
+    event.Skip();
 }
 
 void SStaticText::SetLabel(const wxString& text) {
