@@ -115,7 +115,14 @@ wxSize SButton::GetBitmapSize() const { return bitmapNormal.IsOk() ? bitmapNorma
 
 wxSize SButton::GetLabelSize() const {
     const wxString label = GetLabel();
-    return label.empty() ? wxSize(0, 0) : GetTextExtent(label);
+    if (label.empty()) return wxSize(0, 0);
+    const wxFont font = GetFont();
+    if (label != m_measuredLabel || font != m_measuredFont || !m_measuredFont.IsOk()) {
+        m_measuredSize = GetTextExtent(label);
+        m_measuredLabel = label;
+        m_measuredFont = font;
+    }
+    return m_measuredSize;
 }
 
 wxSize SButton::GetExtraSize() const {

@@ -120,6 +120,11 @@ private:
     wxRect m_bitmapRect;
     wxRect m_labelRect;
     bool m_focused = false;
+    // The last label measured, with the font it was measured in: a button lays out its face at
+    // every size event and best-size question, and the toolkit's measurement is costly.
+    mutable wxString m_measuredLabel;
+    mutable wxFont m_measuredFont;
+    mutable wxSize m_measuredSize;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(SButton);
     wxDECLARE_EVENT_TABLE();

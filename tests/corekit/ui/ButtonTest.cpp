@@ -155,6 +155,24 @@ TEST_F(ButtonTest, BestSizeAndLayoutFollowTheFormulas) {
     }
 }
 
+// The label's size follows the label and the font.
+TEST_F(ButtonTest, LabelSizeFollowsTheLabelAndTheFont) {
+    SButton* button = Make(0x1, "Mash");
+    const wxFont normal = button->GetFont();
+    struct Step {
+        const char* label;
+        double scale;
+    };
+    for (const Step& step : {Step{"Mash", 1}, Step{"Mash In And Rest", 1}, Step{"Mash In And Rest", 1.5},
+                             Step{"", 1.5}, Step{"Boil", 0.8}}) {
+        button->SetLabel(step.label);
+        button->SetFont(normal.Scaled(step.scale));
+        const wxSize expected = *step.label ? button->GetTextExtent(step.label) : wxSize(0, 0);
+        EXPECT_EQ(button->GetLabelSize(), expected) << step.label << " at " << step.scale;
+        EXPECT_EQ(button->GetBestButtonSize().y, std::max(expected.y, 0) + 8) << step.label << " at " << step.scale;
+    }
+}
+
 // Both selecting and plain clicks wait 200 ms for a second click, then 80 ms more.
 TEST_F(ButtonTest, DoubleClickOnADoubleClickSelectorTogglesOnce) {
     SButton* button = Make(SBUTTON_SELECT_DOUBLE);
