@@ -31,5 +31,6 @@ private:
     // The desktop's theme or the screen's resolution changed: the defaults are asked again.
     void ForgetDefaults(wxEvent& event);
     mutable std::optional<wxVisualAttributes> m_defaults;
+    bool m_creating = false;
     wxDECLARE_EVENT_TABLE();
 };
