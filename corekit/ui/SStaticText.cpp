@@ -15,14 +15,31 @@ constexpr long kAlignmentBits = 0xb00;  // centre horizontally, right, centre ve
 }
 
 SStaticText::SStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-                         const wxSize& size, long style, const wxString& name)
-    : wxGenericStaticText(parent, id, label, pos, size, style, name) {
+                         const wxSize& size, long style, const wxString& name) {
+    // Made in two steps so that the measuring while it is made already asks the defaults this
+    // label keeps (the base's constructor would ask the toolkit three times).
+    m_creating = true;
+    Create(parent, id, label, pos, size, style, name);
+    m_creating = false;
     // The base binds its own paint handler, which would be found before an event-table entry.
     Bind(wxEVT_PAINT, &SStaticText::OnPaint, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &SStaticText::ForgetDefaults, this);
+    Bind(wxEVT_DPI_CHANGED, &SStaticText::ForgetDefaults, this);
+}
+
+wxVisualAttributes SStaticText::GetDefaultAttributes() const {
+    if (!m_defaults) m_defaults = wxGenericStaticText::GetDefaultAttributes();
+    return *m_defaults;
+}
+
+void SStaticText::ForgetDefaults(wxEvent& event) {
+    m_defaults.reset();
+    event.Skip();
 }
 
 void SStaticText::SetLabel(const wxString& text) {
     wxGenericStaticText::SetLabel(text);
+    if (m_creating) return;  // a label being made paints when it is first shown
     Refresh();
     Update();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <wx/generic/stattextg.h>
 
 // The themed label: paints the part of its parent's surface under it, then its text, so that it
@@ -10,6 +11,9 @@ public:
 
     void SetLabel(const wxString& text) override;
     bool Enable(bool enable = true) override;
+    // The toolkit's defaults, asked of it once: it works them out from the widget's style each
+    // time, and measuring a label asks for them three times (a recipe window sets hundreds).
+    wxVisualAttributes GetDefaultAttributes() const override;
 
     // The whole label into any DC of the control's size.
     void Draw(wxDC& dc);
@@ -24,5 +28,9 @@ private:
     void OnPaint(wxPaintEvent& event);
     void DontEraseBackground(wxEraseEvent&) {}
     void OnMouseWheel(wxMouseEvent& event);
+    // The desktop's theme or the screen's resolution changed: the defaults are asked again.
+    void ForgetDefaults(wxEvent& event);
+    mutable std::optional<wxVisualAttributes> m_defaults;
+    bool m_creating = false;
     wxDECLARE_EVENT_TABLE();
 };

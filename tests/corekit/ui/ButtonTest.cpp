@@ -81,26 +81,6 @@ protected:
     std::vector<Click> m_clicks;
 };
 
-// The label's extent is measured once per label and font: a new label or a new font is measured
-// anew, and the label rectangle follows.
-TEST_F(ButtonTest, LabelSizeFollowsTheLabelAndTheFont) {
-    auto* button = new SButton(m_frame, wxID_ANY, "Boil", wxNullBitmap, wxDefaultPosition, wxDefaultSize, 0x1);
-    const wxSize boil = button->GetLabelSize();
-    EXPECT_EQ(boil, button->GetTextExtent("Boil"));
-    button->SetLabel("Boil and whirlpool");
-    EXPECT_EQ(button->GetLabelSize(), button->GetTextExtent("Boil and whirlpool"));
-    EXPECT_GT(button->GetLabelSize().x, boil.x);
-    EXPECT_EQ(button->GetLabelRect().GetSize(), button->GetLabelSize());
-    wxFont larger = button->GetFont();
-    larger.SetPointSize(larger.GetPointSize() * 2);
-    button->SetFont(larger);
-    EXPECT_EQ(button->GetLabelSize(), button->GetTextExtent("Boil and whirlpool"));
-    button->SetLabel("Boil");
-    EXPECT_GT(button->GetLabelSize().y, boil.y);
-    button->SetLabel("");
-    EXPECT_EQ(button->GetLabelSize(), wxSize(0, 0));
-}
-
 TEST_F(ButtonTest, StyleValidation) {
     struct Case {
         long style;
@@ -172,6 +152,24 @@ TEST_F(ButtonTest, BestSizeAndLayoutFollowTheFormulas) {
         }
         EXPECT_EQ(button->GetDropDownRect().width, e.x);
         EXPECT_EQ(button->GetDropDownRect().height, 40);
+    }
+}
+
+// The label's size follows the label and the font.
+TEST_F(ButtonTest, LabelSizeFollowsTheLabelAndTheFont) {
+    SButton* button = Make(0x1, "Mash");
+    const wxFont normal = button->GetFont();
+    struct Step {
+        const char* label;
+        double scale;
+    };
+    for (const Step& step : {Step{"Mash", 1}, Step{"Mash In And Rest", 1}, Step{"Mash In And Rest", 1.5},
+                             Step{"", 1.5}, Step{"Boil", 0.8}}) {
+        button->SetLabel(step.label);
+        button->SetFont(normal.Scaled(step.scale));
+        const wxSize expected = *step.label ? button->GetTextExtent(step.label) : wxSize(0, 0);
+        EXPECT_EQ(button->GetLabelSize(), expected) << step.label << " at " << step.scale;
+        EXPECT_EQ(button->GetBestButtonSize().y, std::max(expected.y, 0) + 8) << step.label << " at " << step.scale;
     }
 }
 

@@ -47,6 +47,22 @@ TEST_F(StaticControlsTest, LabelTextColourByMarksAndState) {
     EXPECT_EQ(canvas.At(size.x / 2, size.y - 1), Opaque(wxMEDIUM_GREY_PEN->GetColour()));
 }
 
+// The label keeps the defaults the toolkit gave it: whatever its text becomes, it has the font
+// and the size of the toolkit's own label of that text.
+TEST_F(StaticControlsTest, LabelMeasuresAsTheToolkitsLabel) {
+    ThemedPane* pane = Pane(4);
+    auto* label = new SStaticText(pane, wxID_ANY, "1.050");
+    auto* plain = new wxGenericStaticText(pane, wxID_ANY, "1.050");
+    for (const char* text : {"1.050", "12.5 %", "Two\nlines of text", "", "Wyeast 1056 American Ale"}) {
+        label->SetLabel(text);
+        plain->SetLabel(text);
+        plain->InvalidateBestSize();
+        EXPECT_EQ(label->GetFont(), plain->GetFont()) << text;
+        EXPECT_EQ(label->GetBestSize(), plain->GetBestSize()) << text;
+        EXPECT_EQ(label->GetSize(), plain->GetSize()) << text;
+    }
+}
+
 TEST_F(StaticControlsTest, WheelOverALabelGoesToItsPane) {
     ThemedPane* pane = Pane(4);
     auto* label = new SStaticText(pane, wxID_ANY, "x");
