@@ -22,6 +22,12 @@ SStaticText::SStaticText(wxWindow* parent, wxWindowID id, const wxString& label,
 }
 
 void SStaticText::SetLabel(const wxString& text) {
+    // Every transfer shows every label again, mostly with the text it has: measuring that text
+    // again costs a device context and a style look-up each time, so the kept best size serves.
+    if (text == GetLabel()) {
+        if (!HasFlag(wxST_NO_AUTORESIZE)) SetSize(GetBestSize());
+        return;
+    }
     wxGenericStaticText::SetLabel(text);
     Refresh();
     Update();
