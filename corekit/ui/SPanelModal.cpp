@@ -116,11 +116,12 @@ int SPanel::ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateI
     }
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(this, 1, wxEXPAND, 0);
+    // SetData has shown the values; only a caller's filter can change the pick since.
     if (pickList && filter) {
         pickList->AddFilter(filter);
         PickFirstRow();
+        UpdateDisplay();
     }
-    UpdateDisplay();
     // Shown before the dialog is sized: a sizer leaves hidden windows out of its minimum, and
     // the dialog is not on screen yet.
     Show();
