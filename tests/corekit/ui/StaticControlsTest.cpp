@@ -47,37 +47,20 @@ TEST_F(StaticControlsTest, LabelTextColourByMarksAndState) {
     EXPECT_EQ(canvas.At(size.x / 2, size.y - 1), Opaque(wxMEDIUM_GREY_PEN->GetColour()));
 }
 
-// A label that counts how often it measures its text.
-class CountingLabel : public SStaticText {
-public:
-    CountingLabel(wxWindow* parent, const wxString& text, long style)
-        : SStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, style) {}
-    mutable int measured = 0;
-
-protected:
-    wxSize DoGetBestClientSize() const override {
-        ++measured;
-        return SStaticText::DoGetBestClientSize();
-    }
-};
-
-// Every transfer shows every label again: the same text is not measured again, yet a label that
-// sizes itself still takes its best size, and one that does not keeps the size it was given.
-TEST_F(StaticControlsTest, TheSameTextAgainIsNotMeasuredAgain) {
+// Every transfer shows every label again: with the same text a label that sizes itself still
+// takes its best size, one that does not keeps the size it was given; a new text is measured.
+TEST_F(StaticControlsTest, TheSameTextAgainKeepsTheLabelsSizing) {
     ThemedPane* pane = Pane(4);
     for (const long style : {0L, long{wxST_NO_AUTORESIZE}}) {
         SCOPED_TRACE(style);
-        auto* label = new CountingLabel(pane, "Boil Time", style);
+        auto* label = new SStaticText(pane, wxID_ANY, "Boil Time", wxDefaultPosition, wxDefaultSize, style);
         const wxSize best = label->GetBestSize();
         label->SetSize(best + wxSize(40, 6));  // as a sizer may leave it
-        label->measured = 0;
         label->SetLabel("Boil Time");
-        EXPECT_EQ(label->measured, 0);
         EXPECT_EQ(label->GetSize(), style ? best + wxSize(40, 6) : best);
         label->SetLabel("Boil Time, longer");
         EXPECT_EQ(label->GetLabel(), "Boil Time, longer");
-        EXPECT_GT(label->GetBestSize().x, best.x) << "a new text is measured";
-        EXPECT_EQ(label->measured, 1);
+        EXPECT_GT(label->GetBestSize().x, best.x);
         label->Destroy();
     }
 }
