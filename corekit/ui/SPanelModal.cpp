@@ -116,11 +116,12 @@ int SPanel::ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateI
     }
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(this, 1, wxEXPAND, 0);
+    // SetData has shown the values; only a caller's filter can change the pick since.
     if (pickList && filter) {
         pickList->AddFilter(filter);
         PickFirstRow();
+        UpdateDisplay();
     }
-    UpdateDisplay();
     // Shown before the dialog is sized: a sizer leaves hidden windows out of its minimum, and
     // the dialog is not on screen yet.
     Show();
@@ -153,6 +154,12 @@ int SPanel::ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateI
     if (result == kOkId) m_record.CopyFrom(m_workingCopy.GetId());
     Hide();
     dialog.SetSizer(nullptr);
+    // The controls end with the dialog: moving them back under a window on screen would make
+    // the toolkit restyle each of them only for the caller to destroy the pane.
+    if (embeddedWindow && IsDescendant(embeddedWindow)) embeddedWindow = nullptr;
+    if (activeChild && IsDescendant(activeChild)) activeChild = nullptr;
+    SetSizer(nullptr);
+    DestroyChildren();
     Reparent(formerParent);
     return result;
 }

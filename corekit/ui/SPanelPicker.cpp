@@ -93,15 +93,20 @@ void SPanel::AddPickerControls(wxSizer* box) {
         row->Add(check, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 2);
     }
     box->Add(row, 0, wxALL, 2);
+    // The list starts with its whole chain: it filters and sorts the library once.
+    auto* filters = new BFilter(SearchFilter, this);
+    if (nonZero) {
+        auto* inventory = new BFilter(NonZeroFilter, this);
+        inventory->next = filters;
+        filters = inventory;
+    }
     auto* list = new SListCtrl(*listData, columns, this, kPickListId, wxDefaultPosition,
                                wxSize(kSearchCells * kit.m_xpix, kListRows * kit.m_ypix),
-                               SListCtrl::kDefaultStyle | wxLC_SINGLE_SEL | wxLC_VRULES);
+                               SListCtrl::kDefaultStyle | wxLC_SINGLE_SEL | wxLC_VRULES, filters);
     list->SetName("listCtrl");
     list->Bind(wxEVT_LIST_ITEM_SELECTED, &SPanel::OnPickListSelect, this);
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &SPanel::OnPickListActivate, this);
     box->Add(list, 1, wxEXPAND | wxALL, 2);
-    list->AddFilter(new BFilter(SearchFilter, this));
-    if (nonZero) list->AddFilter(new BFilter(NonZeroFilter, this));
     PickFirstRow();
 }
 

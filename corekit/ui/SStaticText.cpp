@@ -38,6 +38,12 @@ void SStaticText::ForgetDefaults(wxEvent& event) {
 }
 
 void SStaticText::SetLabel(const wxString& text) {
+    // Every transfer shows every label again, mostly with the text it has: measuring that text
+    // again costs a device context and a style look-up each time, so the kept best size serves.
+    if (text == GetLabel()) {
+        if (!HasFlag(wxST_NO_AUTORESIZE)) SetSize(GetBestSize());
+        return;
+    }
     wxGenericStaticText::SetLabel(text);
     if (m_creating) return;  // a label being made paints when it is first shown
     Refresh();

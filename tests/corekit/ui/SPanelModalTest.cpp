@@ -83,6 +83,25 @@ TEST_F(PaneModalTest, OkCommitsTheWorkingCopyAndCancelDiscardsIt) {
     }
 }
 
+// The pane comes back under its parent with its record; its controls, a picker's too, went with
+// the dialog.
+TEST_F(PaneModalTest, ThePaneComesBackWithoutItsControls) {
+    for (BData* list : {static_cast<BData*>(nullptr), &m_library}) {
+        SCOPED_TRACE(list ? "picker" : "form");
+        ScriptedRunner scripted([](wxDialog& dialog) {
+            EXPECT_NE(SPanel::FindControl(&dialog, sample::kName), nullptr);
+            return SPanel::kOkId;
+        });
+        auto* pane = new SPanel(m_frame, wxID_ANY);
+        EXPECT_EQ(pane->ShowModal(m_frame, &m_db, m_stored.GetId(), kPaneTemplate, "Edit", list), SPanel::kOkId);
+        EXPECT_EQ(pane->GetParent(), m_frame);
+        EXPECT_TRUE(pane->GetChildren().empty());
+        EXPECT_EQ(pane->GetSizer(), nullptr);
+        EXPECT_EQ(pane->GetRecord().GetId(), m_stored.GetId());
+        pane->Destroy();
+    }
+}
+
 TEST_F(PaneModalTest, NothingToShowAnswersCancelWithoutAWindow) {
     bool shown = false;
     ScriptedRunner scripted([&](wxDialog&) {

@@ -63,6 +63,24 @@ TEST_F(StaticControlsTest, LabelMeasuresAsTheToolkitsLabel) {
     }
 }
 
+// Every transfer shows every label again: with the same text a label that sizes itself still
+// takes its best size, one that does not keeps the size it was given; a new text is measured.
+TEST_F(StaticControlsTest, TheSameTextAgainKeepsTheLabelsSizing) {
+    ThemedPane* pane = Pane(4);
+    for (const long style : {0L, long{wxST_NO_AUTORESIZE}}) {
+        SCOPED_TRACE(style);
+        auto* label = new SStaticText(pane, wxID_ANY, "Boil Time", wxDefaultPosition, wxDefaultSize, style);
+        const wxSize best = label->GetBestSize();
+        label->SetSize(best + wxSize(40, 6));  // as a sizer may leave it
+        label->SetLabel("Boil Time");
+        EXPECT_EQ(label->GetSize(), style ? best + wxSize(40, 6) : best);
+        label->SetLabel("Boil Time, longer");
+        EXPECT_EQ(label->GetLabel(), "Boil Time, longer");
+        EXPECT_GT(label->GetBestSize().x, best.x);
+        label->Destroy();
+    }
+}
+
 TEST_F(StaticControlsTest, WheelOverALabelGoesToItsPane) {
     ThemedPane* pane = Pane(4);
     auto* label = new SStaticText(pane, wxID_ANY, "x");
