@@ -6,6 +6,14 @@ set(KW_TEST_CODE_OPTIONS -O0)
 # small beside the headers every one of them parses again. Each test file keeps its helpers in a
 # namespace named after the file, so that files of one batch cannot see or clash with each other's.
 set(KW_TEST_UNITY_BATCH 32 CACHE STRING "Test sources compiled together as one")
+# With the fuzz programs in the sanitizer build, the libraries without window code (all that the
+# fuzz programs link) carry libFuzzer's coverage instrumentation, so the fuzz programs reuse them
+# instead of a third build compiling them again. The test programs link them without a fuzzer:
+# the sanitizer runtime then provides the coverage hooks.
+set(KW_FUZZ_COVERAGE_OPTIONS)
+if(KW_FUZZ)
+  set(KW_FUZZ_COVERAGE_OPTIONS -fsanitize=fuzzer-no-link)
+endif()
 
 # kw_shared_pch(target header GUI_CODE TESTS): the target reuses the precompiled header of its kind
 # (window code or not, test program or not), built once by a holder target of that kind whose
@@ -31,6 +39,9 @@ function(kw_shared_pch target header gui_code tests)
     else()
       target_link_libraries(${holder} PRIVATE kw_wxbase)
       target_compile_definitions(${holder} PRIVATE wxUSE_GUI=0)
+      if(NOT tests)
+        target_compile_options(${holder} PRIVATE ${KW_FUZZ_COVERAGE_OPTIONS})
+      endif()
     endif()
     if(tests)
       target_link_libraries(${holder} PRIVATE GTest::gtest)
@@ -55,6 +66,7 @@ function(kw_library name)
     set(gui_code ON)
   else()
     target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
+    target_compile_options(${name} PRIVATE ${KW_FUZZ_COVERAGE_OPTIONS})
   endif()
   kw_shared_pch(${name} ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${gui_code} OFF)
 endfunction()
