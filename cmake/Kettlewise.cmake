@@ -6,6 +6,7 @@ set(KW_TEST_CODE_OPTIONS -O0)
 # small beside the headers every one of them parses again. Each test file keeps its helpers in a
 # namespace named after the file, so that files of one batch cannot see or clash with each other's.
 set(KW_TEST_UNITY_BATCH 32 CACHE STRING "Test sources compiled together as one")
+set(KW_LIBRARY_UNITY_BATCH 32 CACHE STRING "Library sources compiled together as one")
 # With the fuzz programs in the sanitizer build, the libraries without window code (all that the
 # fuzz programs link) carry libFuzzer's coverage instrumentation, so the fuzz programs reuse them
 # instead of a third build compiling them again. The test programs link them without a fuzzer:
@@ -52,9 +53,20 @@ function(kw_shared_pch target header gui_code tests)
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
-# kw_library(name [LINKS ...]): one static library per folder, made of every .cpp in it.
+# kw_unity(target [apart...]): the library compiles its sources in batches (unity build): with the
+# shared precompiled header, a library source's own code costs little beside what every compiler
+# run costs. The sources named are compiled on their own: their file-local names (kFile, helpers,
+# using-directives of field namespaces) would clash with another file's in one batch.
+function(kw_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KW_LIBRARY_UNITY_BATCH})
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# kw_library(name [LINKS ...] [APART ...]): one static library per folder, made of every .cpp in it;
+# the sources named after APART stay out of its unity batches (kw_unity).
 function(kw_library name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;APART" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -69,6 +81,7 @@ function(kw_library name)
     target_compile_options(${name} PRIVATE ${KW_FUZZ_COVERAGE_OPTIONS})
   endif()
   kw_shared_pch(${name} ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${gui_code} OFF)
+  kw_unity(${name} ${ARG_APART})
 endfunction()
 
 # kw_test(name folder [LINKS ...] [GUI]): one GoogleTest program for a tests/ folder.
