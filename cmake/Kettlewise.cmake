@@ -89,6 +89,8 @@ endfunction()
 function(kw_test name folder)
   cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  # A folder's application object is linked below, compiled once for every program that uses it.
+  list(FILTER sources EXCLUDE REGEX "/GuiApp\\.cpp$")
   if(NOT sources)
     return()
   endif()
@@ -106,12 +108,30 @@ function(kw_test name folder)
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE kw_guitestsupport)
     # Its static registration must be in the program itself, not left unlinked in a library.
-    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui/ScriptedAnswersListener.cpp)
+    kw_shared_test_source(${name} support/gui/ScriptedAnswersListener.cpp)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/tests/${folder}/GuiApp.cpp)
+      kw_shared_test_source(${name} ${folder}/GuiApp.cpp)
+    endif()
     add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${name}> --gtest_brief=1)
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   endif()
   kw_test_home(${name})
+endfunction()
+
+# kw_shared_test_source(target source): links a source of tests/ that several window test programs
+# share (an application object, the answers listener), compiled once for all of them. It is linked
+# as objects, so its static registration is always in the program.
+function(kw_shared_test_source target source)
+  string(MAKE_C_IDENTIFIER "kw_shared_${source}" holder)
+  if(NOT TARGET ${holder})
+    add_library(${holder} OBJECT ${PROJECT_SOURCE_DIR}/tests/${source})
+    target_include_directories(${holder} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${holder} PRIVATE kw_guitestsupport GTest::gtest)
+    target_compile_options(${holder} PRIVATE ${KW_TEST_CODE_OPTIONS})
+    kw_shared_pch(${holder} ${PROJECT_SOURCE_DIR}/cmake/PrecompiledTests.h ON ON)
+  endif()
+  target_link_libraries(${target} PRIVATE ${holder})
 endfunction()
 
 # Every folder the program would take from the user's home points into the build tree, a home
