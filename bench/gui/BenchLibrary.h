@@ -1,6 +1,7 @@
 #pragma once
 // The library the document benchmarks run on: the starter library grown to 2,000 ingredients
 // (500 hops, grains, yeasts and misc each) and 100 recipes, saved in a temporary data folder.
+#include <cstdlib>
 #include <functional>
 #include <vector>
 #include <wx/filefn.h>
@@ -26,6 +27,16 @@ inline wxString MakeTemporaryFolder(const char* prefix) {
 }
 
 // Copies of the starter records until the table holds count items.
+// Points the program's data, documents and temporary folders into folder, as a user's earlier
+// start would have laid them out, and forgets the folders looked up before.
+inline void UseDataFolder(const wxString& folder) {
+    wxFileName::Mkdir(folder + "tmp", 0700, wxPATH_MKDIR_FULL);
+    setenv("KW_APPDATA_DIR", folder.utf8_str(), 1);
+    setenv("KW_DOCUMENTS_DIR", (folder + "Documents").utf8_str(), 1);
+    setenv("KW_TEMP_DIR", (folder + "tmp").utf8_str(), 1);
+    ResetFolders();
+}
+
 inline void FillTable(BDb& db, int tableId, int count) {
     BData table(&db, db.GetTable(tableId));
     const std::vector<int> starters = table.TableItems();

@@ -60,11 +60,7 @@ void CloseProgram(bool save) {
 // The data folder a user's earlier start settled, with the library grown and the first recipe
 // filled to 40 ingredients.
 bool PrepareDataFolder(const wxString& folder) {
-    wxFileName::Mkdir(folder + "tmp", 0700, wxPATH_MKDIR_FULL);
-    setenv("KW_APPDATA_DIR", folder.utf8_str(), 1);
-    setenv("KW_DOCUMENTS_DIR", (folder + "Documents").utf8_str(), 1);
-    setenv("KW_TEMP_DIR", (folder + "tmp").utf8_str(), 1);
-    ResetFolders();
+    bench::UseDataFolder(folder);
     if (!StartProgram()) return false;
     CloseProgram(true);
     return bench::BuildLibrary(folder, bench::FillFirstRecipe);

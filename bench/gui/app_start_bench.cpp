@@ -157,11 +157,7 @@ void ReportProcessStarts() {
 
 // The folder the user's earlier start settled, with the library grown.
 bool PrepareDataFolder(const wxString& folder) {
-    wxFileName::Mkdir(folder + "tmp", 0700, wxPATH_MKDIR_FULL);
-    setenv("KW_APPDATA_DIR", folder.utf8_str(), 1);
-    setenv("KW_DOCUMENTS_DIR", (folder + "Documents").utf8_str(), 1);
-    setenv("KW_TEMP_DIR", (folder + "tmp").utf8_str(), 1);
-    ResetFolders();
+    bench::UseDataFolder(folder);
     if (!StartToUsableWindow(0)) return false;  // the library is grown after this first start
     CloseWithoutSaving(true);
     return bench::BuildLibrary(folder);
