@@ -13,7 +13,6 @@ cmake --preset program >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# Every test again with the sanitizers; this build holds the fuzz programs too.
 cmake --preset asan >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -25,7 +24,11 @@ cmake --preset tsan >/dev/null
 cmake --build build-tsan -j "$jobs" --target test_corekit_transfers
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -R '^test_corekit_transfers$' --output-on-failure
 
-# The fuzz programs were built with the sanitizer build, on its libraries. They fuzz side by side,
-# one a core, each for its full 20 s.
-find build-asan/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort |
-  xargs -P "$jobs" -n 1 bash scripts/fuzz-one.sh
+if ls fuzz/*.cpp >/dev/null 2>&1; then
+  cmake --preset fuzz >/dev/null
+  # Only the fuzz programs and what they link: the libraries alone are already checked above.
+  cmake --build build-fuzz -j "$jobs" --target fuzz_targets
+  # The programs fuzz side by side, one a core, each for its full 20 s.
+  find build-fuzz/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort |
+    xargs -P "$jobs" -n 1 bash scripts/fuzz-one.sh
+fi
