@@ -6,6 +6,7 @@ set(KW_TEST_CODE_OPTIONS -O0)
 # small beside the headers every one of them parses again. Each test file keeps its helpers in a
 # namespace named after the file, so that files of one batch cannot see or clash with each other's.
 set(KW_TEST_UNITY_BATCH 32 CACHE STRING "Test sources compiled together as one")
+set(KW_LIBRARY_UNITY_BATCH 32 CACHE STRING "Library sources compiled together as one")
 
 # kw_shared_pch(target header GUI_CODE TESTS): the target reuses the precompiled header of its kind
 # (window code or not, test program or not), built once by a holder target of that kind whose
@@ -41,9 +42,20 @@ function(kw_shared_pch target header gui_code tests)
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
-# kw_library(name [LINKS ...]): one static library per folder, made of every .cpp in it.
+# kw_unity(target [apart...]): the library compiles its sources in batches (unity build): with the
+# shared precompiled header, a library source's own code costs little beside what every compiler
+# run costs. The sources named are compiled on their own: their file-local names (kFile, helpers,
+# using-directives of field namespaces) would clash with another file's in one batch.
+function(kw_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KW_LIBRARY_UNITY_BATCH})
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# kw_library(name [LINKS ...] [APART ...]): one static library per folder, made of every .cpp in it;
+# the sources named after APART stay out of its unity batches (kw_unity).
 function(kw_library name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;APART" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -57,6 +69,7 @@ function(kw_library name)
     target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
   endif()
   kw_shared_pch(${name} ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h ${gui_code} OFF)
+  kw_unity(${name} ${ARG_APART})
 endfunction()
 
 # kw_test(name folder [LINKS ...] [GUI]): one GoogleTest program for a tests/ folder.
@@ -64,6 +77,8 @@ endfunction()
 function(kw_test name folder)
   cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  # A folder's application object is linked below, compiled once for every program that uses it.
+  list(FILTER sources EXCLUDE REGEX "/GuiApp\\.cpp$")
   if(NOT sources)
     return()
   endif()
@@ -81,12 +96,30 @@ function(kw_test name folder)
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE kw_guitestsupport)
     # Its static registration must be in the program itself, not left unlinked in a library.
-    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/gui/ScriptedAnswersListener.cpp)
+    kw_shared_test_source(${name} support/gui/ScriptedAnswersListener.cpp)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/tests/${folder}/GuiApp.cpp)
+      kw_shared_test_source(${name} ${folder}/GuiApp.cpp)
+    endif()
     add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${name}> --gtest_brief=1)
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   endif()
   kw_test_home(${name})
+endfunction()
+
+# kw_shared_test_source(target source): links a source of tests/ that several window test programs
+# share (an application object, the answers listener), compiled once for all of them. It is linked
+# as objects, so its static registration is always in the program.
+function(kw_shared_test_source target source)
+  string(MAKE_C_IDENTIFIER "kw_shared_${source}" holder)
+  if(NOT TARGET ${holder})
+    add_library(${holder} OBJECT ${PROJECT_SOURCE_DIR}/tests/${source})
+    target_include_directories(${holder} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${holder} PRIVATE kw_guitestsupport GTest::gtest)
+    target_compile_options(${holder} PRIVATE ${KW_TEST_CODE_OPTIONS})
+    kw_shared_pch(${holder} ${PROJECT_SOURCE_DIR}/cmake/PrecompiledTests.h ON ON)
+  endif()
+  target_link_libraries(${target} PRIVATE ${holder})
 endfunction()
 
 # Every folder the program would take from the user's home points into the build tree, a home
