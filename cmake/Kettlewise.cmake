@@ -72,10 +72,11 @@ function(kw_library name)
   kw_unity(${name} ${ARG_APART})
 endfunction()
 
-# kw_test(name folder [LINKS ...] [GUI]): one GoogleTest program for a tests/ folder.
-# GUI programs run under xvfb-run so they need no real display.
+# kw_test(name folder [LINKS ...] [GUI] [SHARDS n]): one GoogleTest program for a tests/ folder.
+# GUI programs run under xvfb-run so they need no real display. A long program runs as n tests
+# (<name>-shard<i>), each a share of its cases, so that ctest keeps every core busy to the end.
 function(kw_test name folder)
-  cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "SHARDS" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   # A folder's application object is linked below, compiled once for every program that uses it.
   list(FILTER sources EXCLUDE REGEX "/GuiApp\\.cpp$")
@@ -100,11 +101,20 @@ function(kw_test name folder)
     if(EXISTS ${PROJECT_SOURCE_DIR}/tests/${folder}/GuiApp.cpp)
       kw_shared_test_source(${name} ${folder}/GuiApp.cpp)
     endif()
-    add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${name}> --gtest_brief=1)
+    set(command xvfb-run -a $<TARGET_FILE:${name}> --gtest_brief=1)
   else()
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set(command ${name} --gtest_brief=1)
   endif()
-  kw_test_home(${name})
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${command})
+    kw_test_home(${name})
+    return()
+  endif()
+  foreach(shard RANGE 1 ${ARG_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${name}-shard${shard} COMMAND ${command})
+    kw_test_home(${name}-shard${shard} GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index})
+  endforeach()
 endfunction()
 
 # kw_shared_test_source(target source): links a source of tests/ that several window test programs

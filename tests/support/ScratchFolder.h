@@ -31,7 +31,8 @@ private:
 inline std::string ReadBytes(const wxString& path) {
     std::string bytes;
     if (FILE* f = std::fopen(path.utf8_str(), "rb")) {
-        for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<char>(c));
+        char block[65536];
+        for (size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) bytes.append(block, n);
         std::fclose(f);
     }
     return bytes;
