@@ -41,14 +41,17 @@ void BData::AllocRecord(BDb* db, BSchema* schema) {
 void BData::MakeLinkedRecords() {
     for (int i = BSchema::kReservedFieldCount; i < m_schema->GetFieldCount(); ++i) {
         const BField* f = m_schema->FieldAt(i);
-        if (f->IsVirtual() || f->type != FieldLink) continue;
-        int child = 0;
-        if (f->linkedTypeId == Sid::Table)
-            child = m_db->NewTable(f->id, f->defaultInt, f->name.wc_str(), true, 16);
-        else if (f->linkedType)
-            child = m_db->NewRecord(f->linkedType);
-        WriteInt(f, child);
+        if (!f->IsVirtual() && f->type == FieldLink) MakeLinkedRecord(f);
     }
+}
+
+void BData::MakeLinkedRecord(const BField* f) {
+    int child = 0;
+    if (f->linkedTypeId == Sid::Table)
+        child = m_db->NewTable(f->id, f->defaultInt, f->name.wc_str(), true, 16);
+    else if (f->linkedType)
+        child = m_db->NewRecord(f->linkedType);
+    WriteInt(f, child);
 }
 
 void BData::Attach(BDb* db, int handle) {

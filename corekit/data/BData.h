@@ -363,6 +363,7 @@ private:
     BData Linked(const BField* field) const;
     void AllocRecord(BDb* db, BSchema* schema);
     void MakeLinkedRecords();
+    void MakeLinkedRecord(const BField* link);
     void StoreString(const BField* field, std::wstring_view text);
     void SetFixedString(const BField* field, std::wstring_view text);
     void SetVarText(const BField* field, std::wstring_view text);

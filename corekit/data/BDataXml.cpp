@@ -236,8 +236,7 @@ bool BData::ReadOwnRecordXml(BStream& stream, std::string_view closeTag, int nes
         const int depthBefore = depth--;
         const BField* f = m_schema->FieldByXmlTag(name, tagPlace);
         if (f && IsIgnoredOnRead(f)) continue;
-        if (f && fresh && f->type == FieldText) fresh->BeforeStore(*this, f, stream);
-        if (f) StoreReadValue(f, stream);
+        if (f && !(fresh && fresh->Store(*this, f, tagPlace, stream))) StoreReadValue(f, stream);
         if (depthBefore <= 0) {
             if (closed) *closed = true;
             return true;

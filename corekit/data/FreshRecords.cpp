@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "corekit/data/BStream.h"
 #include "corekit/data/RecordXmlTags.h"
+#include "corekit/services/NumberFormat.h"
 
 FreshRecords::FreshRecords(BDb* db, BSchema* type) : m_db(db), m_type(type) {
     // The fields SetDefaults fills differently for each record: the rest are bytes of the image.
@@ -15,6 +17,7 @@ FreshRecords::FreshRecords(BDb* db, BSchema* type) : m_db(db), m_type(type) {
         const bool text = f->type == FieldText && f->id != Fid::ModText;
         if (text || f->id == Fid::ModText || f->type == FieldDate || f->type == FieldBlob || f->type == FieldLink)
             m_ownParts.push_back({f, text && !f->defaultText.empty()});
+        if (f->type == FieldLink) m_links.push_back(f);
     }
     m_waiting.assign(m_ownParts.size(), false);
 }
@@ -35,7 +38,7 @@ BData FreshRecords::Make() {
     record.m_schema = m_type;
     record.m_record = block;
     record.m_handle = handle;
-    record.MakeLinkedRecords();
+    for (const BField* link : m_links) record.MakeLinkedRecord(link);
     record.WriteInt(record.StoredField(Fid::Id), handle);
     record.SetDate(Fid::Mod, nullptr);
     for (size_t i = 0; i < m_ownParts.size(); ++i) {
@@ -55,7 +58,29 @@ void FreshRecords::TakeImage(const BData& first) {
             std::memset(m_image.data() + part.field->offset, 0, 8);
 }
 
-void FreshRecords::BeforeStore(BData& record, const BField* f, BStream& stream) {
+bool FreshRecords::Store(BData& record, const BField* f, size_t place, BStream& stream) {
+    if (f->type == FieldText) BeforeText(record, f, stream);
+    if (f->type != FieldDouble) return false;
+    const std::optional<std::string_view> bytes = stream.PlainTokenText();
+    if (!bytes || !IsPlainNumber(record, f, place)) return false;
+    const double value = ParseStoredNumber(*bytes).value;
+    std::memcpy(record.At(f), &value, sizeof value);
+    return true;
+}
+
+// Whether FromStoredNumber stores the field's numbers into its own bytes, asked once a run.
+bool FreshRecords::IsPlainNumber(const BData& record, const BField* f, size_t place) {
+    if (place >= m_plainNumbers.size()) m_plainNumbers.resize(place + 1, 0);
+    char& plain = m_plainNumbers[place];
+    if (plain == 0) {
+        const bool straight = f->id != Fid::PermId && RecordXmlTags::Carries(f) && record.StoredTextTarget(f->id) == f &&
+                              !(f->flags & FieldAlias) && !f->IsIndirect();
+        plain = straight ? 1 : 2;
+    }
+    return plain == 1;
+}
+
+void FreshRecords::BeforeText(BData& record, const BField* f, BStream& stream) {
     for (size_t i = 0; i < m_ownParts.size(); ++i) {
         if (!m_waiting[i] || m_ownParts[i].field != f) continue;
         m_waiting[i] = false;

@@ -14,8 +14,10 @@ public:
     FreshRecords(BDb* db, BSchema* type);
     // A new record of the type, ready to be read into; invalid when no memory was left.
     BData Make();
-    // Before the text the stream read last is stored into f of the record made last.
-    void BeforeStore(BData& record, const BField* f, BStream& stream);
+    // The text the stream read last, for f at place among the type's tags in the record made
+    // last: stored here when it is a number that goes straight into the record's bytes (true);
+    // otherwise the caller stores it (false), a text after its waiting default.
+    bool Store(BData& record, const BField* f, size_t place, BStream& stream);
     // After the read: the defaults of the texts the file left out.
     void Finish(BData& record);
 
@@ -25,10 +27,16 @@ private:
         bool waits;  // a text whose default waits for the file
     };
     void TakeImage(const BData& first);
+    void BeforeText(BData& record, const BField* f, BStream& stream);
+    bool IsPlainNumber(const BData& record, const BField* f, size_t place);
 
     BDb* m_db;
     BSchema* m_type;
     std::vector<unsigned char> m_image;  // empty until the first record is made
     std::vector<OwnPart> m_ownParts;
     std::vector<bool> m_waiting;  // of the record made last, by own part
+    std::vector<const BField*> m_links;
+    // By place among the type's tags: whether a number read goes straight into the field's bytes
+    // as FromStoredNumber would store it (1), or not (2); 0 while not yet asked.
+    std::vector<char> m_plainNumbers;
 };
