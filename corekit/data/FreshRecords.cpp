@@ -59,25 +59,33 @@ void FreshRecords::TakeImage(const BData& first) {
 }
 
 bool FreshRecords::Store(BData& record, const BField* f, size_t place, BStream& stream) {
-    if (f->type == FieldText) BeforeText(record, f, stream);
-    if (f->type != FieldDouble) return false;
-    const std::optional<std::string_view> bytes = stream.PlainTokenText();
-    if (!bytes || !IsPlainNumber(record, f, place)) return false;
-    const double value = ParseStoredNumber(*bytes).value;
-    std::memcpy(record.At(f), &value, sizeof value);
-    return true;
+    switch (f->type) {
+        case FieldDouble: {
+            const std::optional<std::string_view> bytes = stream.PlainTokenText();
+            if (!bytes || !GoesStraightIn(record, f, place)) return false;
+            const double value = ParseStoredNumber(*bytes).value;
+            std::memcpy(record.At(f), &value, sizeof value);
+            return true;
+        }
+        case FieldString:
+            if (!GoesStraightIn(record, f, place)) return false;
+            record.SetFixedString(f, stream.TokenText());
+            return true;
+        case FieldText: BeforeText(record, f, stream); return false;
+        default: return false;
+    }
 }
 
-// Whether FromStoredNumber stores the field's numbers into its own bytes, asked once a run.
-bool FreshRecords::IsPlainNumber(const BData& record, const BField* f, size_t place) {
-    if (place >= m_plainNumbers.size()) m_plainNumbers.resize(place + 1, 0);
-    char& plain = m_plainNumbers[place];
-    if (plain == 0) {
-        const bool straight = f->id != Fid::PermId && RecordXmlTags::Carries(f) && record.StoredTextTarget(f->id) == f &&
-                              !(f->flags & FieldAlias) && !f->IsIndirect();
-        plain = straight ? 1 : 2;
+// Whether FromStoredText stores the field's texts into the field itself, asked once a run.
+bool FreshRecords::GoesStraightIn(const BData& record, const BField* f, size_t place) {
+    if (place >= m_straight.size()) m_straight.resize(place + 1, Straight::Unknown);
+    Straight& straight = m_straight[place];
+    if (straight == Straight::Unknown) {
+        const bool yes = f->id != Fid::PermId && !f->IsVirtual() && RecordXmlTags::Carries(f) &&
+                         record.StoredTextTarget(f->id) == f;
+        straight = yes ? Straight::Yes : Straight::No;
     }
-    return plain == 1;
+    return straight == Straight::Yes;
 }
 
 void FreshRecords::BeforeText(BData& record, const BField* f, BStream& stream) {

@@ -15,8 +15,9 @@ public:
     // A new record of the type, ready to be read into; invalid when no memory was left.
     BData Make();
     // The text the stream read last, for f at place among the type's tags in the record made
-    // last: stored here when it is a number that goes straight into the record's bytes (true);
-    // otherwise the caller stores it (false), a text after its waiting default.
+    // last: stored here when it is a number or a fixed string that goes straight into the
+    // record's bytes (true); otherwise the caller stores it (false), a text after its waiting
+    // default.
     bool Store(BData& record, const BField* f, size_t place, BStream& stream);
     // After the read: the defaults of the texts the file left out.
     void Finish(BData& record);
@@ -28,7 +29,7 @@ private:
     };
     void TakeImage(const BData& first);
     void BeforeText(BData& record, const BField* f, BStream& stream);
-    bool IsPlainNumber(const BData& record, const BField* f, size_t place);
+    bool GoesStraightIn(const BData& record, const BField* f, size_t place);
 
     BDb* m_db;
     BSchema* m_type;
@@ -36,7 +37,8 @@ private:
     std::vector<OwnPart> m_ownParts;
     std::vector<bool> m_waiting;  // of the record made last, by own part
     std::vector<const BField*> m_links;
-    // By place among the type's tags: whether a number read goes straight into the field's bytes
-    // as FromStoredNumber would store it (1), or not (2); 0 while not yet asked.
-    std::vector<char> m_plainNumbers;
+    // By place among the type's tags: whether a value read goes straight into the field's bytes,
+    // as FromStoredText would store it.
+    enum class Straight : char { Unknown, Yes, No };
+    std::vector<Straight> m_straight;
 };

@@ -39,7 +39,8 @@ const std::vector<Item> kItems = {
      "Step mash",
      "<name>First</name><count>4</count><gravity>1.0600000</gravity><brewed>2020-05-01</brewed>"
      "<mash><name>Step mash</name></mash><notes>n</notes><remark>Given</remark>"},
-    {{{kCount, L"5"}}, nullptr, "<count>5</count>"},
+    // Fields that keep nothing of their own take nothing from the file.
+    {{{kCount, L"5"}}, nullptr, "<count>5</count><display_gravity>1.2000000</display_gravity><points>99</points>"},
     {{{kRemark, L""}, {kName, L"Third"}}, nullptr, "<remark></remark><name>Third</name>"},
     {{{kRemark, L"A remark longer than the default one, by far."}},
      nullptr,
