@@ -27,16 +27,7 @@ void BData::AllocRecord(BDb* db, BSchema* schema) {
     m_schema = schema;
     m_record = block;
     m_handle = handle;
-    for (int i = BSchema::kReservedFieldCount; i < schema->GetFieldCount(); ++i) {
-        const BField* f = schema->FieldAt(i);
-        if (f->IsVirtual() || f->type != FieldLink) continue;
-        int child = 0;
-        if (f->linkedTypeId == Sid::Table)
-            child = db->NewTable(f->id, f->defaultInt, f->name.wc_str(), true, 16);
-        else if (f->linkedType)
-            child = db->NewRecord(f->linkedType);
-        WriteInt(f, child);
-    }
+    MakeLinkedRecords();
     WriteInt(StoredField(Fid::Schema), schema->GetId());
     WriteInt(StoredField(Fid::Id), handle);
     WriteInt(StoredField(Fid::PermId), 0);
@@ -44,6 +35,23 @@ void BData::AllocRecord(BDb* db, BSchema* schema) {
     ClearVarFields();
     SetDefaults();
     WriteInt(StoredField(Fid::Schema), schema->GetId());
+}
+
+// The records and tables a new record's link fields hold.
+void BData::MakeLinkedRecords() {
+    for (int i = BSchema::kReservedFieldCount; i < m_schema->GetFieldCount(); ++i) {
+        const BField* f = m_schema->FieldAt(i);
+        if (!f->IsVirtual() && f->type == FieldLink) MakeLinkedRecord(f);
+    }
+}
+
+void BData::MakeLinkedRecord(const BField* f) {
+    int child = 0;
+    if (f->linkedTypeId == Sid::Table)
+        child = m_db->NewTable(f->id, f->defaultInt, f->name.wc_str(), true, 16);
+    else if (f->linkedType)
+        child = m_db->NewRecord(f->linkedType);
+    WriteInt(f, child);
 }
 
 void BData::Attach(BDb* db, int handle) {

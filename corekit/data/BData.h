@@ -11,6 +11,7 @@
 #include "corekit/data/RecordXmlTags.h"
 
 class BFilter;
+class FreshRecords;
 class SDialogTemplate;
 class SDX;
 class SListColumns;
@@ -38,6 +39,8 @@ enum : int {
 // fields through the record their link points to. Every operation on an invalid handle is
 // quiet: 0, 0.0, false, or the out value left as it was.
 class BData final : public BObject {
+    friend class FreshRecords;  // makes records for a read as AllocRecord does, from their bytes
+
 public:
     BData() = default;
     BData(BDb* db, int handle) { Attach(db, handle); }
@@ -359,6 +362,8 @@ private:
     void WriteVar(const BField* field, int handle, int length);
     BData Linked(const BField* field) const;
     void AllocRecord(BDb* db, BSchema* schema);
+    void MakeLinkedRecords();
+    void MakeLinkedRecord(const BField* link);
     void StoreString(const BField* field, std::wstring_view text);
     void SetFixedString(const BField* field, std::wstring_view text);
     void SetVarText(const BField* field, std::wstring_view text);
@@ -380,7 +385,9 @@ private:
     void TableWrite(int index, int handle);
     void SetTableSize(int size);
     bool ReadRecordXml(BStream& stream, const wxString& tag, int nesting, bool* closed = nullptr);
-    bool ReadOwnRecordXml(BStream& stream, std::string_view closeTag, int nesting, bool* closed);
+    // fresh: what made the record, when a run of a table's items is read.
+    bool ReadOwnRecordXml(BStream& stream, std::string_view closeTag, int nesting, bool* closed,
+                          FreshRecords* fresh = nullptr);
     bool ReadForeignRecordXml(BStream& stream, const wxString& ownTag, int nesting, bool* closed);
     void ReadDataItems(BStream& stream, int nesting);
     const BField* ForeignField(const wxString& name) const;

@@ -2,11 +2,13 @@
 // field's element, a table's items inside its Data element. No attributes, no declaration.
 #include <charconv>
 #include <climits>
+#include <optional>
 #include <cstring>
 #include <string>
 
 #include "corekit/data/BData.h"
 #include "corekit/data/BStream.h"
+#include "corekit/data/FreshRecords.h"
 #include "corekit/data/RecordXmlTags.h"
 #include "corekit/data/StoredNumber.h"
 #include "corekit/data/XmlNames.h"
@@ -201,7 +203,8 @@ bool BData::ReadRecordXml(BStream& stream, const wxString& tag, int nesting, boo
 // The program's own files: tags are looked up by their bytes and values stored from the text
 // the stream holds, without texts made per element. closeTag is the bytes of the tag that ends
 // the record.
-bool BData::ReadOwnRecordXml(BStream& stream, std::string_view closeTag, int nesting, bool* closed) {
+bool BData::ReadOwnRecordXml(BStream& stream, std::string_view closeTag, int nesting, bool* closed,
+                             FreshRecords* fresh) {
     int depth = 1;
     size_t tagPlace = 0;
     for (;;) {
@@ -233,7 +236,7 @@ bool BData::ReadOwnRecordXml(BStream& stream, std::string_view closeTag, int nes
         const int depthBefore = depth--;
         const BField* f = m_schema->FieldByXmlTag(name, tagPlace);
         if (f && IsIgnoredOnRead(f)) continue;
-        if (f) StoreReadValue(f, stream);
+        if (f && !(fresh && fresh->Store(*this, f, tagPlace, stream))) StoreReadValue(f, stream);
         if (depthBefore <= 0) {
             if (closed) *closed = true;
             return true;
@@ -352,6 +355,7 @@ void BData::ReadDataItems(BStream& stream, int nesting) {
     std::string itemTag;
     BSchema* itemType = nullptr;
     std::string itemCloseTag;
+    std::optional<FreshRecords> fresh;
     for (;;) {
         const int token = stream.ReadToken();
         if (token == BStream::TokenEnd) return;
@@ -372,10 +376,12 @@ void BData::ReadDataItems(BStream& stream, int nesting) {
             const wxString element = TagNameText(name);
             itemType = m_db->FindSchemaByName(element);
             itemCloseTag = XmlTagBytes(element);
+            if (itemType) fresh.emplace(m_db, itemType);
         }
         if (itemType) {
-            BData item(m_db, m_db->NewRecord(itemType));
-            item.ReadOwnRecordXml(stream, itemCloseTag, nesting + 1, nullptr);
+            BData item = fresh->Make();
+            item.ReadOwnRecordXml(stream, itemCloseTag, nesting + 1, nullptr, &*fresh);
+            fresh->Finish(item);
             if (itemType->afterReadHook) itemType->afterReadHook(item);
             TableAppend(item.GetId());
         }
