@@ -24,6 +24,7 @@
 #include "corekit/services/Translate.h"
 #include "corekit/ui/SView.h"
 #include "corekit/ui/TempPages.h"
+#include "corekit/ui/WebViewModule.h"
 
 namespace {
 constexpr const char* kFile = "Corekit/SPanelPreview.cpp";
@@ -54,8 +55,7 @@ void SPanelPreview::CreateWebView() {
     StopWaitingForTopLevel();
     m_webViewDue = false;
     if (m_webView || IsBeingDeleted()) return;
-    m_webView = wxWebView::New(this, kWebViewId, "", wxDefaultPosition, GetClientSize(), wxWebViewBackendWebKit, 0,
-                               "wxWebView");
+    m_webView = NewWebView(this, kWebViewId, GetClientSize(), "wxWebView");
     LayOut();
     if (!m_pendingUrl.empty() && m_webView) m_webView->LoadURL(m_pendingUrl);
     m_pendingUrl.clear();
