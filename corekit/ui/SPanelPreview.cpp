@@ -7,7 +7,6 @@
 #include <wx/choice.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/webview.h>
 
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
@@ -57,7 +56,7 @@ void SPanelPreview::CreateWebView() {
     if (m_webView || IsBeingDeleted()) return;
     m_webView = NewWebView(this, kWebViewId, GetClientSize(), "wxWebView");
     LayOut();
-    if (!m_pendingUrl.empty() && m_webView) m_webView->LoadURL(m_pendingUrl);
+    if (!m_pendingUrl.empty() && m_webView) LoadWebViewUrl(m_webView, m_pendingUrl);
     m_pendingUrl.clear();
 }
 
@@ -243,7 +242,7 @@ void SPanelPreview::ShowURL(const wxString& path) {
     wxString escaped;
     UrlEscape(path, escaped);
     if (m_webView) {
-        m_webView->LoadURL("file://" + escaped);
+        LoadWebViewUrl(m_webView, "file://" + escaped);
         return;
     }
     m_pendingUrl = "file://" + escaped;

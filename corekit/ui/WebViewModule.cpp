@@ -9,7 +9,13 @@
 
 namespace {
 constexpr const char* kModuleName = "libkw_webview.so";
-using NewWebViewFunction = wxWebView* (*)(wxWindow*, int, const wxSize&, const char*);
+
+struct ModuleFunctions {
+    wxWebView* (*newWebView)(wxWindow*, int, const wxSize&, const char*) = nullptr;
+    void (*loadUrl)(wxWebView*, const wxString&) = nullptr;
+    void (*print)(wxWebView*) = nullptr;
+    wxWindow* (*window)(wxWebView*) = nullptr;
+};
 
 void* OpenModule() {
     const wxFileName besideProgram(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(), kModuleName);
@@ -22,13 +28,35 @@ void* OpenModule() {
     return nullptr;
 }
 
-NewWebViewFunction FindNewWebView() {
-    void* module = OpenModule();  // never closed: WebKit keeps threads running in it
-    return module ? reinterpret_cast<NewWebViewFunction>(dlsym(module, "KwNewWebView")) : nullptr;
+template <typename Function>
+void Find(void* module, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(module, name));
+}
+
+// Opened once and never closed: WebKit keeps threads running in it.
+const ModuleFunctions& Module() {
+    static const ModuleFunctions functions = [] {
+        ModuleFunctions found;
+        if (void* module = OpenModule()) {
+            Find(module, "KwNewWebView", found.newWebView);
+            Find(module, "KwLoadWebViewUrl", found.loadUrl);
+            Find(module, "KwPrintWebView", found.print);
+            Find(module, "KwWebViewWindow", found.window);
+        }
+        if (!found.loadUrl || !found.print || !found.window) found.newWebView = nullptr;  // no web view it cannot drive
+        return found;
+    }();
+    return functions;
 }
 }  // namespace
 
 wxWebView* NewWebView(wxWindow* parent, int id, const wxSize& size, const char* name) {
-    static const NewWebViewFunction newWebView = FindNewWebView();
-    return newWebView ? newWebView(parent, id, size, name) : nullptr;
+    return Module().newWebView ? Module().newWebView(parent, id, size, name) : nullptr;
 }
+
+// A web view exists only when the module gave every function.
+void LoadWebViewUrl(wxWebView* view, const wxString& url) { Module().loadUrl(view, url); }
+
+void PrintWebView(wxWebView* view) { Module().print(view); }
+
+wxWindow* WebViewWindow(wxWebView* view) { return Module().window(view); }

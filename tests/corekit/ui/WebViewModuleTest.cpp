@@ -21,6 +21,9 @@ using namespace webviewmodule_test;
 // view, not before. In a fresh process of its own (the re-run death-test style), as WebKit then
 // leaves threads running that the other forking tests must not inherit.
 TEST(WebViewModule, WebKitLoadsWithTheFirstWebView) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer build links WebKit with the program (see the top CMakeLists.txt)";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
