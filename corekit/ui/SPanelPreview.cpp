@@ -7,7 +7,6 @@
 #include <wx/choice.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/webview.h>
 
 #include "corekit/data/BData.h"
 #include "corekit/data/BDb.h"
@@ -24,6 +23,7 @@
 #include "corekit/services/Translate.h"
 #include "corekit/ui/SView.h"
 #include "corekit/ui/TempPages.h"
+#include "corekit/ui/WebViewModule.h"
 
 namespace {
 constexpr const char* kFile = "Corekit/SPanelPreview.cpp";
@@ -54,10 +54,9 @@ void SPanelPreview::CreateWebView() {
     StopWaitingForTopLevel();
     m_webViewDue = false;
     if (m_webView || IsBeingDeleted()) return;
-    m_webView = wxWebView::New(this, kWebViewId, "", wxDefaultPosition, GetClientSize(), wxWebViewBackendWebKit, 0,
-                               "wxWebView");
+    m_webView = NewWebView(this, kWebViewId, GetClientSize(), "wxWebView");
     LayOut();
-    if (!m_pendingUrl.empty() && m_webView) m_webView->LoadURL(m_pendingUrl);
+    if (!m_pendingUrl.empty() && m_webView) LoadWebViewUrl(m_webView, m_pendingUrl);
     m_pendingUrl.clear();
 }
 
@@ -243,7 +242,7 @@ void SPanelPreview::ShowURL(const wxString& path) {
     wxString escaped;
     UrlEscape(path, escaped);
     if (m_webView) {
-        m_webView->LoadURL("file://" + escaped);
+        LoadWebViewUrl(m_webView, "file://" + escaped);
         return;
     }
     m_pendingUrl = "file://" + escaped;

@@ -9,7 +9,6 @@
 #include <wx/log.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
-#include <wx/webview.h>
 
 #include "corekit/data/BData.h"
 #include "corekit/services/BOpts.h"
@@ -25,6 +24,7 @@
 #include "corekit/ui/SDocument.h"
 #include "corekit/ui/SPanelPreview.h"
 #include "corekit/ui/SView.h"
+#include "corekit/ui/WebViewModule.h"
 
 wxBEGIN_EVENT_TABLE(SPanelPreview, wxWindow)
     EVT_SIZE(SPanelPreview::OnSize)
@@ -180,7 +180,7 @@ void SPanelPreview::PrintPage() {
         if (HookedReply({QuestionKind::Print, wxString(), wxString(), MessageBoxStyle::Ok | MessageBoxStyle::Cancel,
                          m_tempFile, wxString(), this}))
             return;
-        m_webView->Print();
+        PrintWebView(m_webView);
         return;
     }
     auto* printing = wxDynamicCast(Corekit::Get().m_printing, wxHtmlEasyPrinting);
@@ -263,7 +263,7 @@ void SPanelPreview::LayOut() {
         m_titleBar->SetSize(0, 0, width, titleHeight);
         m_titleBar->Refresh();
     }
-    if (m_webView) m_webView->SetSize(0, titleHeight, width, std::max(height - titleHeight, 20));
+    if (m_webView) WebViewWindow(m_webView)->SetSize(0, titleHeight, width, std::max(height - titleHeight, 20));
     Refresh();
 }
 
