@@ -82,7 +82,7 @@ void BM_OpenRecipeWindow(benchmark::State& state) {
     }
     state.SetLabel("40 ingredients, 2,000 in the library");
 }
-BENCHMARK(BM_OpenRecipeWindow)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_OpenRecipeWindow)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 void BM_BatchSizeKeystroke(benchmark::State& state) {
     Loaded loaded;
@@ -100,7 +100,7 @@ void BM_BatchSizeKeystroke(benchmark::State& state) {
         odd = !odd;
     }
 }
-BENCHMARK(BM_BatchSizeKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_BatchSizeKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 // The design page of an open window, with its list.
 struct DesignPage {
@@ -146,7 +146,7 @@ void BM_AddHopThroughThePicker(benchmark::State& state) {
     }
     SetModalRunner(nullptr);
 }
-BENCHMARK(BM_AddHopThroughThePicker)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_AddHopThroughThePicker)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 void BM_DeleteIngredient(benchmark::State& state) {
     Loaded loaded;
@@ -163,7 +163,7 @@ void BM_DeleteIngredient(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DeleteIngredient)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DeleteIngredient)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 void BM_UndoDelete(benchmark::State& state) {
     Loaded loaded;
@@ -180,7 +180,7 @@ void BM_UndoDelete(benchmark::State& state) {
         OnUndo(9122, design.page, design.Recipe());
     }
 }
-BENCHMARK(BM_UndoDelete)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_UndoDelete)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 void BM_PasteFortyCopies(benchmark::State& state) {
     Loaded loaded;
@@ -202,7 +202,7 @@ void BM_PasteFortyCopies(benchmark::State& state) {
     state.SetLabel("40 copies into a recipe of 40");
     ForgetIngredientClipboard();
 }
-BENCHMARK(BM_PasteFortyCopies)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PasteFortyCopies)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 // The book's page of that id, built as a user's showing builds it.
 SPanel* ShowPage(SPanel* window, int pageId) {
