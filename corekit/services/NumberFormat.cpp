@@ -140,15 +140,22 @@ template <typename Char>
 bool ParseShortDecimal(const Char* begin, const Char* end, double& value) {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr uint64_t kWholePowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     constexpr long kMostDigits = 15;  // 10^15 < 2^53
     const auto isDigit = [](Char c) { return c >= '0' && c <= '9'; };
     const bool negative = begin < end && *begin == '-';
     const Char* at = negative ? begin + 1 : begin;
     uint64_t digits = 0;  // may wrap past kMostDigits digits; such a text is refused below
     // Bytes: up to eight digits at once where eight bytes follow; the loop takes any more.
-    if constexpr (sizeof(Char) == 1)
-        if (end - at >= 8) at += LeadingDigits(at, digits);
-    for (; at < end && isDigit(*at); ++at) digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+    long leading = 8;
+    if constexpr (sizeof(Char) == 1) {
+        if (end - at >= 8) {
+            leading = LeadingDigits(at, digits);
+            at += leading;
+        }
+    }
+    if (leading == 8)
+        for (; at < end && isDigit(*at); ++at) digits = digits * 10 + static_cast<uint64_t>(*at - '0');
     const long whole = at - begin - (negative ? 1 : 0);
     long decimals = 0;
     if (at < end && *at == '.') {
@@ -157,7 +164,7 @@ bool ParseShortDecimal(const Char* begin, const Char* end, double& value) {
         if constexpr (sizeof(Char) == 1) {
             const long count = end - first;
             if (uint64_t fraction; count >= 1 && count <= 8 && end - begin >= 8 && TrailingDigits(end, count, fraction)) {
-                digits = digits * static_cast<uint64_t>(kPowersOfTen[count]) + fraction;
+                digits = digits * kWholePowersOfTen[count] + fraction;
                 at = end;
             }
         }
@@ -165,7 +172,8 @@ bool ParseShortDecimal(const Char* begin, const Char* end, double& value) {
         decimals = at - first;
     }
     if (at != end || whole + decimals == 0 || whole + decimals > kMostDigits) return false;
-    value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    // Fewer than 2^53: the signed conversion, a single instruction, gives the same double.
+    value = static_cast<double>(static_cast<int64_t>(digits)) / kPowersOfTen[decimals];
     if (negative) value = -value;
     return true;
 }
