@@ -115,7 +115,8 @@ public:
     // The same, keeping the tag's name and the text before it in the stream, valid until the next
     // read: the name as its bytes (TagNameText makes the text ReadToken gives), the text as read.
     // The program's own files are read this way, without texts made per element.
-    int ReadToken() {
+    // Inline in every reader's loop: the call alone cost about a twentieth of a table file's load.
+    [[gnu::always_inline]] int ReadToken() {
         m_tagNameRead = {};
         m_tokenText.clear();
         m_textInBytes = false;
@@ -182,7 +183,7 @@ private:
     int ReadTag();
     // A tag that is only a name ("<name>" or "</name>") and lies whole in the buffer, read at once
     // from begin, just after its '<': the token, or 0 (nothing read) for any other tag.
-    int ReadPlainTag(const unsigned char* begin) {
+    [[gnu::always_inline]] int ReadPlainTag(const unsigned char* begin) {
         const unsigned char* end = m_buffer + m_length;
         const bool closing = begin < end && *begin == '/';
         const unsigned char* name = closing ? begin + 1 : begin;
