@@ -38,6 +38,7 @@ TEST(TokenSequence, TrickyInputs) {
         {"<?xml version='1.0'?><!-- c --><a>v</a>", {"O a|", "C a|v", "E |"}},
         {"<a>x &amp; y &lt;&gt;&quot;&apos;</a>", {"O a|", "C a|x & y <>\"'", "E |"}},
         {"<a>&deg;&#65;&nope;&amp</a>", {"O a|", "E |#A&nope;&amp</a>"}},  // the unfinished one takes the '<'
+        {"<a>&apx; &ampl; &qu</a>", {"O a|", "E |&apx; &ampl; &qu</a>"}},
         {"<a>one\r\ntwo</a>", {"O a|", "C a|one\ntwo", "E |"}},
         {"<a>caf\xC3\xA9\x7F</a>", {"O a|", "C a|caf## ", "E |"}},
         {"< a >v</ a >", {"O a|", "E |v"}},  // a close tag whose name follows a blank is none
