@@ -676,25 +676,9 @@ std::string_view BStream::TakeRun(RunEnd find) {
     return {reinterpret_cast<const char*>(begin), static_cast<size_t>(at - begin)};
 }
 
-// A tag that is only a name ("<name>" or "</name>") and lies whole in the buffer, read after its
-// '<' at once: the token, or 0 (nothing read) for any other tag.
-int BStream::ReadPlainTag() {
-    const unsigned char* begin = m_buffer + m_position;
-    const unsigned char* end = m_buffer + m_length;
-    const bool closing = begin < end && *begin == '/';
-    const unsigned char* name = closing ? begin + 1 : begin;
-    const unsigned char* at = byte_scan::FindNameEnd(name, end);
-    // A name that starts with a blank, '?' or '!' is left to ReadTag's rules.
-    const bool plain = at < end && *at == '>' && at > name && *name != '\r' && *name != '?' && *name != '!';
-    if (!plain) return 0;
-    m_tagNameRead = {reinterpret_cast<const char*>(name), static_cast<size_t>(at - name)};
-    m_position += static_cast<int>(at + 1 - begin);
-    return closing ? TokenClose : TokenOpen;
-}
-
 // Reads a tag after its '<'. Answers the token, or 0 when the tag produces nothing.
 int BStream::ReadTag() {
-    if (const int token = ReadPlainTag()) return token;
+    if (const int token = ReadPlainTag(m_buffer + m_position)) return token;
     m_tagName.clear();
     int c = GetChar();
     while (c == ' ' || c == '\t' || c == '\r' || c == '\n') c = GetChar();
@@ -738,25 +722,12 @@ int BStream::ReadToken(wxString& name, wxString& value) {
     return token;
 }
 
-int BStream::ReadToken() {
-    m_tagNameRead = {};
-    m_tokenText.clear();
-    m_textInBytes = false;
-    if (m_foreignXml && !m_encodingDecided) DecideEncoding();
+// Text in pieces: references, carriage returns, decoded bytes, the buffer's end, or a tag that is
+// more than a name.
+int BStream::ReadTokenInPieces() {
     const bool decodeUtf8 = m_foreignXml && !m_latin1;
-    for (bool first = true;; first = false) {
-        const std::string_view run = TakeRun(byte_scan::FindTextEnd);
-        // Text that is one run up to a plain tag stays where it lies, as its bytes.
-        if (first && m_position < m_length && m_buffer[m_position] == '<') {
-            ++m_position;
-            if (const int token = ReadPlainTag()) {
-                m_tokenBytes = run;
-                m_textInBytes = true;
-                return token;
-            }
-            --m_position;
-        }
-        m_tokenText.AppendBytes(run);
+    for (;;) {
+        m_tokenText.AppendBytes(TakeRun(byte_scan::FindTextEnd));
         const int c = GetChar();
         switch (c) {
             case '\r': break;

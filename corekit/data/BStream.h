@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 #include "corekit/data/BObject.h"
+#include "corekit/data/ByteScan.h"
 #include "corekit/data/TextBuffer.h"
 
 class wxInputStream;
@@ -114,7 +115,25 @@ public:
     // The same, keeping the tag's name and the text before it in the stream, valid until the next
     // read: the name as its bytes (TagNameText makes the text ReadToken gives), the text as read.
     // The program's own files are read this way, without texts made per element.
-    int ReadToken();
+    // Inline in every reader's loop: the call alone cost about a twentieth of a table file's load.
+    [[gnu::always_inline]] int ReadToken() {
+        m_tagNameRead = {};
+        m_tokenText.clear();
+        m_textInBytes = false;
+        if (m_foreignXml && !m_encodingDecided) DecideEncoding();
+        // Most tokens: text that is one run up to a plain tag, both whole in the buffer. The text
+        // stays where it lies, as its bytes.
+        const unsigned char* begin = m_buffer + m_position;
+        const unsigned char* textEnd = byte_scan::FindTextEnd(begin, m_buffer + m_length);
+        if (textEnd < m_buffer + m_length && *textEnd == '<') {
+            if (const int token = ReadPlainTag(textEnd + 1)) {
+                m_tokenBytes = {reinterpret_cast<const char*>(begin), static_cast<size_t>(textEnd - begin)};
+                m_textInBytes = true;
+                return token;
+            }
+        }
+        return ReadTokenInPieces();
+    }
     std::string_view TagName() const { return m_tagNameRead; }
     std::wstring_view TokenText() {
         if (m_textInBytes && m_tokenText.View().empty()) m_tokenText.AppendBytes(m_tokenBytes);
@@ -160,8 +179,22 @@ private:
     template <typename Text>
     int CollectReference(Text& out, bool lineEndsReference);
     int XmlReferenceAhead();
+    int ReadTokenInPieces();
     int ReadTag();
-    int ReadPlainTag();
+    // A tag that is only a name ("<name>" or "</name>") and lies whole in the buffer, read at once
+    // from begin, just after its '<': the token, or 0 (nothing read) for any other tag.
+    [[gnu::always_inline]] int ReadPlainTag(const unsigned char* begin) {
+        const unsigned char* end = m_buffer + m_length;
+        const bool closing = begin < end && *begin == '/';
+        const unsigned char* name = closing ? begin + 1 : begin;
+        const unsigned char* at = byte_scan::FindNameEnd(name, end);
+        // A name that starts with a blank, '?' or '!' is left to ReadTag's rules.
+        const bool plain = at < end && *at == '>' && at > name && *name != '\r' && *name != '?' && *name != '!';
+        if (!plain) return 0;
+        m_tagNameRead = {reinterpret_cast<const char*>(name), static_cast<size_t>(at - name)};
+        m_position = static_cast<int>(at + 1 - m_buffer);
+        return closing ? TokenClose : TokenOpen;
+    }
     using RunEnd = const unsigned char* (*)(const unsigned char* at, const unsigned char* end);
     std::string_view TakeRun(RunEnd find);
 

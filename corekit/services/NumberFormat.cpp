@@ -92,11 +92,20 @@ void SetLbsOzDisplay(bool on) { State().lbsOzDisplay = on; }
 bool GetLbsOzDisplay() { return State().lbsOzDisplay; }
 
 namespace {
+constexpr uint64_t kZeros = 0x3030303030303030;  // eight '0' bytes
+
+// The number of eight digit bytes, the first in the lowest byte; bytes that are zero count as
+// leading zeros.
+uint64_t EightDigitsValue(uint64_t word) {
+    word = ((word & 0x0F0F0F0F0F0F0F0F) * 2561) >> 8;  // pairs of digits
+    word = ((word & 0x00FF00FF00FF00FF) * 6553601) >> 16;  // fours
+    return ((word & 0x0000FFFF0000FFFF) * 42949672960001) >> 32;
+}
+
 // The value of the count (1 to 8) bytes that end at end, when all are digits, read as one word:
 // the 8 - count bytes before them, which the caller has, are taken as zeros. False otherwise.
 bool TrailingDigits(const char* end, long count, uint64_t& value) {
     if constexpr (std::endian::native != std::endian::little) return false;
-    constexpr uint64_t kZeros = 0x3030303030303030;
     constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
     uint64_t word;
     std::memcpy(&word, end - 8, sizeof word);
@@ -104,10 +113,24 @@ bool TrailingDigits(const char* end, long count, uint64_t& value) {
     word = (word & ~before) | (kZeros & before);
     // Every byte 0x30 to 0x39: the second test carries into no other byte once the first holds.
     if ((word & kHighNibbles) != kZeros || ((word + 0x0606060606060606) & kHighNibbles) != kZeros) return false;
-    word = ((word & 0x0F0F0F0F0F0F0F0F) * 2561) >> 8;  // pairs of digits
-    word = ((word & 0x00FF00FF00FF00FF) * 6553601) >> 16;  // fours
-    value = ((word & 0x0000FFFF0000FFFF) * 42949672960001) >> 32;
+    value = EightDigitsValue(word);
     return true;
+}
+
+// How many of the eight bytes from begin (all the caller's) are digits before the first that is
+// none, and their value, read as one word.
+long LeadingDigits(const char* begin, uint64_t& value) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    uint64_t word;
+    std::memcpy(&word, begin, sizeof word);
+    // Digits become 0 to 9, which stay below 0x80 when 0x76 is added; any other byte has its high
+    // bit set. A carry out of a byte reaches only later bytes, past the first that is no digit.
+    const uint64_t offsets = word ^ kZeros;
+    const uint64_t notDigits = ((offsets + 0x7676767676767676) | offsets) & 0x8080808080808080;
+    const long count = notDigits ? std::countr_zero(notDigits) / 8 : 8;
+    if (count == 0) return 0;
+    value = EightDigitsValue(word << (8 * (8 - count)));  // the digits to the last bytes
+    return count;
 }
 
 // The number of the whole text when it is digits with at most one '.' and a leading '-', and
@@ -117,12 +140,22 @@ template <typename Char>
 bool ParseShortDecimal(const Char* begin, const Char* end, double& value) {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr uint64_t kWholePowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     constexpr long kMostDigits = 15;  // 10^15 < 2^53
     const auto isDigit = [](Char c) { return c >= '0' && c <= '9'; };
     const bool negative = begin < end && *begin == '-';
     const Char* at = negative ? begin + 1 : begin;
     uint64_t digits = 0;  // may wrap past kMostDigits digits; such a text is refused below
-    for (; at < end && isDigit(*at); ++at) digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+    // Bytes: up to eight digits at once where eight bytes follow; the loop takes any more.
+    long leading = 8;
+    if constexpr (sizeof(Char) == 1) {
+        if (end - at >= 8) {
+            leading = LeadingDigits(at, digits);
+            at += leading;
+        }
+    }
+    if (leading == 8)
+        for (; at < end && isDigit(*at); ++at) digits = digits * 10 + static_cast<uint64_t>(*at - '0');
     const long whole = at - begin - (negative ? 1 : 0);
     long decimals = 0;
     if (at < end && *at == '.') {
@@ -131,7 +164,7 @@ bool ParseShortDecimal(const Char* begin, const Char* end, double& value) {
         if constexpr (sizeof(Char) == 1) {
             const long count = end - first;
             if (uint64_t fraction; count >= 1 && count <= 8 && end - begin >= 8 && TrailingDigits(end, count, fraction)) {
-                digits = digits * static_cast<uint64_t>(kPowersOfTen[count]) + fraction;
+                digits = digits * kWholePowersOfTen[count] + fraction;
                 at = end;
             }
         }
@@ -139,7 +172,8 @@ bool ParseShortDecimal(const Char* begin, const Char* end, double& value) {
         decimals = at - first;
     }
     if (at != end || whole + decimals == 0 || whole + decimals > kMostDigits) return false;
-    value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    // Fewer than 2^53: the signed conversion, a single instruction, gives the same double.
+    value = static_cast<double>(static_cast<int64_t>(digits)) / kPowersOfTen[decimals];
     if (negative) value = -value;
     return true;
 }

@@ -1,4 +1,5 @@
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +61,31 @@ TEST_F(StoredNumberRead, GeneratedTextsReadAlike) {
     for (const wxChar point : {wxChar('.'), wxChar(',')}) {
         Format().decimalPoint = point;
         for (const std::string& text : texts) ExpectSameReading(text, point);
+    }
+}
+// Against the full conversion itself: runs of up to seventeen digits, read some at a time, ended
+// by each kind of byte that stops a number, with and without a sign and decimals.
+TEST_F(StoredNumberRead, DigitRunsReadAsTheFullConversion) {
+    std::mt19937_64 random(4);
+    const std::string endings[] = {"", ".5", ".0000000", ".1234567", ".12345678", ".", "x", "/", ":", " ",
+                                   "-", "\x80", "\xff", std::string(1, '\0'), "e5", ".5/"};
+    for (const char* sign : {"", "-"}) {
+        for (size_t length = 0; length <= 17; ++length) {
+            for (const std::string& ending : endings) {
+                for (const bool zeros : {false, true}) {
+                    std::string text = sign;
+                    for (size_t d = 0; d < length; ++d) text += static_cast<char>(zeros && d < 5 ? '0' : '0' + random() % 10);
+                    text += ending;
+                    double expected = 0;
+                    const auto result = std::from_chars(text.data(), text.data() + text.size(), expected);
+                    const bool whole = result.ec == std::errc() && result.ptr == text.data() + text.size();
+                    const ParsedNumber read = ParseStoredNumber(std::string_view(text));
+                    EXPECT_EQ(read.ok, whole && std::isfinite(expected)) << '"' << text << '"';
+                    if (read.ok && whole)
+                        EXPECT_EQ(std::bit_cast<uint64_t>(read.value), std::bit_cast<uint64_t>(expected)) << '"' << text << '"';
+                }
+            }
+        }
     }
 }
 }  // namespace stored_number_read_test
