@@ -2,8 +2,8 @@
 // field's element, a table's items inside its Data element. No attributes, no declaration.
 #include <charconv>
 #include <climits>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "corekit/data/BData.h"
