@@ -15,7 +15,9 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake --preset asan >/dev/null
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# Every allocation and free records its call stack; ten frames name the code that made it, and
+# walking the default thirty took a tenth of the sanitizer run.
+ASAN_OPTIONS=detect_leaks=1:malloc_context_size=10 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 # The transfer queue's threads once more under ThreadSanitizer: that test program alone and the
