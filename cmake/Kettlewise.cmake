@@ -72,6 +72,20 @@ function(kw_library name)
   kw_unity(${name} ${ARG_APART})
 endfunction()
 
+# kw_xvfb_run(out): the command that runs a test under a display of its own. Each test searches
+# for a free display from a number of its own: xvfb-run ends its server without waiting, and a
+# test started at once on the same number could lose its socket to that server's exit.
+function(kw_xvfb_run out)
+  get_property(count GLOBAL PROPERTY KW_XVFB_TESTS)
+  if(NOT count)
+    set(count 0)
+  endif()
+  math(EXPR display "100 + 10 * ${count}")
+  math(EXPR count "${count} + 1")
+  set_property(GLOBAL PROPERTY KW_XVFB_TESTS ${count})
+  set(${out} xvfb-run -n ${display} -a PARENT_SCOPE)
+endfunction()
+
 # kw_test(name folder [LINKS ...] [GUI] [SHARDS n]): one GoogleTest program for a tests/ folder.
 # GUI programs run under xvfb-run so they need no real display. A long program runs as n tests
 # (<name>-shard<i>), each a share of its cases, so that ctest keeps every core busy to the end.
@@ -101,20 +115,29 @@ function(kw_test name folder)
     if(EXISTS ${PROJECT_SOURCE_DIR}/tests/${folder}/GuiApp.cpp)
       kw_shared_test_source(${name} ${folder}/GuiApp.cpp)
     endif()
-    set(command xvfb-run -a $<TARGET_FILE:${name}> --gtest_brief=1)
-  else()
-    set(command ${name} --gtest_brief=1)
   endif()
   if(NOT ARG_SHARDS)
+    kw_test_command(command ${name} ${ARG_GUI})
     add_test(NAME ${name} COMMAND ${command})
     kw_test_home(${name})
     return()
   endif()
   foreach(shard RANGE 1 ${ARG_SHARDS})
     math(EXPR index "${shard} - 1")
+    kw_test_command(command ${name} ${ARG_GUI})
     add_test(NAME ${name}-shard${shard} COMMAND ${command})
     kw_test_home(${name}-shard${shard} GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index})
   endforeach()
+endfunction()
+
+# kw_test_command(out name gui): the test program's command line, under a display when gui.
+function(kw_test_command out name gui)
+  if(gui)
+    kw_xvfb_run(xvfb)
+    set(${out} ${xvfb} $<TARGET_FILE:${name}> --gtest_brief=1 PARENT_SCOPE)
+  else()
+    set(${out} ${name} --gtest_brief=1 PARENT_SCOPE)
+  endif()
 endfunction()
 
 # kw_shared_test_source(target source): links a source of tests/ that several window test programs
