@@ -60,9 +60,12 @@ void CloudClient::GetSharedRecipe(std::unique_ptr<BCommand> command, int record)
 void CloudClient::GetSharedRecipes(BCommand* command, int selectionTable) {
     for (int item : BData(m_db, selectionTable).TableItems()) {
         // The selection stays with the caller's command; each copy places its one recipe.
+        // The id is read before the call: a call's arguments may be evaluated in any order, and
+        // the move may empty the copy before its id is read (it does under GCC).
+        const int cloudId = BData(m_db, item).GetInt(CloudField::ServerId);
         std::unique_ptr<BCommand> copy = command->Clone();
-        copy->cloudId = BData(m_db, item).GetInt(CloudField::ServerId);
-        GetRecipe(item, copy->cloudId, kSharedForViewing + 1, std::move(copy));
+        copy->cloudId = cloudId;
+        GetRecipe(item, cloudId, kSharedForViewing + 1, std::move(copy));
     }
 }
 
