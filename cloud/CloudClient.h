@@ -94,6 +94,8 @@ public:
     void FetchNewRecipe(int cloudId);
     void RefetchRecipe(int handle, int cloudId);
     void GetRecipe(int record, int cloudId, int type, std::unique_ptr<BCommand> command);
+    // A shared recipe fetched for the command, which keeps the entry's service id.
+    void FetchSharedRecipe(std::unique_ptr<BCommand> command, int record, int type);
     void RemoveUnseenRecipes();
     void ClearCloudTable();
     void OnGetRecipes(CloudRequest& request);

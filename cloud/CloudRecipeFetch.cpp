@@ -51,22 +51,23 @@ void CloudClient::OnGetSharedRecipe(CloudRequest& request) {
     Finish(request, false);
 }
 
-void CloudClient::GetSharedRecipe(std::unique_ptr<BCommand> command, int record) {
+// The id is kept in a local: a call's arguments may be evaluated in any order, so reading it
+// through the command in the call that moves the command may read an emptied pointer (it did
+// under GCC).
+void CloudClient::FetchSharedRecipe(std::unique_ptr<BCommand> command, int record, int type) {
     const int cloudId = BData(m_db, record).GetInt(CloudField::ServerId);
     command->cloudId = cloudId;
-    GetRecipe(record, cloudId, kSharedForViewing, std::move(command));
+    GetRecipe(record, cloudId, type, std::move(command));
+}
+
+void CloudClient::GetSharedRecipe(std::unique_ptr<BCommand> command, int record) {
+    FetchSharedRecipe(std::move(command), record, kSharedForViewing);
 }
 
 void CloudClient::GetSharedRecipes(BCommand* command, int selectionTable) {
-    for (int item : BData(m_db, selectionTable).TableItems()) {
-        // The selection stays with the caller's command; each copy places its one recipe.
-        // The id is read before the call: a call's arguments may be evaluated in any order, and
-        // the move may empty the copy before its id is read (it does under GCC).
-        const int cloudId = BData(m_db, item).GetInt(CloudField::ServerId);
-        std::unique_ptr<BCommand> copy = command->Clone();
-        copy->cloudId = cloudId;
-        GetRecipe(item, cloudId, kSharedForViewing + 1, std::move(copy));
-    }
+    // The selection stays with the caller's command; each copy places its one recipe.
+    for (int item : BData(m_db, selectionTable).TableItems())
+        FetchSharedRecipe(command->Clone(), item, kSharedForViewing + 1);
 }
 
 int CloudClient::GetQuotaRoom(int count) {
