@@ -64,12 +64,14 @@ bool StartToUsableWindow(int recipes = kRecipes) {
     return list && list->GetListCtrl() && list->GetListCtrl()->GetItemCount() >= recipes;
 }
 
-// The events due after the first idle, until the recipe list's preview has its web view.
+// The toolkit's events after the first idle, the window's drawing among them, until the recipe
+// list's preview has its web view (made once the pane has drawn).
 void RunUntilPreviewReady() {
     SView* recipes = App().frames.front()->GetActiveView();
     SPanelPreview* preview = recipes ? recipes->GetListPreview() : nullptr;
-    for (int pass = 0; pass < 100 && preview && !preview->HasWebView(); ++pass) {
-        App().ProcessPendingEvents();
+    const double start = MonotonicMs();
+    while (preview && !preview->HasWebView() && MonotonicMs() - start < 10000) {
+        App().Yield(true);
         App().ProcessIdle();
     }
 }

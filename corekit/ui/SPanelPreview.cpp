@@ -51,7 +51,6 @@ wxWebView* SPanelPreview::GetWebView() {
 }
 
 void SPanelPreview::CreateWebView() {
-    StopWaitingForTopLevel();
     m_webViewDue = false;
     if (m_webView || IsBeingDeleted()) return;
     m_webView = NewWebView(this, kWebViewId, GetClientSize(), "wxWebView");
@@ -62,31 +61,24 @@ void SPanelPreview::CreateWebView() {
 
 void SPanelPreview::CreateDueWebView() {
     if (!m_webViewDue || m_webView || IsBeingDeleted()) return;
-    wxWindow* top = wxGetTopLevelParent(this);
-    if (!top || top->IsShown()) {
+    if (m_drawn && IsShownOnScreen()) {
         CreateWebView();
         return;
     }
-    if (m_waitedTopLevel == top) return;
-    StopWaitingForTopLevel();
-    m_waitedTopLevel = top;
-    top->Bind(wxEVT_SHOW, &SPanelPreview::OnTopLevelShown, this);
+    if (!m_waitingForPaint) Bind(wxEVT_PAINT, &SPanelPreview::OnFirstPaint, this);
+    m_waitingForPaint = true;
 }
 
-void SPanelPreview::OnTopLevelShown(wxShowEvent& event) {
+void SPanelPreview::OnFirstPaint(wxPaintEvent& event) {
     event.Skip();
-    // After the showing, as the toolkit then draws the window before WebKit starts.
-    if (event.IsShown()) CallAfter(&SPanelPreview::CreateDueWebView);
-}
-
-void SPanelPreview::StopWaitingForTopLevel() {
-    if (!m_waitedTopLevel) return;
-    m_waitedTopLevel->Unbind(wxEVT_SHOW, &SPanelPreview::OnTopLevelShown, this);
-    m_waitedTopLevel = nullptr;
+    Unbind(wxEVT_PAINT, &SPanelPreview::OnFirstPaint, this);
+    m_waitingForPaint = false;
+    m_drawn = true;
+    // After the drawing, so that the window shows before WebKit starts.
+    CallAfter(&SPanelPreview::CreateDueWebView);
 }
 
 SPanelPreview::~SPanelPreview() {
-    StopWaitingForTopLevel();
     if (!m_tempFile.empty() && wxFileExists(m_tempFile)) wxRemoveFile(m_tempFile);
 }
 

@@ -105,14 +105,13 @@ private:
     void PrintPage();
     void SetTitleText(const wxString& text);
     bool ShowsRecord() const;
-    // WebKit's start is the slowest part of opening the main window: the web view is made when
-    // the pane first has a page to show, after the event that asked for it, and not before its
-    // window has shown (a window built hidden, as the main frame is, shows first). The page
-    // asked for meanwhile is loaded once it is there.
+    // WebKit's start is the slowest part of opening the main window, and each web view is a
+    // process of WebKit's own: the web view is made when the pane first has a page to show, and
+    // only once the pane has been drawn (a window built hidden, a tab behind another, a view
+    // closed at once start nothing). The page asked for meanwhile is loaded once it is there.
     void CreateWebView();
     void CreateDueWebView();
-    void OnTopLevelShown(wxShowEvent& event);
-    void StopWaitingForTopLevel();
+    void OnFirstPaint(wxPaintEvent& event);
     void LayOut();
 
     void OnSize(wxSizeEvent& event);
@@ -125,7 +124,8 @@ private:
     wxWebView* m_webView = nullptr;
     wxString m_pendingUrl;       // asked for before the web view was made
     bool m_webViewDue = false;  // its making is on its way
-    wxWindow* m_waitedTopLevel = nullptr;  // the hidden window whose showing makes it
+    bool m_waitingForPaint = false;
+    bool m_drawn = false;  // drawn at least once
     int m_record = -1;
     BDb* m_db = nullptr;
     wxString m_folder;

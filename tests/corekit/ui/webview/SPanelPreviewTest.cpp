@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <wx/app.h>
 #include <wx/choice.h>
@@ -641,34 +642,49 @@ TEST_F(PreviewTest, WebViewLoadsTheGeneratedPage) {
     ASSERT_TRUE(testsupport::SaveScreenshot(m_frame, wxGetCwd() + "/screenshots/preview-generated-page.png"));
 }
 
-// The main frame is built hidden: WebKit starts once the window has shown, not before, and then
-// loads the page asked for meanwhile. A pane that goes while it waits leaves nothing behind.
-TEST_F(PreviewTest, WebViewWaitsUntilItsWindowShowsThenLoadsThePageAskedFor) {
+// WebKit starts a process for each web view, so a pane makes its web view only once it has been
+// drawn: not while its window is hidden (the main frame is built hidden), not while it lies
+// behind another page, and not at all when it goes before it draws. It then loads the page
+// asked for meanwhile.
+TEST_F(PreviewTest, WebViewWaitsUntilThePaneHasDrawnThenLoadsThePageAskedFor) {
+    const auto runEvents = [] {
+        for (int pass = 0; pass < 5; ++pass) {
+            wxTheApp->ProcessPendingEvents();
+            wxTheApp->ProcessIdle();
+        }
+    };
+    const auto yieldUntil = [](const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!done() && std::chrono::steady_clock::now() - start < limit) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        return done();
+    };
     m_frame->Hide();
     SPanelPreview* gone = Preview(m_work.Path());
     SPanelPreview* preview = Preview(m_work.Path());
     ASSERT_TRUE(gone->ShowHtml("<html><body>gone</body></html>"));
     ASSERT_TRUE(preview->ShowHtml("<html><body>asked for while hidden</body></html>"));
     const wxString page = wxFileName(preview->GetTempFile()).GetFullName();
-    for (int pass = 0; pass < 5; ++pass) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
+    runEvents();
     EXPECT_FALSE(preview->HasWebView());
     gone->Destroy();
     wxTheApp->ProcessIdle();
 
+    // A pane behind another page: hidden in a shown window.
+    preview->Hide();
     m_frame->Show();
     EXPECT_FALSE(preview->HasWebView()) << "made inside the showing, before the window could draw";
-    for (int pass = 0; pass < 5 && !preview->HasWebView(); ++pass) wxTheApp->ProcessPendingEvents();
-    ASSERT_TRUE(preview->HasWebView());
-    const auto start = std::chrono::steady_clock::now();
-    while (!preview->GetWebView()->GetCurrentURL().Contains(page) &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-    EXPECT_TRUE(preview->GetWebView()->GetCurrentURL().Contains(page)) << preview->GetWebView()->GetCurrentURL();
+    yieldUntil([] { return false; }, std::chrono::milliseconds(500));
+    EXPECT_FALSE(preview->HasWebView()) << "made for a pane nobody can see";
+
+    preview->Show();
+    runEvents();
+    EXPECT_FALSE(preview->HasWebView()) << "made before the pane drew";
+    ASSERT_TRUE(yieldUntil([&] { return preview->HasWebView(); }));
+    EXPECT_TRUE(yieldUntil([&] { return preview->GetWebView()->GetCurrentURL().Contains(page); }))
+        << preview->GetWebView()->GetCurrentURL();
 }
 
 TEST_F(PreviewTest, ShowHtmlPagesStayForTheMainFrame) {
