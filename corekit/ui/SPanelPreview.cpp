@@ -61,21 +61,14 @@ void SPanelPreview::CreateWebView() {
 
 void SPanelPreview::CreateDueWebView() {
     if (!m_webViewDue || m_webView || IsBeingDeleted()) return;
-    if (m_drawn && IsShownOnScreen()) {
-        CreateWebView();
-        return;
-    }
-    if (!m_waitingForPaint) Bind(wxEVT_PAINT, &SPanelPreview::OnFirstPaint, this);
-    m_waitingForPaint = true;
+    if (m_drawn && IsShownOnScreen()) CreateWebView();  // else the pane's next drawing asks again
 }
 
-void SPanelPreview::OnFirstPaint(wxPaintEvent& event) {
+void SPanelPreview::OnPaint(wxPaintEvent& event) {
     event.Skip();
-    Unbind(wxEVT_PAINT, &SPanelPreview::OnFirstPaint, this);
-    m_waitingForPaint = false;
     m_drawn = true;
     // After the drawing, so that the window shows before WebKit starts.
-    CallAfter(&SPanelPreview::CreateDueWebView);
+    if (m_webViewDue && !m_webView) CallAfter(&SPanelPreview::CreateDueWebView);
 }
 
 SPanelPreview::~SPanelPreview() {

@@ -111,7 +111,7 @@ private:
     // closed at once start nothing). The page asked for meanwhile is loaded once it is there.
     void CreateWebView();
     void CreateDueWebView();
-    void OnFirstPaint(wxPaintEvent& event);
+    void OnPaint(wxPaintEvent& event);
     void LayOut();
 
     void OnSize(wxSizeEvent& event);
@@ -124,7 +124,6 @@ private:
     wxWebView* m_webView = nullptr;
     wxString m_pendingUrl;       // asked for before the web view was made
     bool m_webViewDue = false;  // its making is on its way
-    bool m_waitingForPaint = false;
     bool m_drawn = false;  // drawn at least once
     int m_record = -1;
     BDb* m_db = nullptr;

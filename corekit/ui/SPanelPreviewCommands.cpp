@@ -28,6 +28,7 @@
 
 wxBEGIN_EVENT_TABLE(SPanelPreview, wxWindow)
     EVT_SIZE(SPanelPreview::OnSize)
+    EVT_PAINT(SPanelPreview::OnPaint)
     EVT_MENU(wxID_ANY, SPanelPreview::OnMenu)
     EVT_UPDATE_UI(wxID_ANY, SPanelPreview::OnUpdateUI)
 wxEND_EVENT_TABLE()
