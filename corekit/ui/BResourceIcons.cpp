@@ -36,28 +36,37 @@ int BResourceIcons::Find(const SizeSet& set, int rid) {
     return it == set.indexes.end() ? -1 : it->second;
 }
 
-void BResourceIcons::Add(SizeSet& set, int rid, wxImage image) {
+int BResourceIcons::Add(SizeSet& set, wxImage image) {
     // The image list takes only images of its own size.
     if (image.GetWidth() != set.pixels || image.GetHeight() != set.pixels)
         image.Rescale(set.pixels, set.pixels, wxIMAGE_QUALITY_HIGH);
     const wxBitmap withAlpha(image, 32);
-    if (!withAlpha.IsOk()) return;
-    set.indexes[rid] = set.list.GetImageCount();
+    if (!withAlpha.IsOk()) return -1;
+    const int index = set.list.GetImageCount();
     set.bitmaps.push_back(withAlpha);
     if (image.HasAlpha()) image.ConvertAlphaToMask(128);
     set.list.Add(wxBitmap(image));
+    return index;
 }
 
 void BResourceIcons::LoadIcon(int rid, const wxString& iconFile) {
     m_looked.insert(rid);
     if (!IsSafeIconFileName(iconFile)) return;
-    const wxImage large = ReadPng(iconFile, 32);
-    if (large.IsOk()) Add(m_large, rid, large);
-    for (SizeSet* set : {&m_medium, &m_small}) {
-        wxImage image = ReadPng(iconFile, set->pixels);
-        if (!image.IsOk() && large.IsOk()) image = large.Scale(set->pixels, set->pixels, wxIMAGE_QUALITY_HIGH);
-        if (image.IsOk()) Add(*set, rid, image);
+    std::array<int, 3>& indexes = m_fileIndexes.try_emplace(iconFile, std::array<int, 3>{-1, -1, -1}).first->second;
+    SizeSet* const sets[] = {&m_small, &m_medium, &m_large};
+    // A file not found before is looked for again: it may be there by now.
+    if (indexes == std::array<int, 3>{-1, -1, -1}) {
+        const wxImage large = ReadPng(iconFile, 32);
+        if (large.IsOk()) indexes[2] = Add(m_large, large);
+        for (int size = 0; size < 2; ++size) {
+            wxImage image = ReadPng(iconFile, sets[size]->pixels);
+            if (!image.IsOk() && large.IsOk())
+                image = large.Scale(sets[size]->pixels, sets[size]->pixels, wxIMAGE_QUALITY_HIGH);
+            if (image.IsOk()) indexes[size] = Add(*sets[size], image);
+        }
     }
+    for (int size = 0; size < 3; ++size)
+        if (indexes[size] >= 0) sets[size]->indexes[rid] = indexes[size];
 }
 
 void BResourceIcons::LoadMenuIcon(int rid) {

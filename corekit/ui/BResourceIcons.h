@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,7 +18,8 @@ public:
     explicit BResourceIcons(const BResource& resources);
 
     // Loads the three sizes of one icon; a missing 24 or 16 pixel file is scaled from the
-    // 32 pixel image. Names with a path in them are refused.
+    // 32 pixel image. Names with a path in them are refused. Commands that name the same file
+    // share its entries: it is decoded once.
     void LoadIcon(int rid, const wxString& iconFile);
     // The icon the Menu resource names, unless this RID was already looked at.
     void LoadMenuIcon(int rid);
@@ -49,7 +51,8 @@ private:
         std::map<int, int> indexes;
     };
     int Find(const SizeSet& set, int rid);
-    static void Add(SizeSet& set, int rid, wxImage image);
+    // The new entry's index; -1 when the image could not be made into a bitmap.
+    static int Add(SizeSet& set, wxImage image);
     SizeSet& Current();
     void LoadFirstMenuIcon();
 
@@ -58,6 +61,8 @@ private:
     SizeSet m_medium{24};
     SizeSet m_large{32};
     std::set<int> m_looked;  // RIDs whose icon was loaded or found missing
+    // Per file: its entries in m_small, m_medium and m_large (-1 where it has none).
+    std::map<wxString, std::array<int, 3>> m_fileIndexes;
 };
 
 // The icons of the library's resource database, loaded on first use.

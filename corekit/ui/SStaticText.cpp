@@ -1,5 +1,7 @@
 #include "corekit/ui/SStaticText.h"
 
+#include <optional>
+
 #include <wx/dcclient.h>
 
 #include "corekit/ui/STheme.h"
@@ -12,12 +14,17 @@ wxEND_EVENT_TABLE()
 
 namespace {
 constexpr long kAlignmentBits = 0xb00;  // centre horizontally, right, centre vertically
+
+std::optional<wxVisualAttributes>& SharedDefaults() {
+    static std::optional<wxVisualAttributes> defaults;
+    return defaults;
 }
+}  // namespace
 
 SStaticText::SStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
                          const wxSize& size, long style, const wxString& name) {
-    // Made in two steps so that the measuring while it is made already asks the defaults this
-    // label keeps (the base's constructor would ask the toolkit three times).
+    // Made in two steps so that the measuring while it is made already uses the shared defaults
+    // (the base's constructor would ask the toolkit).
     m_creating = true;
     Create(parent, id, label, pos, size, style, name);
     m_creating = false;
@@ -28,12 +35,13 @@ SStaticText::SStaticText(wxWindow* parent, wxWindowID id, const wxString& label,
 }
 
 wxVisualAttributes SStaticText::GetDefaultAttributes() const {
-    if (!m_defaults) m_defaults = wxGenericStaticText::GetDefaultAttributes();
-    return *m_defaults;
+    std::optional<wxVisualAttributes>& defaults = SharedDefaults();
+    if (!defaults) defaults = wxGenericStaticText::GetDefaultAttributes();
+    return *defaults;
 }
 
 void SStaticText::ForgetDefaults(wxEvent& event) {
-    m_defaults.reset();
+    SharedDefaults().reset();
     event.Skip();
 }
 

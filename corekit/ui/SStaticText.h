@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <wx/generic/stattextg.h>
 
 // The themed label: paints the part of its parent's surface under it, then its text, so that it
@@ -11,9 +10,12 @@ public:
 
     void SetLabel(const wxString& text) override;
     bool Enable(bool enable = true) override;
-    // The toolkit's defaults, asked of it once: it works them out from the widget's style each
-    // time, and measuring a label asks for them three times (a recipe window sets hundreds).
+    // The toolkit's defaults, asked of it once for all labels: it works them out from a widget's
+    // style each time, and measuring a label asks for them (a recipe window makes hundreds).
     wxVisualAttributes GetDefaultAttributes() const override;
+    // The text is drawn in the theme's colours, so a parent's colour would only cost each label a
+    // style sheet of its own in the toolkit.
+    bool ShouldInheritColours() const override { return false; }
 
     // The whole label into any DC of the control's size.
     void Draw(wxDC& dc);
@@ -30,7 +32,6 @@ private:
     void OnMouseWheel(wxMouseEvent& event);
     // The desktop's theme or the screen's resolution changed: the defaults are asked again.
     void ForgetDefaults(wxEvent& event);
-    mutable std::optional<wxVisualAttributes> m_defaults;
     bool m_creating = false;
     wxDECLARE_EVENT_TABLE();
 };

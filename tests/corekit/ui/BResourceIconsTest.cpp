@@ -7,6 +7,20 @@
 namespace bresource_icons_test {
 using ResourceIconsTest = ScratchResources;
 
+// A RID's index at 16, 24 and 32 pixels; -1 for none.
+struct IndexCase {
+    int rid;
+    int small, medium, large;
+};
+
+void ExpectIndexes(BResourceIcons& icons, std::initializer_list<IndexCase> cases) {
+    for (const IndexCase& c : cases) {
+        EXPECT_EQ(icons.GetIconIndex16(c.rid), c.small) << c.rid;
+        EXPECT_EQ(icons.GetIconIndex24(c.rid), c.medium) << c.rid;
+        EXPECT_EQ(icons.GetIconIndex32(c.rid), c.large) << c.rid;
+    }
+}
+
 TEST_F(ResourceIconsTest, MissingSizesAreScaledOnlyFromTheLargeImage) {
     WriteIcon("Hops32.png", 32);
     WriteIcon("Yeast16.png", 16);
@@ -15,16 +29,7 @@ TEST_F(ResourceIconsTest, MissingSizesAreScaledOnlyFromTheLargeImage) {
     icons.LoadIcon(7002, "Yeast");
     icons.LoadIcon(7003, "Nothing");
 
-    struct Case {
-        int rid;
-        int small, medium, large;
-    };
-    const Case cases[] = {{7001, 0, 0, 0}, {7002, 1, -1, -1}, {7003, -1, -1, -1}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(icons.GetIconIndex16(c.rid), c.small) << c.rid;
-        EXPECT_EQ(icons.GetIconIndex24(c.rid), c.medium) << c.rid;
-        EXPECT_EQ(icons.GetIconIndex32(c.rid), c.large) << c.rid;
-    }
+    ExpectIndexes(icons, {{7001, 0, 0, 0}, {7002, 1, -1, -1}, {7003, -1, -1, -1}});
     wxBitmap bitmap;
     for (int size : {16, 24, 32}) {
         ASSERT_TRUE(icons.GetIconBitmap(7001, size, bitmap)) << size;
@@ -77,6 +82,25 @@ TEST_F(ResourceIconsTest, IconsAreDecodedWhenFirstAskedFor) {
     EXPECT_EQ(icons.GetIconIndex16(7004), -1);  // no such Menu
     EXPECT_EQ(icons.GetImageList()->GetImageCount(), 2);  // Yeast was never asked for
     EXPECT_EQ(icons.GetIconBitmaps().size(), 2u);
+}
+
+// Commands that show the same picture share its entries; a file missing when first asked for is
+// looked for again by the next command that names it.
+TEST_F(ResourceIconsTest, CommandsNamingOneFileShareItsEntries) {
+    WriteIcon("Hops32.png", 32);
+    WriteIcon("Hops16.png", 16);
+    BResourceIcons icons(m_res);
+    icons.LoadIcon(7001, "Hops");
+    icons.LoadIcon(7002, "Hops");
+    icons.LoadIcon(7003, "Yeast");
+    WriteIcon("Yeast32.png", 32);
+    icons.LoadIcon(7004, "Yeast");
+
+    ExpectIndexes(icons, {{7001, 0, 0, 0}, {7002, 0, 0, 0}, {7003, -1, -1, -1}, {7004, 1, 1, 1}});
+    EXPECT_EQ(icons.GetIconBitmaps().size(), 2u);
+    wxBitmap shared;
+    ASSERT_TRUE(icons.GetIconBitmap(7002, 16, shared));
+    EXPECT_EQ(shared.GetWidth(), 16);
 }
 
 // A list view or tree sizes its rows from the list's images when it takes the list.
