@@ -52,10 +52,11 @@ int BResourceIcons::Add(SizeSet& set, wxImage image) {
 void BResourceIcons::LoadIcon(int rid, const wxString& iconFile) {
     m_looked.insert(rid);
     if (!IsSafeIconFileName(iconFile)) return;
-    std::array<int, 3>& indexes = m_fileIndexes.try_emplace(iconFile, std::array<int, 3>{-1, -1, -1}).first->second;
+    constexpr std::array<int, 3> kNoEntries{-1, -1, -1};
+    std::array<int, 3>& indexes = m_fileIndexes.try_emplace(iconFile, kNoEntries).first->second;
     SizeSet* const sets[] = {&m_small, &m_medium, &m_large};
     // A file not found before is looked for again: it may be there by now.
-    if (indexes == std::array<int, 3>{-1, -1, -1}) {
+    if (indexes == kNoEntries) {
         const wxImage large = ReadPng(iconFile, 32);
         if (large.IsOk()) indexes[2] = Add(m_large, large);
         for (int size = 0; size < 2; ++size) {
