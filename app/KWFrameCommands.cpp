@@ -230,6 +230,9 @@ void KWFrame::ShowGroup(SGroup* group) {
     // The click that changed the view may still be running in one of the old buttons.
     for (wxWindow* child : m_groupPanel->GetChildren()) DeleteLater(child);
     m_groupPanel->SetSizer(group->CreateSizer(m_groupPanel, nullptr, 0), true);
+    // The page scrolls sideways: its scrolled area takes the new row's width before the row is
+    // laid out, or a row wider than the window would be squeezed into it.
+    m_groupPanel->FitInside();
     m_groupPanel->Layout();
     m_groupPanel->Refresh();
 }

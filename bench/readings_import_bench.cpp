@@ -79,7 +79,7 @@ void BM_ParseReadingsTextLog(benchmark::State& state) {
     for (auto _ : state) ParseReadingsText(path, &fixture.recipe, ReadingsMode::Log);
     state.SetItemsProcessed(state.iterations() * kLines);
 }
-BENCHMARK(BM_ParseReadingsTextLog)->ArgName("TZset")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseReadingsTextLog)->ArgName("TZset")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 void BM_ImportTiltJSON(benchmark::State& state) {
     Recipe& fixture = Recipe::Shared();

@@ -12,23 +12,39 @@
 namespace {
 constexpr int kSrmSetOption = 9829;
 
-using SrmTable = std::array<std::unique_ptr<wxBitmap>, kSrmSwatchCount>;
-using ColorChoiceTable = std::array<std::unique_ptr<wxBitmap>, kColorChoiceSwatchCount>;
+// One table entry: its file, chosen when the tables are filled, and its picture, decoded the
+// first time something shows it. A start shows a few of the 70, so it does not wait for the rest.
+struct Swatch {
+    wxString path;
+    std::unique_ptr<wxBitmap> bitmap;
+    bool decoded = false;
+};
 
-SrmTable& SrmBitmaps() {
+using SrmTable = std::array<Swatch, kSrmSwatchCount>;
+using ColorChoiceTable = std::array<Swatch, kColorChoiceSwatchCount>;
+
+SrmTable& SrmSwatches() {
     static SrmTable table;
     return table;
 }
 
-ColorChoiceTable& ColorChoiceBitmaps() {
+ColorChoiceTable& ColorChoiceSwatches() {
     static ColorChoiceTable table;
     return table;
 }
 
-std::unique_ptr<wxBitmap> LoadSwatch(const SwatchImage& image) {
-    wxString path;
-    GetIconPath(path, image.name, image.number);
-    return LoadSwatchBitmap(path);
+Swatch SwatchOf(const SwatchImage& image) {
+    Swatch swatch;
+    GetIconPath(swatch.path, image.name, image.number);
+    return swatch;
+}
+
+const wxBitmap* Picture(Swatch& swatch) {
+    if (!swatch.decoded) {
+        swatch.bitmap = LoadSwatchBitmap(swatch.path);
+        swatch.decoded = true;
+    }
+    return swatch.bitmap.get();
 }
 }  // namespace
 
@@ -46,10 +62,10 @@ std::unique_ptr<wxBitmap> LoadSwatchBitmap(const wxString& path) {
 
 void LoadColorBitmaps() {
     const bool nsrm = Corekit::GetOptions().GetInt(kSrmSetOption) != 0;
-    for (int n = 0; n < kSrmSwatchCount; ++n) SrmBitmaps()[n] = LoadSwatch(SrmSwatchImage(n, nsrm));
-    for (int n = 0; n < kColorChoiceSwatchCount; ++n) ColorChoiceBitmaps()[n] = LoadSwatch(ColorChoiceSwatchImage(n));
+    for (int n = 0; n < kSrmSwatchCount; ++n) SrmSwatches()[n] = SwatchOf(SrmSwatchImage(n, nsrm));
+    for (int n = 0; n < kColorChoiceSwatchCount; ++n) ColorChoiceSwatches()[n] = SwatchOf(ColorChoiceSwatchImage(n));
 }
 
-const wxBitmap* GetSrmBitmap(double srm) { return SrmBitmaps()[SrmSwatchIndex(srm)].get(); }
+const wxBitmap* GetSrmBitmap(double srm) { return Picture(SrmSwatches()[SrmSwatchIndex(srm)]); }
 
-const wxBitmap* GetColorChoiceBitmap(int code) { return ColorChoiceBitmaps()[ColorChoiceSwatchIndex(code)].get(); }
+const wxBitmap* GetColorChoiceBitmap(int code) { return Picture(ColorChoiceSwatches()[ColorChoiceSwatchIndex(code)]); }

@@ -134,7 +134,7 @@ void BM_OpenRecipeThroughTheCommand(benchmark::State& state) {
     state.SetLabel("40 ingredients, 2,000 in the library, 100 recipes");
     CloseProgram(false);
 }
-BENCHMARK(BM_OpenRecipeThroughTheCommand)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenRecipeThroughTheCommand)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(9);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -42,7 +42,7 @@ extern char** environ;
 
 namespace {
 constexpr const char* kChildVariable = "KW_START_BENCH_CHILD";
-constexpr int kProcessStarts = 7;
+constexpr int kProcessStarts = 9;
 constexpr int kRecipes = 100;
 
 double MonotonicMs() {
@@ -135,9 +135,12 @@ bool TimeProcessStart(double& usableMs, double& previewMs) {
     return true;
 }
 
-double Median(std::vector<double> values) {
+// The median and range of the starts, as "230 ms (210-260 ms)".
+std::string Summary(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f ms (%.0f-%.0f ms)", values[values.size() / 2], values.front(), values.back());
+    return text;
 }
 
 void ReportProcessStarts() {
@@ -152,8 +155,8 @@ void ReportProcessStarts() {
         preview.push_back(p);
         std::printf("process start %d: usable main window %.0f ms, preview's web view %.0f ms\n", run + 1, u, p);
     }
-    std::printf("median of %d process starts: usable main window %.0f ms, preview's web view %.0f ms\n\n",
-                kProcessStarts, Median(usable), Median(preview));
+    std::printf("median of %d process starts: usable main window %s, preview's web view %s\n\n", kProcessStarts,
+                Summary(usable).c_str(), Summary(preview).c_str());
     std::fflush(stdout);
 }
 
@@ -176,7 +179,7 @@ void StartToUsableWindowInProcess(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(StartToUsableWindowInProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(StartToUsableWindowInProcess)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(9);
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -326,7 +326,7 @@ void BM_ChooseStyle(benchmark::State& state) {
     SetModalRunner(nullptr);
     state.SetLabel("2,000 styles in the library");
 }
-BENCHMARK(BM_ChooseStyle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooseStyle)->Unit(benchmark::kMillisecond)->Repetitions(9);
 
 // A 4000 x 3000 photograph read, scaled to 100 x 75 and shown in the swatch's place.
 void BM_LoadPicture(benchmark::State& state) {

@@ -111,6 +111,15 @@ bool SButton::SetButtonStyle(long style) {
     return true;
 }
 
+bool SButton::SetBackgroundColour(const wxColour& colour) { return wxWindowBase::SetBackgroundColour(colour); }
+
+bool SButton::SetForegroundColour(const wxColour& colour) { return wxWindowBase::SetForegroundColour(colour); }
+
+bool SButton::SetFont(const wxFont& font) {
+    InvalidateBestSize();
+    return wxWindowBase::SetFont(font);
+}
+
 wxSize SButton::GetBitmapSize() const { return bitmapNormal.IsOk() ? bitmapNormal.GetSize() : wxSize(0, 0); }
 
 wxSize SButton::GetLabelSize() const {

@@ -66,6 +66,12 @@ public:
     void LayoutContent(bool refresh);
     void SetLabel(const wxString& text) override;
     bool Enable(bool enable = true) override;
+    // The button paints every pixel itself and draws its label with its own font, so its colours
+    // and font are kept for that drawing only: the toolkit's widget style (a style sheet made and
+    // parsed for each widget, at every change) would never show.
+    bool SetBackgroundColour(const wxColour& colour) override;
+    bool SetForegroundColour(const wxColour& colour) override;
+    bool SetFont(const wxFont& font) override;
     void SetMargins(const wxSize& margins);
     static wxBitmap CreateBitmapDisabled(const wxBitmap& bitmap);
     void SendClick();

@@ -49,4 +49,24 @@ TEST_F(RibbonWidthTest, EveryTabAndButtonIsReachableAt1024Pixels) {
         DestroyFrames();
     }
 }
+
+// The active view's row reaches the first tab at the window's first UI update, after the window
+// has its size. Wider than the window, it keeps every button at its own width and scrolls
+// sideways at once: no later resize of the window is needed to set the scrolled area.
+TEST_F(RibbonWidthTest, ARowShownInASizedWindowKeepsItsButtonsWholeAndScrolls) {
+    shelltest::ShellFrame* frame = RibbonFrame(false, true, true);
+    frame->Show();
+    frame->SendSizeEvent();
+    wxTheApp->ProcessPendingEvents();
+    frame->UpdateWindowUI();
+    ASSERT_EQ(frame->GetCurrentGroup(), frame->GetGroup(7945)) << "the recipe list's row";
+    SPanel* page = frame->GetGroupPanel();
+    const int rowWidth = page->GetSizer()->GetMinSize().x;
+    ASSERT_GT(rowWidth, page->GetClientSize().x) << "the row is wider than the window";
+    EXPECT_GE(page->GetVirtualSize().x, rowWidth);
+    for (wxWindow* child : page->GetChildren())
+        if (auto* button = dynamic_cast<SButton*>(child); button && button->IsShown())
+            EXPECT_EQ(button->GetSize().x, button->GetBestSize().x) << button->GetLabel();
+    DestroyFrames();
+}
 }  // namespace
