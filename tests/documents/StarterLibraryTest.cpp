@@ -11,6 +11,8 @@
 #include "brewing/MashSchema.h"
 #include "brewing/MiscSchema.h"
 #include "brewing/StyleSchema.h"
+#include "corekit/data/BField.h"
+#include "corekit/data/BSchema.h"
 #include "brewing/WaterSchema.h"
 #include "brewing/YeastSchema.h"
 #include "corekit/services/NumberFormat.h"
@@ -64,6 +66,73 @@ TEST_F(StarterLibrary, SampleRecipeOpensItsLinkedRecords) {
     ASSERT_TRUE(ingredients.IsTable());
     EXPECT_EQ(ingredients.TableSize(), 9);  // three hops, three grains, a misc, a yeast, a water
     EXPECT_GT(recipe.GetDouble(R::Og), 1.040);
+}
+
+// Each field of the record type that the two records hold differently, by name.
+std::vector<std::string> DifferingFields(const BData& record, const BData& other) {
+    std::vector<std::string> names;
+    const BSchema* type = record.GetSchema();
+    for (int i = BSchema::kReservedFieldCount; i < type->GetFieldCount(); ++i) {
+        const BField* field = type->FieldAt(i);
+        if (!field->IsVirtual() && record.CompareField(other, field->id) != 0)
+            names.push_back(field->name.utf8_string());
+    }
+    return names;
+}
+
+// A new brewer's first look: every sample recipe, as the first start stores it and recalculated
+// on the shipped options, lies inside its own style in each figure the design page shows
+// against the style, and in the final gravity and carbonation beside them. Its style is the
+// library's style of that name, whole.
+TEST_F(StarterLibrary, SampleRecipesLieInsideTheirOwnStyles) {
+    auto doc = LoadedDocument();
+    BDb& db = doc->GetDb();
+    const BData styles = Root(*doc, StyleField::TypeId);
+    const BData recipes = Root(*doc, R::TypeId);
+    ASSERT_EQ(recipes.TableSize(), 2);
+    for (int item : recipes.TableItems()) {
+        BData recipe(&db, item);
+        SCOPED_TRACE(recipe.GetName());
+        recipe.GetDouble(R::Recalc);
+        const BData style(&db, recipe.GetLink(R::Style));
+        ASSERT_TRUE(style.IsValid());
+        const int libraryStyle = styles.FindItemByName(style.GetName());
+        ASSERT_NE(libraryStyle, 0) << style.GetName();
+        EXPECT_EQ(DifferingFields(style, BData(&db, libraryStyle)), std::vector<std::string>{});
+        const struct {
+            const char* figure;
+            double value;
+            int low, high;
+        } figures[] = {
+            {"estimated OG", recipe.GetDouble(R::EstOg), StyleField::OgMin, StyleField::OgMax},
+            {"estimated FG", recipe.GetDouble(R::EstFg), StyleField::FgMin, StyleField::FgMax},
+            {"bitterness", recipe.GetDouble(R::Ibu), StyleField::IbuMin, StyleField::IbuMax},
+            {"estimated colour", recipe.GetDouble(R::EstColor), StyleField::ColorMin, StyleField::ColorMax},
+            {"estimated ABV", recipe.GetDouble(R::EstAbv), StyleField::AbvMin, StyleField::AbvMax},
+            {"carbonation", recipe.GetDouble(R::Carbonation), StyleField::CarbMin, StyleField::CarbMax},
+        };
+        for (const auto& f : figures) {
+            EXPECT_GE(f.value, style.GetDouble(f.low)) << f.figure;
+            EXPECT_LE(f.value, style.GetDouble(f.high)) << f.figure;
+        }
+    }
+}
+
+// The sample stout's bitterness on the shipped options, worked by hand. Its one hop is 85 g
+// (2.9983 oz) of leaf East Kent Goldings at 5 %, boiled 60 minutes. Gravity points x gallons:
+// 2 kg of dry extract at 95 % gives 192.68 and 0.35 kg of corn sugar 35.49; the steeped 0.3 kg
+// of roasted barley (55 %) and 0.15 kg of chocolate malt (60 %) give 15 % of theirs, 2.51 and
+// 1.37; 232.06 in all. Over the 19 l batch (5.0193 gal), boiled in 12 l for 20 l with the trub
+// loss: 1 + 232.06 / 5.0193 x 20 / 12 / 1000 = 1.077056 for the whole boil. Tinseth: U = 1.65 x
+// 0.000125^0.077056 x (1 - e^-2.4) / 4.15 = 0.180876; IBU = 5 x 2.9983 x 0.180876 x 12800 /
+// (1.34 x 676.28 fl oz) x 0.8 (leaf, -20 %) = 30.64.
+TEST_F(StarterLibrary, SampleStoutBittersAsWorkedByHand) {
+    auto doc = LoadedDocument();
+    const BData recipes = Root(*doc, R::TypeId);
+    BData stout(&doc->GetDb(), recipes.FindItemByName("Kitchen Extract Stout"));
+    ASSERT_TRUE(stout.IsValid());
+    stout.GetDouble(R::Recalc);
+    EXPECT_NEAR(stout.GetDouble(R::Ibu), 30.64, 30.64 * 0.02);
 }
 
 // A number as a list shows it, without its units.

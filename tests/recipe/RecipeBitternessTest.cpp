@@ -74,7 +74,7 @@ TEST_F(RecipeBitterness, NoAmountGivesNoUtilisation) {
     EXPECT_EQ(CalcHopUtilization(hop, recipe, SplitCurve(), 0), 0);
 }
 
-// Shipped changes: first wort +10 %, mash -80 %, leaf -80 %, plug -8 %, pellet -10 %.
+// Shipped changes: first wort +10 %, mash -80 %, leaf -20 %, plug -8 %, pellet -10 %.
 TEST_F(RecipeBitterness, UtilisationFactorOfFormUseAndEquipment) {
     const struct {
         const char* name;
@@ -85,11 +85,11 @@ TEST_F(RecipeBitterness, UtilisationFactorOfFormUseAndEquipment) {
         {"boil, CO2 extract: no change", HopUse::Boil, HopForm::Co2Extract, false, true, 100, 1},
         {"pellet", HopUse::Boil, HopForm::Pellet, false, true, 100, 0.9},
         {"plug", HopUse::Boil, HopForm::Plug, false, true, 100, 0.92},
-        {"leaf", HopUse::Boil, HopForm::Leaf, false, true, 100, 0.2},
+        {"leaf", HopUse::Boil, HopForm::Leaf, false, true, 100, 0.8},
         {"first-wort pellet", HopUse::FirstWort, HopForm::Pellet, false, true, 100, 1.1 * 0.9},
-        {"mash leaf", HopUse::Mash, HopForm::Leaf, false, true, 100, 0.2 * 0.2},
+        {"mash leaf", HopUse::Mash, HopForm::Leaf, false, true, 100, 0.8 * 0.2},
         {"first wort in an extract recipe: no use change", HopUse::FirstWort, HopForm::Pellet, true, true, 100, 0.9},
-        {"mash in an extract recipe", HopUse::Mash, HopForm::Leaf, true, true, 100, 0.2},
+        {"mash in an extract recipe", HopUse::Mash, HopForm::Leaf, true, true, 100, 0.8},
         {"form changes off", HopUse::FirstWort, HopForm::Leaf, false, false, 100, 1.1},
         {"equipment utilisation 80 %", HopUse::Boil, HopForm::Pellet, false, true, 80, 0.72},
         {"dry hop", HopUse::DryHop, HopForm::Pellet, false, true, 100, 0},
@@ -101,6 +101,34 @@ TEST_F(RecipeBitterness, UtilisationFactorOfFormUseAndEquipment) {
         BData recipe = MakeRecipe(RecipeType::AllGrain, {});
         const BData hop = Hop(recipe, "Hop", 1, 10, c.use, 60, c.form);
         EXPECT_NEAR(HopUtilizationFactor(hop, c.extractRecipe, c.percent), c.factor, 1e-12);
+    }
+}
+
+// The one hop of the All Grain fixture in each form, on the shipped options: 2 oz at 6 % boiled
+// 60 minutes over one stretch at 1.0718367, U = 0.1895612, so 12 x 0.1895612 x 12800 /
+// (1.34 x 640) = 33.9513 IBU before the form's change. A leaf hop gives somewhat less than the
+// same pellet (0.8 / 0.9 of it), never a fraction.
+TEST_F(RecipeBitterness, EachHopFormBittersAsWorkedByHand) {
+    const struct {
+        const char* name;
+        int form;
+        double ibu;
+    } cases[] = {
+        {"pellet, -10 %", HopForm::Pellet, 30.5561},
+        {"plug, -8 %", HopForm::Plug, 31.2352},
+        {"leaf, -20 %", HopForm::Leaf, 27.1610},
+        {"CO2 extract, no change", HopForm::Co2Extract, 33.9513},
+        {"ISO extract, all of its alpha: 12 x 12800 / (1.34 x 640)", HopForm::IsoExtract, 179.1045},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BData recipe = AllGrainTwoStepStrongYeast();
+        const BData ingredients = Ingredients(recipe);
+        for (int i = 0; i < ingredients.TableSize(); ++i) {
+            BData item(&db, ingredients.TableGetAt(i));
+            if (item.GetSchemaId() == HopsField::TypeId) item.SetInt(HopsField::Form, c.form);
+        }
+        EXPECT_NEAR(recipe.GetDouble(R::Ibu), c.ibu, 0.0002);
     }
 }
 
