@@ -9,7 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   libsecret-1-dev  # the desktop secret service keeps the cloud and proxy passwords
   xvfb xauth locales
-  xdotool  # the smoke test types into the real program's window
+  xdotool  # the smoke tests type into the real program's window
+  x11-apps  # xwd: a smoke test reads the screen to see each page it clicks shown
   pulseaudio-utils  # paplay: plays the brew-day alarm where the toolkit has no sound backend
 )
 

@@ -1,6 +1,7 @@
 // The controls of one field of a record, chosen by the field's type and by the flags of the
 // call and of the field. Every control is found again by its window id (see BData.h).
 #include "corekit/ui/FieldControls.h"
+#include <algorithm>
 
 #include <wx/checkbox.h>
 #include <wx/datectrl.h>
@@ -246,8 +247,11 @@ wxSizer* BData::CreateFieldControl(wxWindow* parent, int fieldId, int flags, wxS
     }
 
     if ((flags & FieldSpin) && f->type == FieldDouble) {
-        auto* spin = new wxSpinButton(parent, fieldId + 20000, wxDefaultPosition, wxSize(-1, FieldTextHeight()),
+        auto* spin = new wxSpinButton(parent, fieldId + 20000, wxDefaultPosition, wxDefaultSize,
                                       wxSP_VERTICAL | wxSP_ARROW_KEYS | wxSP_WRAP, "wxSpinButton");
+        // As high as the text entries it stands beside, but never below what the toolkit needs
+        // to draw its arrows: GTK warns of a spin button sized under its minimum.
+        spin->SetMinSize(wxSize(-1, std::max(FieldTextHeight(), spin->GetBestSize().y)));
         AddFitted(sub, spin, 0, align | wxALL | CV, 2);
         DarkBackground(spin);
     }

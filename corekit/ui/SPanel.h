@@ -220,6 +220,8 @@ protected:
     static void QueueSizeEvent(wxWindow* window);
 
     wxSize DoGetBestSize() const override;
+    // A pane in a window not yet shown has no place on the screen to scroll a child into.
+    bool ShouldScrollToChildOnFocus(wxWindow* child) override;
     // Handlers of the pane's own events.
     void OnOkCancel(wxCommandEvent& event);
     void OnInitDialog(wxInitDialogEvent& event);

@@ -171,6 +171,11 @@ void SPanel::OnChildFocus(wxChildFocusEvent& event) {
     event.Skip();
 }
 
+bool SPanel::ShouldScrollToChildOnFocus(wxWindow* child) {
+    const wxWindow* top = wxGetTopLevelParent(this);
+    return top && top->IsShown() && wxScrolledWindow::ShouldScrollToChildOnFocus(child);
+}
+
 void SPanel::RememberFocus() {
     if (wxWindow* focus = FindFocus()) InnermostPane()->lastFocusId = focus->GetId();
 }

@@ -216,9 +216,35 @@ TEST_F(FieldControlsTest, FirstTextFixesTheTextHeight) {
     FieldTextHeight() = 7;
     Build(sample::kName);
     EXPECT_EQ(FieldTextHeight(), 7) << "later entries do not change it";
-    Build(kWeight, FieldSpin);
-    EXPECT_EQ(Find(kWeight + 20000)->GetMinSize().y, 7);
     FieldTextHeight() = height;
+}
+
+// A spin button stands as high as the text entries beside it, but never below the height the
+// toolkit needs to draw its arrows (GTK warns of one sized under its minimum).
+TEST_F(FieldControlsTest, SpinButtonIsAsHighAsTheEntriesButNeverBelowItsOwnBest) {
+    const int entryHeight = FieldTextHeight();
+    // The height the toolkit gives a spin button of its own accord.
+    const int best =
+        wxSpinButton(m_pane, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL).GetBestSize().y;
+    ASSERT_GT(best, 7);
+    const struct {
+        const char* name;
+        int textHeight;
+        bool takesTextHeight;
+    } cases[] = {{"entries lower than the arrows need", 7, false}, {"entries higher", 60, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pane->DestroyChildren();
+        FieldTextHeight() = c.textHeight;
+        wxSizer* row = Build(kWeight, FieldSpin);
+        wxWindow* spin = Find(kWeight + 20000);
+        ASSERT_NE(spin, nullptr);
+        const int expected = c.takesTextHeight ? c.textHeight : best;
+        EXPECT_EQ(spin->GetMinSize().y, expected);
+        row->SetDimension(wxPoint(0, 0), row->CalcMin());
+        EXPECT_EQ(spin->GetSize().y, expected) << "as laid out";
+    }
+    FieldTextHeight() = entryHeight;
 }
 
 TEST_F(FieldControlsTest, EstimateBackgroundUntilTypedOver) {

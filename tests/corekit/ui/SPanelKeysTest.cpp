@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
+#include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/log.h>
 #include <wx/notebook.h>
 #include <wx/srchctrl.h>
 
@@ -263,6 +265,51 @@ TEST_F(PaneKeysTest, FocusIsAppliedAtIdleAndFocusFirstSkipsWhatCannotTakeIt) {
     first->Disable();
     second->Hide();
     EXPECT_FALSE(pane->FocusFirst(false));
+}
+
+// The toolkit's debug lines, recorded for the time of a scope.
+class DebugLines : public wxLog {
+public:
+    DebugLines() : m_previous(wxLog::SetActiveTarget(this)), m_level(wxLog::GetLogLevel()) {
+        wxLog::SetLogLevel(wxLOG_Debug);
+    }
+    ~DebugLines() override {
+        wxLog::SetLogLevel(m_level);
+        wxLog::SetActiveTarget(m_previous);
+    }
+    std::vector<wxString> lines;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+        if (level == wxLOG_Debug) lines.push_back(text);
+    }
+
+private:
+    wxLog* m_previous;
+    wxLogLevel m_level;
+};
+
+// A child that takes the focus is scrolled into view only once the pane's window shows: a
+// window not yet on the screen has no place to scroll to, and asking the toolkit for one only
+// prints its complaint.
+TEST_F(PaneKeysTest, AChildTakingTheFocusIsScrolledIntoViewOnceTheWindowShows) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Scrolled", wxDefaultPosition, wxSize(300, 200));
+    auto* pane = new SPanel(frame, wxID_ANY);
+    pane->SetScrollRate(10, 10);
+    pane->SetVirtualSize(300, 2000);
+    auto* far = new wxTextCtrl(pane, 801, "far", wxPoint(10, 1500));
+    frame->SendSizeEvent();
+    const auto focus = [&] {
+        wxChildFocusEvent moved(far);
+        pane->GetEventHandler()->ProcessEvent(moved);
+    };
+    DebugLines debug;
+    focus();
+    EXPECT_EQ(pane->GetViewStart().y, 0) << "nothing scrolls in a hidden window";
+    frame->Show();
+    focus();
+    EXPECT_GT(pane->GetViewStart().y, 0) << "a shown window brings the child into view";
+    EXPECT_TRUE(debug.lines.empty()) << debug.lines.front();
 }
 
 // The focus is kept by the innermost pane: an active child pane, a book's current page.
