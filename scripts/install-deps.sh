@@ -8,9 +8,11 @@ packages=(
   libwxgtk3.2-dev libwxgtk-webview3.2-dev libcurl4-openssl-dev libssl-dev rapidjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   libsecret-1-dev  # the desktop secret service keeps the cloud and proxy passwords
+  libgtk-3-dev  # a frame's first allocation, which the toolkit wrapper does not offer
   xvfb xauth locales
   xdotool  # the smoke tests type into the real program's window
   x11-apps  # xwd: a smoke test reads the screen to see each page it clicks shown
+  openbox x11-utils  # a window manager for a smoke test, as on a desktop; xprop sees it running
   pulseaudio-utils  # paplay: plays the brew-day alarm where the toolkit has no sound backend
 )
 

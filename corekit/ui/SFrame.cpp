@@ -3,6 +3,7 @@
 #include <wx/log.h>
 
 #include "corekit/services/Failure.h"
+#include "corekit/ui/FirstAllocation.h"
 
 namespace {
 constexpr const char* kFile = "Corekit/SFrame.cpp";
@@ -35,6 +36,11 @@ SFrame::~SFrame() {
 }
 
 SFrame* SFrame::GetMainFrame() { return g_mainFrame; }
+
+bool SFrame::Show(bool show) {
+    if (show) GiveFirstAllocation(*this);
+    return wxFrame::Show(show);
+}
 
 void SFrame::Init() {
     CheckStep(OnInitMenus(), "ERROR: SFrame::OnInitMenus failed", 40);

@@ -26,6 +26,8 @@ public:
     virtual void FitToView() {}
     // Every menu command of the frame; panes call it with commands of their own making too.
     virtual void OnCommand(wxCommandEvent&) {}
+    // A first show lays the frame out at its own size from the start (GiveFirstAllocation).
+    bool Show(bool show = true) override;
 
     SDocument* document = nullptr;  // not owned
     SView* view = nullptr;          // the view of a detached view frame; set by the subclass

@@ -4,19 +4,23 @@
 # The terminal must stay clean: not one toolkit warning or critical line and no debug line on
 # standard error, where each marks a control sized below what the toolkit needs or a question
 # the program asked of a window before it showed.
-# The clicks are placed by the layout of the first start's main window (its default size and
-# place on the default Xvfb screen); each page is seen to show before the next is clicked.
+# It runs under a window manager, as on a desktop. The clicks are placed by the layout of the
+# first start's main window (its default size, inside the window's own area); each page is seen
+# to show before the next is clicked.
 # Usage (under xvfb-run): recipe_pages_quiet.sh <kettlewise binary>
 set -euo pipefail
 binary=$1
 source "$(dirname "$0")/smoke_common.sh"
 
 # Inside the main window: the first row of the recipe list, and the row of page buttons across
-# the top of a recipe window, each button named with the point its label sits on.
+# the top of a recipe window, each button named with its place on the row.
 readonly recipe_row=(312 271)
 readonly page_row_y=213
-readonly page_buttons=(Starter:446 Water:516 Mash:580 "Brew Steps:660" "Brew Day:754" Notes:838 Volumes:911 Design:373)
-# A point of a page button's face above its label: the colour of the shown page's button there.
+readonly design_x=373 starter_x=446
+readonly page_buttons=(Starter:446 Water:516 Mash:580 "Brew Steps:660" "Brew Day:754" Notes:838 Volumes:911
+  Design:373)
+# A point of a page button's face above its label, where the shown page's button has a colour of
+# its own.
 readonly face_y=203
 
 # The four bytes of the screen's pixel at x, y, from a dump of the whole screen (xwd's header
@@ -30,50 +34,54 @@ pixel_at() {
   od -An -tx1 -j $((size + colours * 12 + $2 * line + $1 * bits / 8)) -N 4 "$dump" | tr -d ' '
 }
 
-# Clicks the point of the main window and moves the pointer off the window, so that no tooltip
-# covers what is checked next.
+# The face of the page button at x of the row.
+face() { pixel_at "$((origin_x + $1))" "$((origin_y + face_y))"; }
+
+# Clicks the point of the main window (the pointer rests there first, as a hand's would: a
+# double click that arrives with the pointer is taken for one), then moves the pointer off it,
+# so that no tooltip covers what is checked next.
 click_at() {
-  xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))" click "${3:-1}"
+  xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))" sleep 0.2 click --repeat "${3:-1}" --delay 80 1
   xdotool mousemove 0 0
 }
 
-# Waits for the button face at x to take the shown page's colour.
+# Waits until the clicked button at x has the shown page's face and the one shown before it,
+# at the previous x, the face of a page not shown: the page changed, not merely the screen.
 wait_for_page() {
   local waited
-  for ((waited = 0; waited < limit * 10; waited++)); do
-    [ "$(pixel_at "$((origin_x + $2))" "$((origin_y + face_y))")" = "$shown_face" ] && return 0
+  for ((waited = 0; waited < limit * 5; waited++)); do
+    [ "$(face "$2")" = "$shown" ] && [ "$(face "$3")" = "$not_shown" ] && return 0
     sleep 0.1
   done
   fail "the $1 page did not show"
 }
 
+start_window_manager
 start_program
 main=$(main_window_past_the_notice)
-eval "$(xdotool getwindowgeometry --shell "$main")"
-origin_x=$X
-origin_y=$Y
+# The window's own area on the screen (xdotool counts a reparenting manager's frame twice).
+origin_x=$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left X: *//p')
+origin_y=$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left Y: *//p')
 
-# A double click on the row opens the recipe window on its Design page.
-design_x=${page_buttons[-1]#*:}
-unopened_face=$(pixel_at "$((origin_x + design_x))" "$((origin_y + face_y))")
-xdotool mousemove "$((origin_x + recipe_row[0]))" "$((origin_y + recipe_row[1]))" click --repeat 2 --delay 80 1
-xdotool mousemove 0 0
-shown_face=
-for ((waited = 0; waited < limit * 10; waited++)); do
-  face=$(pixel_at "$((origin_x + design_x))" "$((origin_y + face_y))")
-  [ "$face" != "$unopened_face" ] && { shown_face=$face; break; }
+# A double click on the row opens the recipe window on its Design page: Design's face and
+# Starter's, the same colour over the list, then differ.
+click_at "${recipe_row[@]}" 2
+for ((waited = 0; waited < limit * 5; waited++)); do
+  [ "$(face "$design_x")" != "$(face "$starter_x")" ] && break
   sleep 0.1
 done
-[ -n "$shown_face" ] || fail "the recipe window did not open on the sample pale ale"
-# Settled: the shown page's colour, not a frame of the window being drawn.
-sleep 1
-shown_face=$(pixel_at "$((origin_x + design_x))" "$((origin_y + face_y))")
+sleep 1  # settled: the faces of the drawn window, not of a frame being drawn
+shown=$(face "$design_x")
+not_shown=$(face "$starter_x")
+[ "$shown" != "$not_shown" ] || fail "the recipe window did not open on the sample pale ale"
 
+previous_x=$design_x
 for button in "${page_buttons[@]}"; do
   name=${button%%:*}
   x=${button#*:}
   click_at "$x" "$page_row_y"
-  wait_for_page "$name" "$x"
+  wait_for_page "$name" "$x" "$previous_x"
+  previous_x=$x
 done
 sleep 1  # whatever a shown page does at its first idle time is on the terminal too
 

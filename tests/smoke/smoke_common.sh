@@ -5,8 +5,10 @@ limit=120  # seconds for each wait: an instrumented build on a busy machine is s
 
 home=$(mktemp -d)
 pid=
+window_manager=
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
+  [ -n "$window_manager" ] && kill "$window_manager" 2>/dev/null || true
   rm -rf "$home"
 }
 trap cleanup EXIT
@@ -20,6 +22,19 @@ fail() {
     [ -f "$home/output.txt" ] && sed 's/^/  program: /' "$home/output.txt"
   } >&2
   exit 1
+}
+
+# A window manager on the display, as on a user's desktop: the toolkit shows a frame for the
+# first time differently under one (it waits for the sizes of the manager's decorations).
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  window_manager=$!
+  local waited
+  for ((waited = 0; waited < limit * 10; waited++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "the window manager did not start"
 }
 
 # Starts the program with its standard output and error in $home/output.txt.
@@ -50,7 +65,12 @@ main_window_past_the_notice() {
   [ -n "$notice" ] || fail "no welcome notice on the first start"
   xdotool windowfocus --sync "$notice"
   xdotool key --clearmodifiers Escape
-  echo "$main"
+  local waited
+  for ((waited = 0; waited < limit * 10; waited++)); do
+    xdotool search --onlyvisible --name "^Kettlewise\$" >/dev/null 2>&1 || { echo "$main"; return 0; }
+    sleep 0.1
+  done
+  fail "the welcome notice did not close on Escape"
 }
 
 # Alt+F4 into the window, the keyboard focus given to it first.
