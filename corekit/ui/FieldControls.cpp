@@ -1,8 +1,8 @@
 // The controls of one field of a record, chosen by the field's type and by the flags of the
 // call and of the field. Every control is found again by its window id (see BData.h).
 #include "corekit/ui/FieldControls.h"
-#include <algorithm>
 
+#include <algorithm>
 #include <wx/checkbox.h>
 #include <wx/datectrl.h>
 #include <wx/html/htmlwin.h>

@@ -76,7 +76,7 @@ TEST_F(CloudCommandsTest, AnEntryCarriesTheSummaryTheColourIconUploadedTheFolder
     EXPECT_EQ(entry.GetInt(CloudField::Folder), 31);
     const BData linked = Record(entry.GetInt(CloudField::Recipe));
     ASSERT_NE(linked.GetId(), recipe.GetId());
-    EXPECT_EQ(DifferingFields(recipe, linked), "");
+    EXPECT_EQ(documentstest::DifferingFields(recipe, linked), "");
     // The entry is in no table: its callers place it.
     EXPECT_LT(CloudRoot().TableIndexOf(handle), 0);
     EXPECT_TRUE(cloud.requests.empty());

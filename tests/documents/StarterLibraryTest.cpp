@@ -11,13 +11,12 @@
 #include "brewing/MashSchema.h"
 #include "brewing/MiscSchema.h"
 #include "brewing/StyleSchema.h"
-#include "corekit/data/BField.h"
-#include "corekit/data/BSchema.h"
 #include "brewing/WaterSchema.h"
 #include "brewing/YeastSchema.h"
 #include "corekit/services/NumberFormat.h"
 #include "recipe/RecipeSchema.h"
 #include "support/TestSupport.h"
+#include "tests/documents/DifferingFields.h"
 #include "tests/documents/LibraryFixture.h"
 
 namespace starter_library_test {
@@ -68,18 +67,6 @@ TEST_F(StarterLibrary, SampleRecipeOpensItsLinkedRecords) {
     EXPECT_GT(recipe.GetDouble(R::Og), 1.040);
 }
 
-// Each field of the record type that the two records hold differently, by name.
-std::vector<std::string> DifferingFields(const BData& record, const BData& other) {
-    std::vector<std::string> names;
-    const BSchema* type = record.GetSchema();
-    for (int i = BSchema::kReservedFieldCount; i < type->GetFieldCount(); ++i) {
-        const BField* field = type->FieldAt(i);
-        if (!field->IsVirtual() && record.CompareField(other, field->id) != 0)
-            names.push_back(field->name.utf8_string());
-    }
-    return names;
-}
-
 // A new brewer's first look: every sample recipe, as the first start stores it and recalculated
 // on the shipped options, lies inside its own style in each figure the design page shows
 // against the style, and in the final gravity and carbonation beside them. Its style is the
@@ -98,7 +85,7 @@ TEST_F(StarterLibrary, SampleRecipesLieInsideTheirOwnStyles) {
         ASSERT_TRUE(style.IsValid());
         const int libraryStyle = styles.FindItemByName(style.GetName());
         ASSERT_NE(libraryStyle, 0) << style.GetName();
-        EXPECT_EQ(DifferingFields(style, BData(&db, libraryStyle)), std::vector<std::string>{});
+        EXPECT_EQ(documentstest::DifferingFields(style, BData(&db, libraryStyle)), "");
         const struct {
             const char* figure;
             double value;
