@@ -16,7 +16,6 @@ constexpr int kScrollStep = 10;
 SPanel* AddPage(SBook* book, BData* recipe, int pageId, bool buildNow) {
     auto* page = new SPanel(book, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "SPanel");
     page->activationCallback = OnRecipePageShown;
-    page->SetNested(true);
     page->buildOnFirstActivation = !buildNow;
     page->SetData(recipe->GetDb(), recipe->GetId(), pageId, nullptr, recipe->GetId());
     book->AddPage(page, pageId);
@@ -29,7 +28,7 @@ wxSizer* RecipeWindowLayout(SPanel* pane, BData* recipe, int) {
     auto* book = new SBook(pane, kBookId);
     box->Add(book, 1, wxEXPAND);
     pane->transferCallback = RefreshRecipeBook;
-    // A window smaller than its page scrolls; the nested pages hand it their wheel and scroll bars.
+    // A window smaller than its page scrolls; the wheel over a page scrolls it (SPanel).
     pane->SetScrollRate(kScrollStep, kScrollStep);
     pane->SetVirtualSize(kVirtualWidth, kVirtualHeight);
     for (int pageId : kPages) AddPage(book, recipe, pageId, pageId == kDesignPage);

@@ -11,6 +11,7 @@ packages=(
   libgtk-3-dev  # a frame's first allocation, which the toolkit wrapper does not offer
   xvfb xauth locales
   xdotool  # the smoke tests type into the real program's window
+  libxtst-dev  # the window tests turn the mouse wheel through the X server's test extension
   x11-apps  # xwd: a smoke test reads the screen to see each page it clicks shown
   openbox x11-utils  # a window manager for a smoke test, as on a desktop; xprop sees it running
   pulseaudio-utils  # paplay: plays the brew-day alarm where the toolkit has no sound backend

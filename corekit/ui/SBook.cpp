@@ -20,7 +20,6 @@ SBook::SBook(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& 
     m_tabStrip->themeStyle = 2;
     Theme().SetStyle(m_tabStrip, 2);
     Bind(wxEVT_CLOSE_WINDOW, &SBook::OnClose, this);
-    SetNested(true);  // the wheel scrolls the pane around the book
 }
 
 void SBook::AddPage(SPanel* page, int pageId) {

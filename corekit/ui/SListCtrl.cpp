@@ -53,6 +53,11 @@ void SListCtrl::BindEvents() {
     Bind(wxEVT_MOTION, &SListCtrl::OnMotion, this);
     Bind(wxEVT_RIGHT_DOWN, &SListCtrl::OnRightDown, this);
     Bind(wxEVT_MOUSEWHEEL, &SListCtrl::OnWheel, this);
+    // A turn over the column headers is the list's to judge, as one over its rows is: the rows'
+    // window hands its turns to the list already, the header's keeps them.
+    for (wxWindow* part : GetChildren())
+        if (part != GetTargetWindow())
+            part->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) { GetEventHandler()->ProcessEvent(event); });
     Bind(wxEVT_SET_FOCUS, &SListCtrl::OnFocus, this);
     Bind(wxEVT_LIST_COL_CLICK, &SListCtrl::OnColumnClick, this);
     Bind(wxEVT_LIST_COL_END_DRAG, &SListCtrl::OnColumnEndDrag, this);

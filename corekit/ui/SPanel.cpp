@@ -18,6 +18,7 @@
 #include "corekit/ui/STheme.h"
 #include "corekit/ui/SView.h"
 #include "corekit/ui/SizerFlags.h"
+#include "corekit/ui/WheelScrolling.h"
 
 namespace {
 int& TransferDepth() {
@@ -51,6 +52,7 @@ wxBEGIN_EVENT_TABLE(SPanel, wxScrolledWindow)
     EVT_SPIN_DOWN(wxID_ANY, SPanel::OnSpinDown)
     EVT_CHILD_FOCUS(SPanel::OnChildFocus)
     EVT_CHAR_HOOK(SPanel::OnCharHook)
+    EVT_MOUSEWHEEL(SPanel::OnMouseWheel)
 wxEND_EVENT_TABLE()
 
 SPanel::TransferScope::TransferScope() { ++TransferDepth(); }
@@ -141,17 +143,11 @@ void SPanel::BuildControls() {
     if (m_templateId != kNoPostSizeTemplate) PostSizeToParent();
 }
 
-void SPanel::SetNested(bool nested) {
-    if (nested == m_nested) return;
-    m_nested = nested;
-    if (nested)
-        Bind(wxEVT_MOUSEWHEEL, &SPanel::ForwardWheel, this);
-    else
-        Unbind(wxEVT_MOUSEWHEEL, &SPanel::ForwardWheel, this);
-}
-
-void SPanel::ForwardWheel(wxMouseEvent& event) {
-    if (wxWindow* parent = GetParent()) parent->GetEventHandler()->ProcessEvent(event);
+// The wheel anywhere over a pane, its labels and the controls that leave the wheel alone,
+// scrolls the nearest pane that can still move that way: a book's page scrolls the window
+// around the book.
+void SPanel::OnMouseWheel(wxMouseEvent& event) {
+    if (!ScrollNearestByWheel(this, event)) event.Skip();
 }
 
 void SPanel::ChangeTemplate(int templateId) {
@@ -341,9 +337,10 @@ wxSizer* SPanel::CreateButtonBar(wxWindow* parent, long buttons, bool withLine) 
     if (buttons & 0x10) row->Add(NewBarButton(parent, kCancelId, "Cancel"), 0, wxALL, 2);
     row->AddSpacer(4);
     if (buttons & 0x4) {
+        // The toolkit's own label colour: a grey one reads as disabled, and the close box of a
+        // dialog is Cancel, so a brewer who took Ok for disabled would lose the edits.
         wxButton* ok = NewBarButton(parent, kOkId, "Ok");
         ok->SetDefault();
-        ok->SetForegroundColour(wxColour(192, 192, 192));
         row->Add(ok, 0, wxALL, 2);
     }
     if (buttons & 0x40) row->Add(NewBarButton(parent, kCloseId, "Close"), 0, wxALL, 2);

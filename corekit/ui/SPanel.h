@@ -63,9 +63,6 @@ public:
     // Shows the record: editHandle > 0 supplies the working copy (the caller keeps it), else
     // the pane edits a duplicate it owns. The pane takes the command.
     void SetData(BDb* db, int recordHandle, int templateId, BCommand* command = nullptr, int editHandle = 0);
-    // A pane inside another pane (a book's page): mouse-wheel turns go on to the parent, which
-    // scrolls the whole window.
-    void SetNested(bool nested);
     // True between a SetData with buildOnFirstActivation and the pane's first activation.
     bool IsBuildPending() const { return m_buildPending; }
     // Reads the controls back, then builds the other template's controls on the same copy.
@@ -235,6 +232,7 @@ protected:
     void OnCharHook(wxKeyEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);
     void OnForwardedCommand(wxCommandEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
 
 private:
     // The picker's search row and pick list above the template's fields.
@@ -258,7 +256,6 @@ private:
     void DeleteOwnedWorkingCopy();
     // The controls, the values and the stored size, as SetData builds them.
     void BuildControls();
-    void ForwardWheel(wxMouseEvent& event);
 
     BData m_record;
     BData m_workingCopy;
@@ -266,7 +263,6 @@ private:
     int m_templateId = 0;
     bool m_copySupplied = false;
     bool m_forwarding = false;
-    bool m_nested = false;
     bool m_buildPending = false;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(SPanel);

@@ -3,6 +3,8 @@
 // button and the About page's close box store as OK does.
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
+
 #include "corekit/services/BOpts.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Folders.h"
@@ -146,6 +148,21 @@ TEST_F(OptionsDialogTest, TheClosingButtonsOfTheSinglePagesStoreTheOptions) {
         c.end(*dialog);
         EXPECT_EQ(dialog->GetReturnCode(), SPanel::kOkId) << c.mode;
         EXPECT_EQ(Options().GetStringValue(FindOptionPair(kTextField)->option), name) << c.mode;
+    }
+}
+
+// Ok is drawn as Cancel is and stays the default, in the preferences and on the single pages with
+// both buttons: a grey label reads as disabled, and the close box would then drop the edits.
+TEST_F(OptionsDialogTest, AnEnabledOkLooksLikeCancelAndIsTheDefault) {
+    for (int mode : {7876, int(KWOptions::kCloudLoginMode)}) {
+        SCOPED_TRACE(mode);
+        auto dialog = Open(mode);
+        auto* ok = dynamic_cast<wxButton*>(dialog->FindWindow(SPanel::kOkId));
+        auto* cancel = dynamic_cast<wxButton*>(dialog->FindWindow(SPanel::kCancelId));
+        ASSERT_TRUE(ok && cancel);
+        EXPECT_TRUE(ok->IsEnabled());
+        EXPECT_EQ(ok->GetForegroundColour(), cancel->GetForegroundColour());
+        EXPECT_EQ(dialog->GetDefaultItem(), ok);
     }
 }
 

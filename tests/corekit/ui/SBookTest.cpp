@@ -92,23 +92,6 @@ TEST_F(BookTest, APageBuildsItsControlsAtItsFirstActivation) {
     EXPECT_EQ(Text(later, sample::kName)->GetValue(), "Typed first");
 }
 
-// A nested pane hands mouse-wheel turns to its parent, which scrolls the whole window.
-TEST_F(BookTest, ANestedPaneHandsTheWheelToItsParent) {
-    auto* outer = new SPanel(m_frame, wxID_ANY);
-    int wheels = 0;
-    outer->Bind(wxEVT_MOUSEWHEEL, [&wheels](wxMouseEvent&) { ++wheels; });
-    auto* inner = new SPanel(outer, wxID_ANY);
-    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-    inner->GetEventHandler()->ProcessEvent(wheel);
-    EXPECT_EQ(wheels, 0) << "a plain pane keeps its wheel";
-    inner->SetNested(true);
-    inner->GetEventHandler()->ProcessEvent(wheel);
-    EXPECT_EQ(wheels, 1);
-    inner->SetNested(false);
-    inner->GetEventHandler()->ProcessEvent(wheel);
-    EXPECT_EQ(wheels, 1);
-}
-
 TEST_F(BookTest, SelectingByIdActsOnTheFirstPageWithTheIdAndPassesUnknownIdsOn) {
     SBook* book = NewBook({kFirstPage, kSecondPage, kSecondPage});
     book->SelectPageById(kSecondPage);

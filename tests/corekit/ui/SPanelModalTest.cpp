@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/srchctrl.h>
@@ -80,6 +81,25 @@ TEST_F(PaneModalTest, OkCommitsTheWorkingCopyAndCancelDiscardsIt) {
         });
         EXPECT_EQ(result, button);
         EXPECT_EQ(NameOf(m_stored), button == SPanel::kOkId ? "Edited" : "Before");
+    }
+}
+
+// An enabled Ok is drawn as Cancel is and stays the default button, in a form and in a picker
+// with a row picked: a grey label would read as disabled, and closing the dialog instead loses
+// the edits.
+TEST_F(PaneModalTest, AnEnabledOkLooksLikeCancelAndIsTheDefault) {
+    for (BData* list : {static_cast<BData*>(nullptr), &m_library}) {
+        SCOPED_TRACE(list ? "picker" : "form");
+        Run(list, [](wxDialog& dialog) {
+            auto* ok = dynamic_cast<wxButton*>(SPanel::FindControl(&dialog, SPanel::kOkId));
+            auto* cancel = dynamic_cast<wxButton*>(SPanel::FindControl(&dialog, SPanel::kCancelId));
+            EXPECT_TRUE(ok && cancel);
+            if (!ok || !cancel) return SPanel::kCancelId;
+            EXPECT_TRUE(ok->IsEnabled());
+            EXPECT_EQ(ok->GetForegroundColour(), cancel->GetForegroundColour());
+            EXPECT_EQ(dialog.GetDefaultItem(), ok);
+            return SPanel::kCancelId;
+        });
     }
 }
 

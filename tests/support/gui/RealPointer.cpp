@@ -1,0 +1,67 @@
+#include "support/gui/RealPointer.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <wx/app.h>
+#include <wx/utils.h>
+
+namespace testsupport {
+namespace {
+// X's wheel buttons.
+unsigned WheelButton(WheelWay way) {
+    switch (way) {
+        case WheelWay::Up: return 4;
+        case WheelWay::Down: return 5;
+        case WheelWay::Left: return 6;
+        case WheelWay::Right: return 7;
+    }
+    return 5;
+}
+}  // namespace
+
+RealPointer::RealPointer() {
+    Display* display = XOpenDisplay(nullptr);
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (display && XTestQueryExtension(display, &event, &error, &major, &minor))
+        m_display = display;
+    else if (display)
+        XCloseDisplay(display);
+}
+
+RealPointer::~RealPointer() {
+    if (m_display) XCloseDisplay(m_display);
+}
+
+void RealPointer::MoveTo(const wxPoint& screen) {
+    if (!m_display) return;
+    XTestFakeMotionEvent(m_display, -1, screen.x, screen.y, CurrentTime);
+    Settle();
+}
+
+void RealPointer::Turn(WheelWay way, int notches, bool shift) {
+    if (!m_display) return;
+    const KeyCode shiftKey = XKeysymToKeycode(m_display, XK_Shift_L);
+    if (shift) XTestFakeKeyEvent(m_display, shiftKey, True, CurrentTime);
+    for (int notch = 0; notch < notches; ++notch) {
+        XTestFakeButtonEvent(m_display, WheelButton(way), True, CurrentTime);
+        XTestFakeButtonEvent(m_display, WheelButton(way), False, CurrentTime);
+        Settle();
+    }
+    if (shift) XTestFakeKeyEvent(m_display, shiftKey, False, CurrentTime);
+    Settle();
+}
+
+void RealPointer::Settle() {
+    XSync(m_display, False);
+    // The server has handled them; the toolkit reads what it sent on its own connection: a few
+    // rounds of the event loop take those events and the repaints they cause.
+    for (int round = 0; round < 3; ++round) {
+        wxMilliSleep(1);
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+}  // namespace testsupport

@@ -1,0 +1,34 @@
+#pragma once
+// The pointer as a user moves it: motion, wheel turns and Shift reach the program as real X
+// events through the X server's test extension, so that the toolkit delivers them to whatever
+// window is under the pointer, as it does for a hand on the mouse.
+#include <wx/gdicmn.h>
+
+struct _XDisplay;  // Xlib's display connection
+
+namespace testsupport {
+
+enum class WheelWay { Up, Down, Left, Right };
+
+class RealPointer {
+public:
+    RealPointer();
+    ~RealPointer();
+    RealPointer(const RealPointer&) = delete;
+    RealPointer& operator=(const RealPointer&) = delete;
+
+    // False when the display has no test extension: nothing can be sent.
+    bool IsAvailable() const { return m_display != nullptr; }
+    // Moves the pointer to a point of the screen and lets the program see it arrive.
+    void MoveTo(const wxPoint& screen);
+    // Turns the wheel by notches, Shift held when asked, letting the program take each turn.
+    void Turn(WheelWay way, int notches, bool shift = false);
+
+private:
+    // The program's events until the server has sent everything and the windows have settled.
+    void Settle();
+
+    ::_XDisplay* m_display = nullptr;
+};
+
+}  // namespace testsupport
