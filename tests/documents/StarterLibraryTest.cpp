@@ -22,7 +22,15 @@
 namespace starter_library_test {
 namespace R = RecipeField;
 
-class StarterLibrary : public LibraryTest {};
+class StarterLibrary : public LibraryTest {
+protected:
+    // The sample stout as the first start stores it, recalculated on the shipped options.
+    BData RecalculatedStout(KWDocument& doc) {
+        BData stout(&doc.GetDb(), Root(doc, R::TypeId).FindItemByName("Kitchen Extract Stout"));
+        if (stout.IsValid()) stout.GetDouble(R::Recalc);
+        return stout;
+    }
+};
 
 TEST_F(StarterLibrary, FillsAnEmptyDataFolderQuietly) {
     auto doc = LoadedDocument();
@@ -115,11 +123,21 @@ TEST_F(StarterLibrary, SampleRecipesLieInsideTheirOwnStyles) {
 // (1.34 x 676.28 fl oz) x 0.8 (leaf, -20 %) = 30.64.
 TEST_F(StarterLibrary, SampleStoutBittersAsWorkedByHand) {
     auto doc = LoadedDocument();
-    const BData recipes = Root(*doc, R::TypeId);
-    BData stout(&doc->GetDb(), recipes.FindItemByName("Kitchen Extract Stout"));
+    const BData stout = RecalculatedStout(*doc);
     ASSERT_TRUE(stout.IsValid());
-    stout.GetDouble(R::Recalc);
     EXPECT_NEAR(stout.GetDouble(R::Ibu), 30.64, 30.64 * 0.02);
+}
+
+// The sample stout boils part of its batch and tops it up in the fermenter: on its volumes page,
+// what the kettle yields after the cooling and trub losses, plus the top-up water, is the batch.
+TEST_F(StarterLibrary, SampleStoutsVolumesAddUpToItsBatch) {
+    auto doc = LoadedDocument();
+    const BData stout = RecalculatedStout(*doc);
+    ASSERT_TRUE(stout.IsValid());
+    const double intoFermenter = stout.GetDouble(R::PostBoilVolume) - stout.GetDouble(R::CoolLoss) -
+                                 stout.GetDouble(R::TrubLoss) + stout.GetDouble(R::TopUp);
+    constexpr double kFlOzPerGallon = 128;
+    EXPECT_NEAR(intoFermenter / kFlOzPerGallon, stout.GetDouble(R::BatchSize) / kFlOzPerGallon, 0.02);
 }
 
 // A number as a list shows it, without its units.
