@@ -138,6 +138,12 @@ TEST_F(StarterLibrary, SampleStoutsVolumesAddUpToItsBatch) {
                                  stout.GetDouble(R::TrubLoss) + stout.GetDouble(R::TopUp);
     constexpr double kFlOzPerGallon = 128;
     EXPECT_NEAR(intoFermenter / kFlOzPerGallon, stout.GetDouble(R::BatchSize) / kFlOzPerGallon, 0.02);
+    // The library's kettle of that name tops up as the sample does: picked again, it keeps the
+    // volumes adding up.
+    const BData kettle(&doc->GetDb(), stout.GetLink(R::Equipment));
+    const BData libraryKettle(&doc->GetDb(), Root(*doc, EquipmentField::TypeId).FindItemByName(kettle.GetName()));
+    ASSERT_TRUE(libraryKettle.IsValid());
+    EXPECT_NEAR(libraryKettle.GetDouble(EquipmentField::TopUpWater), stout.GetDouble(R::TopUp), 0.01);
 }
 
 // A number as a list shows it, without its units.
