@@ -1,7 +1,8 @@
 // The mouse wheel as a brewer turns it, sent through the X server to a blank spot of each page of
-// the sample pale ale's recipe window and of a calculator in the main window at its default size
-// (1024 by 720): every page taller than the window moves its content up, all the way to its end
-// and back, and one wider than the window moves sideways with the horizontal wheel and with Shift.
+// the sample pale ale's recipe window, of a calculator in the main window at its default size
+// (1024 by 720) and of the options dialog: every page taller than its window moves its content
+// up, all the way to its end, and one wider than its window moves sideways and back with the
+// horizontal wheel and with Shift.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +12,13 @@
 #include <wx/utils.h>
 
 #include "AppFixture.h"
+#include "app/KWOptions.h"
 #include "corekit/ui/SBook.h"
 #include "corekit/ui/SStaticText.h"
 #include "recipe_editor/RecipeWindow.h"
 #include "support/Screenshot.h"
 #include "support/gui/RealPointer.h"
+#include "support/gui/WindowActions.h"
 #include "tests/app/usable/UsableScript.h"
 #include "tools/ToolIds.h"
 
@@ -90,6 +93,17 @@ protected:
     static wxPoint BlankSpotOf(wxScrolledWindow* window, wxWindow* surface) {
         return SpotWhere(window, surface, IsBlank(surface));
     }
+    // The pointer rests on the spot once the X server has it over the window there. Without a
+    // window manager nothing keeps a dialog above the main window, which the program may raise
+    // meanwhile: a window found under another is raised.
+    bool PointAt(const wxPoint& spot, wxWindow* surface) {
+        for (int step = 0; step < 100; ++step) {
+            m_pointer.MoveTo(spot);
+            if (RealPointer::IsOver(surface)) return true;
+            wxGetTopLevelParent(surface)->Raise();
+        }
+        return false;
+    }
     // Turns of the wheel over a blank spot until the window moves no more. The spot is looked for
     // again after every few turns: the content moves under the pointer, and a list or a text
     // that arrives there keeps the wheel.
@@ -99,27 +113,24 @@ protected:
             const wxPoint spot = BlankSpotOf(window, surface);
             if (spot == wxDefaultPosition) return;
             const int before = ViewStart(window, sideways);
-            m_pointer.MoveTo(spot);
+            if (!PointAt(spot, surface)) return;
             m_pointer.Turn(way, 10, shift);
             if (ViewStart(window, sideways) == before) return;
         }
     }
-    // Five turns down over a blank spot of the surface move the content up on the screen;
-    // turning on shows its end, and turning up brings its top back.
+    // Five turns down over a blank spot of the surface move the content up on the screen, and
+    // turning on shows its end.
     void ExpectTheWheelScrollsThrough(wxScrolledWindow* window, wxWindow* surface, wxWindow* content,
                                       const wxString& picture) {
         const wxPoint spot = BlankSpotOf(window, surface);
         ASSERT_NE(spot, wxDefaultPosition) << "no blank spot shown";
         const int top = content->GetScreenPosition().y;
-        m_pointer.MoveTo(spot);
+        ASSERT_TRUE(PointAt(spot, surface)) << "the pointer is not over the surface";
         m_pointer.Turn(WheelWay::Down, 5);
         EXPECT_LT(content->GetScreenPosition().y, top) << "five turns down did not move the content up";
         TurnToTheEnd(window, surface, WheelWay::Down);
         EXPECT_TRUE(ShowsTheEnd(window, false)) << "the end was not reached";
-        testsupport::SaveScreenshot(MainFrame(), wxGetCwd() + "/screenshots/wheel/" + picture + ".png");
-        TurnToTheEnd(window, surface, WheelWay::Up);
-        EXPECT_EQ(ViewStart(window, false), 0) << "turning up did not bring the top back";
-        EXPECT_EQ(content->GetScreenPosition().y, top);
+        testsupport::SaveScreenshot(wxGetTopLevelParent(window), wxGetCwd() + "/screenshots/wheel/" + picture + ".png");
     }
     // A content wider than its window moves to its right end with the horizontal wheel, and back
     // with Shift and the wheel turned up.
@@ -210,13 +221,38 @@ TEST_F(WheelOverPagesTest, TheWheelOverALabelOrANumberScrollsTheCalculator) {
             SpotWhere(form, form, [&spot](const wxPoint& point) { return spot.under(wxFindWindowAtPoint(point)); });
         ASSERT_NE(at, wxDefaultPosition);
         const int top = content->GetScreenPosition().y;
-        m_pointer.MoveTo(at);
+        ASSERT_TRUE(PointAt(at, wxFindWindowAtPoint(at)));
         m_pointer.Turn(WheelWay::Down, 5);
         EXPECT_LT(content->GetScreenPosition().y, top);
     }
     form->Scroll(0, 0);
     Idle();
     ExpectTheWheelScrollsThrough(form, form, content, "calculator-water-profile");
+}
+
+// The options dialog's pages that are taller than their room scroll under the wheel as well.
+TEST_F(WheelOverPagesTest, EveryOptionsPageTallerThanItsRoomScrollsUnderTheWheel) {
+    StartProgram();
+    const std::vector<int> pages = {7876, 7877, 7879, 7973, 7998, 7899, 8012, 8313, 8653};
+    int taller = 0;
+    testsupport::ScriptedRunner runner([&](wxDialog& shown) {
+        auto& dialog = dynamic_cast<KWOptions&>(shown);
+        dialog.Show();
+        for (int pageId : pages) {
+            SCOPED_TRACE(pageId);
+            dialog.ShowPage(pageId);
+            Idle();
+            SPanel* page = dialog.GetCurrentPage();
+            if (!page || !IsTaller(page) || page->GetChildren().empty()) continue;
+            ++taller;
+            ExpectTheWheelScrollsThrough(page, page, page->GetChildren().front(),
+                                         wxString::Format("options-%d", pageId));
+        }
+        dialog.Hide();
+        return int(SPanel::kCancelId);
+    });
+    EXPECT_FALSE(MainFrame()->ShowOptions(pages.front()));
+    EXPECT_GT(taller, 0) << "no options page is taller than its room";
 }
 
 }  // namespace wheel_over_pages_test

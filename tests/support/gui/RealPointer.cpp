@@ -1,5 +1,7 @@
 #include "support/gui/RealPointer.h"
 
+#include <gtk/gtk.h>
+#include <wx/window.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -50,6 +52,18 @@ void RealPointer::Turn(WheelWay way, int notches, bool shift) {
     }
     if (shift) XTestFakeKeyEvent(m_display, shiftKey, False, CurrentTime);
     Settle();
+}
+
+bool RealPointer::IsOver(wxWindow* window) {
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    GdkWindow* under = pointer && window ? gdk_device_get_window_at_position(pointer, nullptr, nullptr) : nullptr;
+    if (!under) return false;
+    // A native control without a window of its own (an entry) is in its parent's.
+    GtkWidget* widget = window->GetHandle();
+    if (widget && !gtk_widget_get_has_window(widget) && window->GetParent())
+        return under == window->GetParent()->GTKGetDrawingWindow();
+    return under == window->GTKGetDrawingWindow();
 }
 
 void RealPointer::Settle() {

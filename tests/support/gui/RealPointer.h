@@ -4,6 +4,8 @@
 // window is under the pointer, as it does for a hand on the mouse.
 #include <wx/gdicmn.h>
 
+class wxWindow;
+
 struct _XDisplay;  // Xlib's display connection
 
 namespace testsupport {
@@ -23,6 +25,10 @@ public:
     void MoveTo(const wxPoint& screen);
     // Turns the wheel by notches, Shift held when asked, letting the program take each turn.
     void Turn(WheelWay way, int notches, bool shift = false);
+    // Whether the X server has the pointer over the window's surface (not over a child window
+    // of it, nor over another window on top); a native control without a window of its own is
+    // on its parent's.
+    static bool IsOver(wxWindow* window);
 
 private:
     // The program's events until the server has sent everything and the windows have settled.
