@@ -362,9 +362,14 @@ void KWFrame::OnClose(wxCloseEvent& event) {
     event.Skip();
 }
 
+// An inactive frame leaves its ribbon as it is, so an activation (the first one, or the focus
+// coming back from one of the frame's own dialogs) brings it to the active view at once: the
+// idle-time updates come at most once an update interval, and one the interval skipped waits
+// for the user's next event.
 void KWFrame::OnActivate(wxActivateEvent& event) {
     SView* active = GetActiveView();
     if (active && !active->IsBeingDeleted()) active->Activate(event.GetActive());
+    if (event.GetActive()) UpdateWindowUI(wxUPDATE_UI_RECURSE);
 }
 
 void KWFrame::OnSashChanged(wxSplitterEvent& event) {

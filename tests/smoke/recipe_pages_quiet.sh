@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program on a first start's library as a user would, opens the sample pale ale
-# from the recipe list, shows each page of its recipe window and closes the program with Alt+F4.
+# Starts the real program on a first start's library as a user would, sees the ribbon show the
+# recipe list's commands once the welcome notice is closed, opens the sample pale ale from the
+# recipe list, shows each page of its recipe window and closes the program with Alt+F4.
 # The terminal must stay clean: not one toolkit warning or critical line and no debug line on
 # standard error, where each marks a control sized below what the toolkit needs or a question
 # the program asked of a window before it showed.
@@ -22,6 +23,10 @@ readonly page_buttons=(Starter:446 Water:516 Mash:580 "Brew Steps:660" "Brew Day
 # A point of a page button's face above its label, where the shown page's button has a colour of
 # its own.
 readonly face_y=203
+# On the ribbon's Home tab, a point of the red ring of the recipe list's Delete command (blue,
+# green and red bytes of the dump): the print button the tab starts with has nothing there.
+readonly delete_icon=(229 110)
+readonly delete_red=2828d2
 
 # The four bytes of the screen's pixel at x, y, from a dump of the whole screen (xwd's header
 # gives the header size, the colour count, the bits per pixel and the bytes per line).
@@ -62,6 +67,14 @@ main=$(main_window_past_the_notice)
 # The window's own area on the screen (xdotool counts a reparenting manager's frame twice).
 origin_x=$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left X: *//p')
 origin_y=$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left Y: *//p')
+
+# The notice closed, the ribbon shows the active view's commands with no click into the window.
+for ((waited = 0; waited < limit * 5; waited++)); do
+  colour=$(pixel_at "$((origin_x + delete_icon[0]))" "$((origin_y + delete_icon[1]))")
+  [ "${colour:0:6}" = "$delete_red" ] && break
+  sleep 0.1
+done
+[ "${colour:0:6}" = "$delete_red" ] || fail "the Home tab did not show the recipe list's commands after the notice"
 
 # A double click on the row opens the recipe window on its Design page: Design's face and
 # Starter's, the same colour over the list, then differ.
