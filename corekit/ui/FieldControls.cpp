@@ -20,6 +20,7 @@
 #include "corekit/services/Failure.h"
 #include "corekit/ui/Appearance.h"
 #include "corekit/ui/BResourceIcons.h"
+#include "corekit/ui/EntryTextInset.h"
 #include "corekit/ui/SButton.h"
 #include "corekit/ui/SChoice.h"
 #include "corekit/ui/SListCtrl.h"
@@ -81,6 +82,13 @@ void MeasureTextHeight(wxWindow* parent) {
                                  wxDefaultValidator, "text");
     FieldTextHeight() = probe->GetSize().y;
     probe->Destroy();
+}
+
+// A display width counted in character cells leaves no room for digits wider than a cell, a
+// sign or the theme's padding: an entry narrower than its text needs is widened to it.
+void WidenToShow(wxTextCtrl* entry, const wxString& text, int height) {
+    const int needed = entry->GetTextExtent(text).x + EntryTextInset(*entry);
+    if (needed > entry->GetSize().x) entry->SetInitialSize(wxSize(needed, height));
 }
 
 int& UnitsFromDepth() {
@@ -236,6 +244,11 @@ wxSizer* BData::CreateFieldControl(wxWindow* parent, int fieldId, int flags, wxS
         if (numeric) style |= wxTE_RIGHT;
         auto* entry = new wxTextCtrl(parent, fieldId, wxString(), wxDefaultPosition, size, style, wxDefaultValidator,
                                      "text");
+        if (numeric && h <= 0) {
+            wxString shown;
+            ToString(fieldId, shown, 0);
+            WidenToShow(entry, shown, h);
+        }
         AddFitted(sub, entry, (flags & FieldExpand) ? 1 : 0, align | wxALL | CV, 2);
         SetTip(entry, fieldId, tips.onTexts);
         DarkBackground(entry);

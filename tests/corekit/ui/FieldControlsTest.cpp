@@ -19,6 +19,7 @@
 #include "corekit/ui/SStaticText.h"
 #include "support/ShippedOptions.h"
 #include "support/TestSupport.h"
+#include "support/gui/EntryTextRoom.h"
 
 namespace ui {
 namespace field_controls_test {
@@ -245,6 +246,44 @@ TEST_F(FieldControlsTest, SpinButtonIsAsHighAsTheEntriesButNeverBelowItsOwnBest)
         EXPECT_EQ(spin->GetSize().y, expected) << "as laid out";
     }
     FieldTextHeight() = entryHeight;
+}
+
+// A display width counted in character cells may be narrower than a number's text in the real
+// font with the entry's padding: a number entry is widened to show the value it is built with.
+// One wide enough keeps its width, and free text scrolls in its width as before.
+TEST_F(FieldControlsTest, ANumberEntryShowsTheValueItIsBuiltWithWhole) {
+    const struct {
+        const char* what;
+        int id;
+        const char* value;
+        int width;
+        bool keepsWidth;
+    } cases[] = {
+        {"negative number with decimals in seven cells", sample::kGravity, "-80.00", 56, false},
+        {"long whole number in seven cells", sample::kCount, "123456789", 56, false},
+        {"short number", sample::kGravity, "1.50", 56, true},
+        {"negative number in a width made for it", sample::kGravity, "-80.00", 120, true},
+        {"text", sample::kName, "Hallertau Mitt", 56, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pane->DestroyChildren();
+        ASSERT_TRUE(m_record.FromString(c.id, c.value, 0));
+        m_record.SetDisplaySize(c.id, wxSize(c.width, -1));
+        Build(c.id);
+        auto* entry = dynamic_cast<wxTextCtrl*>(Find(c.id));
+        ASSERT_NE(entry, nullptr);
+        SDX to = ToWindow();
+        m_record.TransferToWindow(&to, c.id);
+        ASSERT_EQ(entry->GetValue(), c.value);
+        if (c.keepsWidth) {
+            EXPECT_EQ(entry->GetSize().x, c.width);
+            EXPECT_EQ(entry->GetMinSize().x, c.width);
+        } else {
+            EXPECT_GE(testsupport::EntryTextRoom(*entry), entry->GetTextExtent(c.value).x) << "cut off";
+            EXPECT_EQ(entry->GetMinSize().x, entry->GetSize().x) << "a sizer keeps the width";
+        }
+    }
 }
 
 TEST_F(FieldControlsTest, EstimateBackgroundUntilTypedOver) {
