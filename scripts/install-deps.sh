@@ -8,7 +8,7 @@ packages=(
   libwxgtk3.2-dev libwxgtk-webview3.2-dev libcurl4-openssl-dev libssl-dev rapidjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   libsecret-1-dev  # the desktop secret service keeps the cloud and proxy passwords
-  libgtk-3-dev  # a frame's first allocation, which the toolkit wrapper does not offer
+  libgtk-3-dev  # what the toolkit wrapper does not offer: a frame's first allocation, an entry's padding
   xvfb xauth locales
   xdotool  # the smoke tests type into the real program's window
   libxtst-dev  # the window tests turn the mouse wheel through the X server's test extension
