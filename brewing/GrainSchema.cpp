@@ -104,7 +104,8 @@ void CreateGrainSchema(BDb* db) {
     AddNotes(schema, Notes, "notes");
     schema->AddDoubleRid(BoilTime, 0, 60);
     schema->SetUnitsText(BoilTime, "min", 0);
-    schema->AddDouble(Price, "price", 0, 1.5);
+    // Kept per ounce: 1.50 a pound.
+    schema->AddDouble(Price, "price", 0, 1.5 / 16);
     schema->SetUnitOptions(Price, kMoneyPerUnit, Unit::Oz, OptionId::WeightUnit, 0);
     AddMoney(schema, GenericId::Cost, GrainCost);
     AddMoney(schema, GenericId::InventoryValue, GrainInventoryValue);

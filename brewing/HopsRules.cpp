@@ -118,6 +118,10 @@ void HopLongName(BData& hop, wxString& out) {
     }
 }
 
+void HopDisplayTime(BData& hop, wxString& out) {
+    out = WithUnits(hop, hop.GetInt(Use) == HopUse::DryHop ? DryHopDays : BoilTime);
+}
+
 void HopAlphaNote(BData& hop, wxString& out) {
     const int form = hop.GetInt(Form);
     out = ResourceValue(form == HopForm::IsoExtract ? 9339 : form == HopForm::Co2Extract ? 9338 : 9340);

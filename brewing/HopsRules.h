@@ -13,6 +13,8 @@ double HopTimeMinutes(BData& hop);
 int HopPhaseKey(BData& hop);
 void HopTipText(BData& hop, wxString& out);
 void HopLongName(BData& hop, wxString& out);
+// Its time with units: a dry hop's days, any other hop's boil minutes.
+void HopDisplayTime(BData& hop, wxString& out);
 void HopAlphaNote(BData& hop, wxString& out);
 void HopTypeText(BData& hop, wxString& out);
 double HopCost(BData& hop);

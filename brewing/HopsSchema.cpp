@@ -93,7 +93,8 @@ void CreateHopsSchema(BDb* db) {
     schema->AddAlias(DisplayAmount, "display_amount", Amount, FieldWithUnits, 0);
     schema->AddComputedDouble(Time, "time", HopTimeMinutes, 0);
     schema->SetUnitsText(Time, "min", 1);
-    schema->AddAlias(DisplayTime, "display_time", BoilTime, FieldWithUnits, 0);
+    // The time TIME holds, as the brewer reads it: a dry hop's in days.
+    schema->AddComputedString(DisplayTime, "display_time", HopDisplayTime, 0);
     schema->AddComputedDoubleRid(GenericId::LibraryInventory, HopLibraryInventory, 0);
     schema->SetUnitOptions(GenericId::LibraryInventory, 0, Unit::Oz, OptionId::HopWeightUnit, 0);
     schema->SetValidator(GenericId::LibraryInventory, Kettlewise::ValidateWeight);

@@ -26,11 +26,18 @@ struct Stage {
     int dateId, daysId, tempId, endTempId;
 };
 
-// The date the stage begins, the days it lasts and its two temperatures, each as displayed.
+// The whole days the schedule counts for a stage of the given length.
+int ScheduleDays(double days) {
+    if (!std::isfinite(days)) return 0;
+    return static_cast<int>(std::clamp(days + 0.1, -kLongestScheduleDays, kLongestScheduleDays));
+}
+
+// The date the stage begins, the whole days it lasts (those its dates count) and its two
+// temperatures as displayed.
 void StageText(BData& recipe, const Stage& stage, wxString& out) {
-    wxString date, days, temp, endTemp;
+    wxString date, temp, endTemp;
     recipe.ToString(stage.dateId, date, 0);
-    recipe.ToString(stage.daysId, days, TextWithUnits);
+    const wxString days = wxString::Format("%d", ScheduleDays(recipe.GetDouble(stage.daysId)));
     recipe.ToString(stage.tempId, temp, TextWithUnits);
     recipe.ToString(stage.endTempId, endTemp, TextWithUnits);
     out = wxString::Format(ResourceValue(stage.format), date, days, temp, endTemp);
@@ -65,9 +72,8 @@ double SumGrainPhaseField(BData& recipe, int phase, int fieldId) {
 
 int64_t AddScheduleDays(int64_t dateMs, double days) {
     if (!std::isfinite(days)) return dateMs;
-    const int whole = static_cast<int>(std::clamp(days + 0.1, -kLongestScheduleDays, kLongestScheduleDays));
     wxDateTime date{wxLongLong(dateMs)};
-    date += wxDateSpan::Days(whole);
+    date += wxDateSpan::Days(ScheduleDays(days));
     return date.GetValue().GetValue();
 }
 

@@ -21,7 +21,11 @@ namespace {
 constexpr int kWaterAgent = 5;
 constexpr int kMiscSparge = 5;
 
-bool IsMashedGrain(int grainType) { return grainType == GrainType::Grain || grainType == GrainType::Adjunct; }
+bool IsMashed(const BData& grain) {
+    const int type = grain.GetInt(GrainField::Type);
+    return grain.GetInt(GrainField::GrainPhase) <= GrainPhase::Mash &&
+           (type == GrainType::Grain || type == GrainType::Adjunct);
+}
 
 bool IsLateSugar(int grainType) {
     return grainType == GrainType::Extract || grainType == GrainType::Sugar || grainType == GrainType::DryExtract;
@@ -35,7 +39,7 @@ double UpdateGrain(BData& grain, double totalGrainOz, double boilMinutes) {
     const int type = grain.GetInt(GrainField::Type);
     const double ownTime = grain.GetDouble(GrainField::LateBoilMinutes);
     grain.SetDouble(GrainField::BoilTime, ownTime > 0 && IsLateSugar(type) ? ownTime : boilMinutes);
-    return grain.GetInt(GrainField::GrainPhase) <= GrainPhase::Mash && IsMashedGrain(type) ? amount : 0;
+    return IsMashed(grain) ? amount : 0;
 }
 
 // The recipe's own mash takes the tun data of its equipment and the weight of the mashed grain.
@@ -105,6 +109,15 @@ double RecalcRecipe(BData& recipe) {
     NumberIngredientsInBrewOrder(recipe);
     SetReadingAges(recipe);
     return 0;
+}
+
+double MashedGrainWeight(const BData& recipe) {
+    double mashed = 0;
+    for (int item : RecipeIngredients(recipe).TableItems()) {
+        const BData grain(recipe.GetDb(), item);
+        if (grain.GetSchemaId() == GrainField::TypeId && IsMashed(grain)) mashed += grain.GetDouble(GrainField::Amount);
+    }
+    return mashed;
 }
 
 void SetReadingAges(BData& recipe) {

@@ -14,5 +14,8 @@ double RecalcRecipe(BData& recipe);
 // shown hook, so that a recipe stored before a pass ran is no change when only looked at.
 void RecalcAsShown(BData& recipe);
 
+// The weight (oz) of the grain and adjuncts the recipe mashes.
+double MashedGrainWeight(const BData& recipe);
+
 // Every fermentation reading's age in days since the brew date (0 for a reading before it).
 void SetReadingAges(BData& recipe);

@@ -2,10 +2,12 @@
 
 #include "brewing/GrainSchema.h"
 #include "brewing/IngredientXmlWords.h"
+#include "brewing/MashSchema.h"
 #include "corekit/data/BData.h"
 #include "corekit/data/BSchema.h"
 #include "corekit/services/Clock.h"
 #include "corekit/services/Units.h"
+#include "recipe/RecipeRecalc.h"
 #include "recipe/RecipeSchema.h"
 #include "recipe/WaterChemistry.h"
 
@@ -53,6 +55,15 @@ bool StoreThroughLink(BData& r, const wxString& tag, const wxString& text) {
     r.FromString(f->id, text, TextStored);
     return true;
 }
+
+// The mash holds the water the file gives for the grain the file gives: the next recalculation
+// then scales no infusion. BeerXML has no mash grain weight, so without this a read mash would
+// keep its default weight and every infusion would be scaled from it.
+void TakeMashGrainWeightAsRead(BData& r) {
+    BData mash(r.GetDb(), r.GetLink(R::Mash));
+    const double mashed = MashedGrainWeight(r);
+    if (mash.IsValid() && mashed > 0) mash.SetDouble(MashField::GrainWeight, mashed);
+}
 }  // namespace
 
 bool ReadRecipeXmlTag(BData& r, const wxString& tagText, const wxString& text, bool /*topLevel*/) {
@@ -99,7 +110,7 @@ bool ReadRecipeXmlTag(BData& r, const wxString& tagText, const wxString& text, b
     return true;
 }
 
-// Runs once in the life of a recipe: each step stores its flag with the recipe.
+// Each step that runs once in the life of a recipe stores its flag with the recipe.
 void FixRecipeAfterLoad(BData& r) {
     BData ingredients(r.GetDb(), r.GetLink(R::Ingredients));
     const int count = ingredients.IsTable() ? ingredients.TableSize() : 0;
@@ -115,4 +126,5 @@ void FixRecipeAfterLoad(BData& r) {
         InitWaterAgentFlag(r);
         r.SetInt(R::WaterAgentsFixed, 1);
     }
+    TakeMashGrainWeightAsRead(r);
 }

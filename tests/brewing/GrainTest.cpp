@@ -2,6 +2,8 @@
 
 #include "IngredientTypes.h"
 #include "brewing/GenericFieldIds.h"
+#include "brewing/OptionIds.h"
+#include "corekit/services/Corekit.h"
 #include "corekit/services/Units.h"
 #include "support/SchemaTable.h"
 #include "support/TestSupport.h"
@@ -54,7 +56,7 @@ TEST_F(Grain, FieldsAsDeclared) {
         {MaxInBatch, FieldDouble, "max_in_batch", "100", 0, 0, 0},
         {Notes, FieldText, "notes", "", 0, 0, 0},
         {BoilTime, FieldDouble, "F_G_TIME", "60", 0, 0, 0},
-        {Price, FieldDouble, "price", "1.5", Unit::Oz, 7517, 0},
+        {Price, FieldDouble, "price", "0.09375", Unit::Oz, 7517, 0},
         {GenericId::Cost, FieldDouble, "F_I_COST", "", 0, 0, kComputed},
         {GenericId::InventoryValue, FieldDouble, "F_I_INV_VALUE", "", 0, 0, kComputed},
         {Volume, FieldDouble, "F_G_VOLUME", "", Unit::FlOz, 7518, kComputed},
@@ -227,6 +229,18 @@ TEST_F(Grain, GravityPointsOfSugarAndTheEfficiencyOfEachPhase) {
     BData fruit = New(TypeId);
     fruit.SetInt(Type, GrainType::Fruit);
     EXPECT_NEAR(GrainFinalGravityPoints(fruit, 70, 75), 34.5 * -0.05, 1e-9);
+}
+
+// A grain costs what grain costs: 1.50 a pound when nothing gives its price, as for a new grain
+// and for every grain a BeerXML file brings (the format has no price).
+TEST_F(Grain, WithoutAPriceAGrainCostsOneFiftyAPound) {
+    Corekit::GetOptions().SetInt(OptionId::WeightUnit, Unit::Lb);
+    EXPECT_EQ(Text(New(TypeId), Price, TextWithUnits), "1.50 $/lb");
+    const BData table = ReadBeerXml("<FERMENTABLE><NAME>Pale Malt</NAME><TYPE>Grain</TYPE><AMOUNT>4.309</AMOUNT>"
+                                    "</FERMENTABLE>");
+    const BData malt = Item(table, 0);
+    const double pounds = ConvertWeight(Unit::Kg, Unit::Lb, 4.309);
+    EXPECT_NEAR(malt.GetDouble(GenericId::Cost), 1.5 * pounds, 0.005);
 }
 
 TEST_F(Grain, AcidMaltsByNameAndTheirDefaultAcidContent) {

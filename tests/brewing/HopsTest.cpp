@@ -30,7 +30,7 @@ TEST_F(Hops, FieldsAsDeclared) {
         {InventoryAmount, FieldDouble, "F_H_INV_AMT", "0", Unit::Oz, 7523, kShown},
         {Amount, FieldDouble, "F_H_AMOUNT", "1", Unit::Oz, 7523, FieldHasAlias},
         {Hsi, FieldDouble, "hsi", "15", 0, 0, 0},
-        {BoilTime, FieldDouble, "boil_time", "60", 0, 0, FieldHasAlias},
+        {BoilTime, FieldDouble, "boil_time", "60", 0, 0, 0},
         {DryHopDays, FieldDouble, "dry_hop_time", "0", 0, 0, 0},
         {Notes, FieldText, "notes", "", 0, 0, 0},
         {WhirlpoolTemp, FieldDouble, "whirlpool_temp", "194.44064", Unit::F, 7516, 0},
@@ -55,7 +55,7 @@ TEST_F(Hops, FieldsAsDeclared) {
         {DisplayInventory, FieldDouble, "inventory", "0", Unit::Oz, 7523, kShown},
         {DisplayAmount, FieldDouble, "display_amount", "1", Unit::Oz, 7523, kShown},
         {Time, FieldDouble, "time", "", 0, 0, kComputed},
-        {DisplayTime, FieldDouble, "display_time", "60", 0, 0, kShown},
+        {DisplayTime, FieldString, "display_time", "", 0, 0, kComputed},
         {GenericId::LibraryInventory, FieldDouble, "F_I_LIB_INV", "", Unit::Oz, 7523, kComputed},
     };
     const BSchema& schema = *db.FindSchema(TypeId);

@@ -222,7 +222,7 @@ TEST_F(IngredientTypes, ComputedFieldsOnTheShippedDefaults) {
     grain.SetInt(GrainField::GrainPhase, GrainPhase::Steep);
     EXPECT_EQ(Text(grain, GrainField::Amount, TextWithUnits), "1.00 lb");
     EXPECT_EQ(Text(grain, GenericId::LongName), "Crystal 60 [Steep] (60.0 SRM)");
-    EXPECT_EQ(grain.GetDouble(GenericId::Cost), 24);
+    EXPECT_EQ(grain.GetDouble(GenericId::Cost), 1.5);
     EXPECT_NEAR(GrainGravityPoints(grain, 72), 34.5 * 0.15, 1e-9);
     EXPECT_EQ(Text(grain, GrainField::Volume, TextWithUnits), "0.08 gal");
     EXPECT_EQ(Text(grain, GenericId::PhaseString), "Steep / Sparge");

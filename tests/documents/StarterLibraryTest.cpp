@@ -14,6 +14,7 @@
 #include "brewing/WaterSchema.h"
 #include "brewing/YeastSchema.h"
 #include "corekit/services/NumberFormat.h"
+#include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
 #include "support/TestSupport.h"
 #include "tests/documents/DifferingFields.h"
@@ -194,6 +195,84 @@ TEST_F(StarterLibrary, PricesAreRealisticInTheUnitsShown) {
     EXPECT_EQ(paleMalts, 1);
     EXPECT_GE(Shown(recipe, R::TotalCost), 20);
     EXPECT_LE(Shown(recipe, R::TotalCost), 50);
+}
+
+// Every ingredient of a sample recipe says in its tool tip what it is, as the library's does: no
+// empty brackets where a yeast's product id or a grain's colour belongs.
+TEST_F(StarterLibrary, SampleIngredientTipsAreWhole) {
+    auto doc = LoadedDocument();
+    BDb& db = doc->GetDb();
+    for (int recipe : Root(*doc, R::TypeId).TableItems()) {
+        const BData ingredients(&db, BData(&db, recipe).GetLink(R::Ingredients));
+        for (int item : ingredients.TableItems()) {
+            const BData ingredient(&db, item);
+            const wxString tip = ingredient.GetStringValue(GenericId::TipText);
+            EXPECT_FALSE(tip.empty()) << ingredient.GetName();
+            EXPECT_FALSE(tip.Contains("()")) << tip;
+        }
+    }
+}
+
+// The mash steps of a mash, in order.
+std::vector<BData> MashSteps(const BData& mash) {
+    std::vector<BData> steps;
+    for (int item : BData(mash.GetDb(), mash.GetInt(MashField::Steps)).TableItems())
+        steps.emplace_back(mash.GetDb(), item);
+    return steps;
+}
+
+// Every shipped mash profile works as shipped, on its own grain weight and tun, and so does the
+// mash of every sample recipe that mashes, on the recipe's grain and equipment: no step asks for
+// water above boiling or for less than none, and the whole mash fits the tun.
+TEST_F(StarterLibrary, EveryShippedMashWorksOnItsOwnGrainAndTun) {
+    auto doc = LoadedDocument();
+    BDb& db = doc->GetDb();
+    std::vector<BData> mashes;
+    for (int item : Root(*doc, MashField::TypeId).TableItems()) mashes.emplace_back(&db, item);
+    for (int item : Root(*doc, R::TypeId).TableItems()) {
+        BData recipe(&db, item);
+        recipe.GetDouble(R::Recalc);
+        if (RecipeTypeHasMash(recipe.GetInt(R::Type))) mashes.emplace_back(&db, recipe.GetLink(R::Mash));
+    }
+    ASSERT_EQ(mashes.size(), 4u);  // three profiles, the pale ale's mash
+    for (BData& mash : mashes) {
+        SCOPED_TRACE(mash.GetName());
+        mash.GetDouble(MashField::Recalc);
+        const std::vector<BData> steps = MashSteps(mash);
+        EXPECT_FALSE(steps.empty());
+        for (const BData& step : steps)
+            EXPECT_EQ(step.GetStringValue(MashStepField::ErrorText), "") << step.GetName();
+        EXPECT_LE(mash.GetDouble(MashField::MashVolume), mash.GetDouble(MashField::TunVolume));
+    }
+}
+
+// The sample pale ale, saved as BeerXML and opened again, mashes with the same water at the same
+// temperatures.
+TEST_F(StarterLibrary, SamplePaleAleKeepsItsMashThroughBeerXml) {
+    auto doc = LoadedDocument();
+    BDb& db = doc->GetDb();
+    BData recipes = Root(*doc, R::TypeId);
+    BData pale(&db, recipes.FindItemByName("Backyard Pale Ale"));
+    ASSERT_TRUE(pale.IsValid());
+    pale.GetDouble(R::Recalc);
+    const wxString path = DataFile("Samples.xml");
+    ASSERT_TRUE(doc->SaveFile(recipes, path));
+    BData opened(&db, db.NewTable(1, R::TypeId, L"Opened", true, 16));
+    ASSERT_TRUE(doc->ReadBeerXml(opened, path, nullptr).ok);
+    BData copy(&db, opened.FindItemByName("Backyard Pale Ale"));
+    ASSERT_TRUE(copy.IsValid());
+    copy.GetDouble(R::Recalc);
+    const std::vector<BData> shipped = MashSteps(BData(&db, pale.GetLink(R::Mash)));
+    const std::vector<BData> read = MashSteps(BData(&db, copy.GetLink(R::Mash)));
+    ASSERT_EQ(read.size(), shipped.size());
+    ASSERT_FALSE(shipped.empty());
+    for (size_t i = 0; i < shipped.size(); ++i) {
+        SCOPED_TRACE(shipped[i].GetName());
+        for (int field : {MashStepField::InfuseAmount, MashStepField::StepTemp, MashStepField::InfuseTemp}) {
+            const double value = shipped[i].GetDouble(field);
+            EXPECT_NEAR(read[i].GetDouble(field), value, value * 0.001) << field;
+        }
+    }
 }
 
 // The default recipe new recipes copy comes from the shipped DefRecipe.kwopt and is written to

@@ -136,4 +136,35 @@ TEST_F(CorpusTest, NonAsciiNamesAreDecoded) {
     ASSERT_TRUE(ReadBeerXml(oatmeal, folder + "/pybeerxml-Oatmeal-Stout.xml").ok);
     EXPECT_EQ(Item(oatmeal, 0).GetStringValue(RecipeField::Brewer), wxString::FromUTF8("Niels Kj\xC3\xB8ller"));
 }
+
+// A real recipe's mash water is what its file gives, also once the recipe is recalculated.
+TEST_F(CorpusTest, RecalculatedRecipesKeepTheirMashWater) {
+    const wxString folder = CorpusFolder();
+    if (!wxDirExists(folder)) GTEST_SKIP() << "no BeerXML corpus at " << folder;
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, "*.xml", wxDIR_FILES);
+    int recipes = 0;
+    for (const wxString& file : files) {
+        SCOPED_TRACE(file.utf8_string());
+        BData first = NewFolder();
+        const BeerXmlRead read = ReadBeerXml(first, file);
+        ASSERT_TRUE(read.ok) << read.reason;
+        std::vector<int> folders = {first.GetId()};
+        folders.insert(folders.end(), read.moreFolders.begin(), read.moreFolders.end());
+        for (int handle : folders) {
+            if (Folder(handle).GetInt(Fid::TableType) != RecipeField::TypeId) continue;
+            for (int item : Folder(handle).TableItems()) {
+                BData recipe(&db, item);
+                SCOPED_TRACE(recipe.GetName().utf8_string());
+                const std::vector<double> read = MashInfusions(recipe);
+                recipe.GetDouble(RecipeField::Recalc);
+                const std::vector<double> recalculated = MashInfusions(recipe);
+                ASSERT_EQ(recalculated.size(), read.size());
+                for (size_t i = 0; i < read.size(); ++i) EXPECT_NEAR(recalculated[i], read[i], 1e-6) << "step " << i;
+                ++recipes;
+            }
+        }
+    }
+    EXPECT_GT(recipes, 30);
+}
 }  // namespace

@@ -240,3 +240,20 @@ TEST_F(ReaderTest, ProgressIsReported) {
     EXPECT_EQ(percents.back(), 100);
 }
 }  // namespace
+
+namespace beer_xml_reader_test {
+// BeerXML gives no mash grain weight: a read recipe's mash takes the weight of its mashed grain,
+// so that recalculating it keeps the water the file gives (25 l on 4 kg, not 25 l scaled from
+// the mash's default weight).
+TEST_F(ReaderTest, ARecipeKeepsTheMashWaterItsFileGives) {
+    BData folder = NewFolder();
+    ASSERT_TRUE(ReadBeerXml(folder, Fixture("MashWater.xml")).ok);
+    BData recipe = Item(folder, 0);
+    recipe.GetDouble(RecipeField::Recalc);
+    const std::vector<double> infusions = MashInfusions(recipe);
+    ASSERT_EQ(infusions.size(), 1u);
+    EXPECT_NEAR(ConvertVolume(Unit::FlOz, Unit::L, infusions[0]), 25, 0.01);
+    const BData mash(&db, recipe.GetLink(RecipeField::Mash));
+    EXPECT_NEAR(ConvertWeight(Unit::Oz, Unit::Kg, mash.GetDouble(MashField::GrainWeight)), 4, 1e-4);
+}
+}  // namespace beer_xml_reader_test

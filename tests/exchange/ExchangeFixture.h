@@ -15,10 +15,20 @@
 #include "exchange/BeerXmlWriter.h"
 #include "brewing/MashSchema.h"
 #include "recipe/RecipeListWriters.h"
+#include "recipe/RecipeSchema.h"
 #include "recipe/RegisterRecipeTypes.h"
 #include "support/ScratchFolder.h"
 #include "support/ShippedOptions.h"
 #include "support/TestSupport.h"
+
+// The infusion amounts (fl oz) of a recipe's mash, in step order.
+inline std::vector<double> MashInfusions(const BData& recipe) {
+    std::vector<double> amounts;
+    const BData mash(recipe.GetDb(), recipe.GetLink(RecipeField::Mash));
+    for (int step : BData(recipe.GetDb(), mash.GetInt(MashField::Steps)).TableItems())
+        amounts.push_back(BData(recipe.GetDb(), step).GetDouble(MashStepField::InfuseAmount));
+    return amounts;
+}
 
 class ExchangeTest : public testsupport::ShippedOptionsTest {
 protected:

@@ -67,7 +67,7 @@ TEST_F(FermentationSchedule, OneStageProfileBottlesAfterItsDaysAndLeavesTheOther
     for (int id : {R::SecondaryStep, R::TertiaryStep, R::BulkAgeStep}) EXPECT_EQ(recipe.GetStringValue(id), "") << id;
 }
 
-// Each stage line shows its start date, days and temperatures as displayed.
+// Each stage line shows its start date, its days with their unit and its temperatures as displayed.
 TEST_F(FermentationSchedule, StageLinesShowDateDaysAndTemperatures) {
     BData recipe = Scheduled(LocalMs(1, M::Mar, 2025), {10, 14, 30, 60});
     const struct {
@@ -81,7 +81,7 @@ TEST_F(FermentationSchedule, StageLinesShowDateDaysAndTemperatures) {
     for (const auto& l : lines) {
         wxString date, days, temp, end;
         recipe.ToString(l.dateId, date, 0);
-        recipe.ToString(l.daysId, days, TextWithUnits);
+        days = wxString::Format("for %g days", recipe.GetDouble(l.daysId));
         recipe.ToString(l.tempId, temp, TextWithUnits);
         recipe.ToString(l.endId, end, TextWithUnits);
         const wxString line = recipe.GetStringValue(l.lineId);

@@ -28,8 +28,8 @@ protected:
 // Grains: 4.5 kg = 158.733 oz and 0.34 kg = 11.993 oz (35.273968 oz per kg), 170.726 oz in all,
 // so 92.975 % and 7.025 %; both mashed, both boil the recipe's 75 minutes. The mash takes the
 // equipment's tun: 4.0 kg = 141.096 oz, specific heat 0.3, 37.85 L = 1279.86 fl oz. Its one
-// infusion, 12 L = 405.768 fl oz for the mash's 160 oz of grain, scales to the recipe's grain:
-// 405.768 x 170.726 / 160 = 432.970 fl oz, the mash water the gypsum is dosed into.
+// infusion is what the file gives, 12 L = 405.768 fl oz for the recipe's grain (the mash took
+// that weight when it was read), the mash water the gypsum is dosed into.
 // Brewing order: the two 2000 keys first, by type text ("Water" before "Water Agent"), then the mash grains
 // largest first (3000), the 60-minute hop (5939), the 5-minute aroma hop (6994), the yeast (7000).
 TEST_F(RecipeRecalcShipped, FixtureRecalculatedAsWorkedByHand) {
@@ -49,8 +49,8 @@ TEST_F(RecipeRecalcShipped, FixtureRecalculatedAsWorkedByHand) {
     EXPECT_NEAR(mash.GetDouble(MashField::TunSpecificHeat), 0.3, 1e-9);
     EXPECT_NEAR(mash.GetDouble(MashField::TunVolume), 1279.86, 1e-2);
     EXPECT_NEAR(mash.GetDouble(MashField::GrainWeight), 170.726, 1e-3);
-    EXPECT_NEAR(recipe.GetDouble(R::MashTotalWater), 432.970, 1e-3);
-    EXPECT_NEAR(items["Gypsum"].GetDouble(MiscField::WaterVolume), 432.970, 1e-3);
+    EXPECT_NEAR(recipe.GetDouble(R::MashTotalWater), 405.768, 1e-3);
+    EXPECT_NEAR(items["Gypsum"].GetDouble(MiscField::WaterVolume), 405.768, 1e-3);
 
     std::map<int, wxString> order;
     for (const auto& [name, item] : items) order[item.GetInt(GenericId::BrewOrder)] = name;
