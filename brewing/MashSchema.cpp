@@ -180,6 +180,9 @@ void PrepareMashWrite(BData& r) { r.SetInt(M::FixedUp, 1); }
 void SetMashStepsTableWriter(MashStepsTableWriter writer) { g_stepsWriter = writer; }
 
 void WriteMashStepsField(BStream& stream, BData& record, int /*fieldId*/) {
+    // The stored step figures are those of the last calculation, which a profile read from a file
+    // has not had: the steps are printed as the mash page shows them.
+    record.GetDouble(M::Recalc);
     BData steps(record.GetDb(), record.GetInt(M::Steps));
     if (g_stepsWriter && steps.IsTable()) g_stepsWriter(stream, M::Steps, steps);
 }

@@ -51,7 +51,7 @@ void PrepareMashWrite(BData& record);
 // picks BeerXML or record XML. Until then the steps write nothing.
 using MashStepsTableWriter = void (*)(BStream& stream, int fieldId, BData& table);
 void SetMashStepsTableWriter(MashStepsTableWriter writer);
-// The report writer of 7641.
+// The report writer of 7641: recalculates the mash, then writes its steps.
 void WriteMashStepsField(BStream& stream, BData& record, int fieldId);
 
 // The temperature profile of the steps for the mash graph: parallel series of minutes, display

@@ -34,6 +34,7 @@ constexpr int kExtractGrainOption = 8300;
 constexpr int kAllGrainGrainOption = 8301;
 constexpr int kOnlySizeChangedQuestion = 8524;
 constexpr int kColorOutOfReachText = 8533;
+constexpr int kExtractBaseNeededText = 10985;
 constexpr int kAllGrain = 2, kExtract = 0;
 
 CommitToolResultHook& ToolResultHook() {
@@ -139,6 +140,11 @@ bool ConvertTool(const ToolDialog& dialog) {
     const int newType = proposal.GetInt(RecipeField::Type);
     BData equipment(db, proposal.GetLink(RecipeField::Equipment));
     const BData grain(db, proposal.GetLink(RecipeField::ConvertGrain));
+    if (ConversionNeedsExtractBase(recipe, newType, grain)) {
+        MessageBox(ResourceText(kExtractBaseNeededText), "Message", MessageBoxStyle::Ok, dialog.parent);
+        proposal.Delete();
+        return false;
+    }
     ConvertRecipeType(recipe, newType, equipment, grain, proposal.GetDouble(RecipeField::ScaleEfficiency));
     Corekit::GetOptions().SetString(newType == kAllGrain ? kAllGrainGrainOption : kExtractGrainOption, grain.GetName());
     proposal.Delete();

@@ -9,4 +9,11 @@ class BData;
 // that replaces base malt, or the base malt that replaces extract. False, with nothing changed,
 // when there is nothing to convert (the recipe already has the type, or it is not a beer recipe)
 // or nothing to convert with (no convert grain, no equipment record, no ingredient table).
+// False too, with nothing changed, when the conversion needs an extract the convert grain is not
+// (see ConversionNeedsExtractBase).
 bool ConvertRecipeType(BData& recipe, int newType, BData& newEquipment, const BData& convertGrain, double efficiencyPct);
+
+// Towards extract (All Grain to Extract or Partial Mash, Partial Mash to Extract) the convert
+// grain takes the base malts' place in the boil: true when it is not an extract, dry extract or
+// sugar, which would leave an extract recipe of unmashed grain.
+bool ConversionNeedsExtractBase(const BData& recipe, int newType, const BData& convertGrain);

@@ -85,6 +85,9 @@ void WriteProfile(BStream& stream, BData& recipe, int fieldId) {
 
 void WriteMashSteps(BStream& stream, BData& recipe) {
     if (!RecipeTypeHasMash(recipe.GetInt(R::Type))) return;
+    // The steps' stored figures are those of the last calculation: the recipe's pass gives the
+    // mash its grain weight and tun first, as the mash page has them.
+    recipe.GetDouble(R::Recalc);
     BData mash(recipe.GetDb(), recipe.GetLink(R::Mash));
     if (!mash.IsValid()) return;
     BData steps(recipe.GetDb(), mash.GetInt(MashField::Steps));

@@ -93,6 +93,7 @@ wxSizer* WaterMatchDialogLayout(SPanel* pane, BData* recipe, int) {
     auto fitted = pages::List(kFittedHeading);
     pages::AddFields(*fitted, {R::FitWaterProfile}, pages::kStretch);
     pages::Place(box, *fitted, pane, recipe);
+    water_page::WrapWaterTexts(pane);
     return box;
 }
 

@@ -17,6 +17,7 @@
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SStaticLine.h"
+#include "corekit/ui/SStaticText.h"
 #include "recipe/RecipeAccess.h"
 #include "recipe/RecipeSchema.h"
 #include "recipe/WaterFilters.h"
@@ -34,6 +35,9 @@ constexpr int kIncludeAgentsQuestion = 9909, kQuestionCaption = 8246;
 constexpr int kAddWater = 7447, kEditWater = 7451, kDeleteWater = 7450;
 constexpr int kMatchProfile = 9736, kAddAgent = 9908, kEditAgent = 9710, kDeleteAgent = 9711;
 constexpr int kGap = 2, kWideGap = 15, kNarrowGap = 10;
+// The ion profiles and the salt additions: long lines of the page and the match dialog.
+constexpr int kWaterTexts[] = {R::BaseWaterProfile, R::SpargeProfile, R::BestWaterAdds, R::BestSpargeAdds,
+                               R::FitWaterProfile};
 
 constexpr ingredient_lists::Shape kWaterList{R::Ingredients, ingredient_lists::RecordFilter<IsWaterRecord>, 9669, 80,
                                              6};
@@ -134,11 +138,19 @@ constexpr Handler kHandlers[] = {
 }  // namespace
 
 void SetWaterTextWidths(BData& recipe) {
-    constexpr int kProfileChars = 72, kNameChars = 25;
+    constexpr int kProfileChars = 104, kAdditionsChars = 85, kNameChars = 25;
     const int charWidth = Corekit::Get().m_xpix;
-    for (int id : {R::BaseWaterProfile, R::SpargeProfile, R::BestWaterAdds, R::BestSpargeAdds, R::FitWaterProfile})
-        recipe.SetDisplaySize(id, wxSize(kProfileChars * charWidth, -1));
+    for (int id : kWaterTexts) {
+        const bool additions = id == R::BestWaterAdds || id == R::BestSpargeAdds;
+        recipe.SetDisplaySize(id, wxSize((additions ? kAdditionsChars : kProfileChars) * charWidth, -1));
+    }
     recipe.SetDisplaySize(R::WaterProfileName, wxSize(kNameChars * charWidth, -1));
+}
+
+void WrapWaterTexts(SPanel* pane) {
+    constexpr int kLines = 2;
+    for (int id : kWaterTexts)
+        if (auto* text = dynamic_cast<SStaticText*>(SPanel::FindControl(pane, id))) text->WrapToLines(kLines);
 }
 
 bool HasSpargeWater(const BData& recipe) {
@@ -199,6 +211,7 @@ wxSizer* WaterPaneLayout(SPanel* pane, BData* recipe, int) {
                         {{R::Alkalinity, R::Hardness},
                          {R::ResidualAlkalinity, R::WaterColorRange},
                          {R::SulfateChloride, R::WaterSulfateBal}}));
+    WrapWaterTexts(pane);
     return box;
 }
 

@@ -14,8 +14,11 @@ constexpr int kPageTemplate = 8359;
 bool HasSpargeWater(const BData& recipe);
 
 // The ion and salt texts are long lines and the target's name is shown 25 characters wide: the
-// widths the water page and the match dialog give those fields before they build them.
+// widths the water page and the match dialog give those fields before they build them (104
+// characters for an ion profile, 85 for the salt additions).
 void SetWaterTextWidths(BData& recipe);
+// After building: an ion or salt text longer than its field goes on over a second line.
+void WrapWaterTexts(SPanel* pane);
 
 wxSizer* WaterPaneLayout(SPanel* pane, BData* recipe, int flags);
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <wx/dcclient.h>
+#include <wx/textwrapper.h>
 
 #include "corekit/ui/STheme.h"
 #include "corekit/ui/SThemed.h"
@@ -19,6 +20,24 @@ std::optional<wxVisualAttributes>& SharedDefaults() {
     static std::optional<wxVisualAttributes> defaults;
     return defaults;
 }
+
+// The text with a line break wherever the next word would pass the width, measured in the
+// window's font.
+class LineBreaker : public wxTextWrapper {
+public:
+    wxString Break(wxWindow* window, const wxString& text, int width) {
+        m_text.clear();
+        Wrap(window, text, width);
+        return m_text;
+    }
+
+protected:
+    void OnOutputLine(const wxString& line) override { m_text += line; }
+    void OnNewLine() override { m_text += '\n'; }
+
+private:
+    wxString m_text;
+};
 }  // namespace
 
 SStaticText::SStaticText(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
@@ -45,7 +64,41 @@ void SStaticText::ForgetDefaults(wxEvent& event) {
     event.Skip();
 }
 
+void SStaticText::WrapToLines(int lines) {
+    if (lines <= 1) return;
+    if (m_wrapLines <= 1) {
+        m_unwrapped = GetLabel();
+        Bind(wxEVT_SIZE, &SStaticText::OnSize, this);
+    }
+    m_wrapLines = lines;
+    SetWindowStyleFlag(GetWindowStyleFlag() | wxST_NO_AUTORESIZE);
+    const wxSize border = GetSize() - GetClientSize();
+    const wxSize size(GetSize().x, lines * GetCharHeight() + border.y);
+    SetInitialSize(size);
+    SetSize(size);
+    ShowWrapped();
+}
+
+void SStaticText::ShowWrapped() {
+    const wxString text = LineBreaker().Break(this, m_unwrapped, GetClientSize().x);
+    if (text == GetLabel()) return;
+    wxGenericStaticText::SetLabel(text);
+    Refresh();
+}
+
+void SStaticText::OnSize(wxSizeEvent& event) {
+    ShowWrapped();
+    event.Skip();
+}
+
 void SStaticText::SetLabel(const wxString& text) {
+    if (m_wrapLines > 1) {
+        if (text == m_unwrapped) return;
+        m_unwrapped = text;
+        ShowWrapped();
+        Update();
+        return;
+    }
     // Every transfer shows every label again, mostly with the text it has: measuring that text
     // again costs a device context and a style look-up each time, so the kept best size serves.
     if (text == GetLabel()) {

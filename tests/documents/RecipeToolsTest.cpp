@@ -242,6 +242,57 @@ TEST_F(RecipeToolsTest, ConversionProposesTheOtherTypeWithTheGrainUsedLastTime) 
     EXPECT_TRUE(doc->GetUndoList().empty());
 }
 
+// Towards extract the base must be an extract. With the grain the dialog holds when no base was
+// remembered ("New Grain", a grain) OK says so and converts nothing; with the library's Light
+// Dry Extract the pale ale becomes an extract recipe inside its style's gravity, with no grain
+// above a pound.
+TEST_F(RecipeToolsTest, ConvertingToExtractNeedsAnExtractAsTheBase) {
+    BData recipe = Starter();
+    ASSERT_EQ(recipe.GetInt(RecipeField::Type), 2);
+    BData before = Before(recipe);
+    Corekit::GetOptions().SetString(8300, "");
+    {
+        ToolDialogScript script([](BData& copy, wxDialog&) {
+            EXPECT_EQ(copy.GetInt(RecipeField::Type), 0);
+            const BData grain(copy.GetDb(), copy.GetLink(RecipeField::ConvertGrain));
+            EXPECT_EQ(grain.GetName(), "New Grain");
+            EXPECT_EQ(grain.GetInt(GrainField::Type), GrainType::Grain);
+            return int{SPanel::kOkId};
+        });
+        Answers().Press(4);
+        ASSERT_TRUE(Run(7471, recipe));
+        ASSERT_EQ(Answers().Asked().size(), 1u);
+        EXPECT_EQ(Answers().Asked()[0].message, ResourceText(10985));
+        Answers().Reset();
+    }
+    EXPECT_TRUE(doc->GetUndoList().empty());
+    EXPECT_TRUE(recipe.IsEqual(before)) << "the recipe is unchanged";
+    EXPECT_EQ(Corekit::GetOptions().GetStringValue(8300), "") << "nothing converted, nothing remembered";
+    before.Delete();
+
+    Corekit::GetOptions().SetString(8300, "Light Dry Extract");
+    {
+        ToolDialogScript script([](BData&, wxDialog&) { return int{SPanel::kOkId}; });
+        ASSERT_TRUE(Run(7471, recipe));
+    }
+    EXPECT_EQ(doc->GetUndoList().size(), 1u);
+    EXPECT_EQ(recipe.GetInt(RecipeField::Type), 0);
+    const double og = recipe.GetDouble(RecipeField::EstOg);
+    EXPECT_GE(og, recipe.GetDouble(RecipeField::OgMin));
+    EXPECT_LE(og, recipe.GetDouble(RecipeField::OgMax));
+    bool hasExtract = false;
+    for (int handle : BData(&Db(), recipe.GetInt(RecipeField::Ingredients)).TableItems()) {
+        const BData item = Record(handle);
+        if (item.GetSchemaId() != GrainField::TypeId) continue;
+        const int type = item.GetInt(GrainField::Type);
+        hasExtract = hasExtract || type == GrainType::DryExtract;
+        if (type == GrainType::Grain || type == GrainType::Adjunct) {
+            EXPECT_LE(item.GetDouble(GrainField::Amount), 16) << item.GetName();
+        }
+    }
+    EXPECT_TRUE(hasExtract);
+}
+
 TEST_F(RecipeToolsTest, FromAnEditorTheFormShowsTheResultAndTheStoredRecipeWaitsForSave) {
     BData recipe = Starter();
     auto* view = new SView(new wxPanel(frame), wxID_ANY);

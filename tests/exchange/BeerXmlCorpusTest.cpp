@@ -100,6 +100,9 @@ TEST_F(CorpusTest, EveryFileReadsWholeAndRoundTrips) {
             BData again = NewFolder();
             const BeerXmlRead reread = ReadBeerXml(again, out);
             ASSERT_TRUE(reread.ok) << reread.reason;
+            // Writing a mash calculates its steps first, as showing it does: the set read again is
+            // written once too, so both hold calculated steps.
+            ASSERT_EQ(SaveBeerXmlFile(again, scratch / "again.xml", ShippedTemplates()), 0);
             std::vector<std::string> differences;
             exchangetest::CompareRecords(set, again, set.TGetName().utf8_string(), differences, 1e-6, 1e-5);
             EXPECT_EQ(differences, std::vector<std::string>{}) << exported.substr(0, 2000);

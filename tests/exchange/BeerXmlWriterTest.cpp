@@ -51,6 +51,9 @@ protected:
             ASSERT_TRUE(reread.ok) << reread.reason << "\n" << exported;
             EXPECT_TRUE(reread.moreFolders.empty());
             EXPECT_EQ(again.GetInt(Fid::TableType), folder.GetInt(Fid::TableType));
+            // Writing a mash calculates its steps first, as showing it does: the folder read again
+            // is written once too, so both hold calculated steps.
+            ASSERT_EQ(SaveBeerXmlFile(again, scratch / "again.xml", ShippedTemplates()), 0);
             std::vector<std::string> differences;
             // Exchanged numbers carry seven decimals of their BeerXML unit.
             exchangetest::CompareRecords(folder, again, folder.TGetName().utf8_string(), differences, 1e-9, 1e-6);

@@ -49,10 +49,13 @@ inline const std::vector<int>& TemplateFields(const BSchema* type) {
 // The specified conversions are not exact inverses: a weight through kilograms and back moves
 // by up to 1e-6 of itself (1 lb = 0.453592 kg but 1 kg = 2.204623 lb, 1 oz = 28.349523125 g),
 // a misc volume through litres by up to 2e-4 (the one direct fl oz -> ml factor is 29.5737).
+// A mash step's infusion temperature is calculated from the exchanged temperatures, amounts and
+// weights, whose seven decimals move it by up to 1e-7 of itself.
 inline double ConversionAllowance(const BSchema* type, const BField* f) {
     const int unit = f->storedUnit;
     if (unit == Unit::Oz || unit == Unit::Lb || unit == Unit::Kg || unit == Unit::G) return 1e-6;
     if (type->GetId() == 7421 && f->name == "F_M_AMOUNT") return 2e-4;
+    if (type->GetId() == 7432 && f->name == "F_MS_INFUSE_TEMP") return 1e-7;
     return 0;
 }
 

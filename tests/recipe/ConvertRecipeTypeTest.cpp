@@ -183,6 +183,41 @@ TEST_F(ConvertRecipe, Dispatch) {
     }
 }
 
+// Towards extract the convert grain takes the base malts' place: a grain or an adjunct there would
+// make an extract recipe without extract, so nothing converts. Extracts, dry extracts and sugars
+// convert; towards grain the base is a malt and converts as before.
+TEST_F(ConvertRecipe, TowardsExtractOnlyWithAnExtractOrSugarAsTheBase) {
+    const struct {
+        int from, to, baseType;
+        bool converts;
+    } cases[] = {
+        {RecipeType::AllGrain, RecipeType::Extract, GrainType::Grain, false},
+        {RecipeType::AllGrain, RecipeType::PartialMash, GrainType::Adjunct, false},
+        {RecipeType::PartialMash, RecipeType::Extract, GrainType::Grain, false},
+        {RecipeType::AllGrain, RecipeType::Extract, GrainType::Fruit, false},
+        {RecipeType::AllGrain, RecipeType::Extract, GrainType::DryExtract, true},
+        {RecipeType::AllGrain, RecipeType::PartialMash, GrainType::Sugar, true},
+        {RecipeType::PartialMash, RecipeType::Extract, GrainType::Extract, true},
+        {RecipeType::Extract, RecipeType::PartialMash, GrainType::Grain, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << " base type " << c.baseType);
+        BData recipe = c.from == RecipeType::Extract ? ExtractAle() : PaleAle(c.from);
+        BData base = DialogGrain("New Grain", c.baseType, 75, 3);
+        BData equipment = Setup(768, 65);
+        EXPECT_EQ(ConversionNeedsExtractBase(recipe, c.to, base), !c.converts);
+        const auto bill = Bill(recipe);
+        const size_t blocks = db.BlockCount();
+        EXPECT_EQ(ConvertRecipeType(recipe, c.to, equipment, base, 65), c.converts);
+        EXPECT_EQ(recipe.GetInt(R::Type), c.converts ? c.to : c.from);
+        if (!c.converts) {
+            EXPECT_EQ(Bill(recipe), bill);
+            EXPECT_EQ(equipment.GetDouble(EquipmentField::Efficiency), 65);
+            EXPECT_EQ(db.BlockCount(), blocks);
+        }
+    }
+}
+
 // The table of Part edge cases for the way towards extract; 30 % Munich of 10 SRM is no base
 // malt and, with the crystal and the acid malt, makes S.
 TEST_F(ConvertRecipe, TowardsExtractReplacesTheBaseMaltsOnly) {

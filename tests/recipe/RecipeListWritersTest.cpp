@@ -9,6 +9,7 @@
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Units.h"
+#include "recipe/RecipeAccess.h"
 #include "recipe/RecipeListWriters.h"
 #include "support/TestSupport.h"
 
@@ -20,6 +21,7 @@ struct Written {
     int groupTag = 0;
     int itemType = 0;
     std::vector<wxString> names;
+    std::vector<double> infusionTemps;  // of mash steps
     int records = 0;
     int recordType = 0;
     bool header = true;
@@ -32,9 +34,13 @@ void FakeTableWriter(BStream& stream, int groupTag, BData& table) {
     g_written.groupTag = groupTag;
     g_written.itemType = table.GetInt(Fid::TableType);
     g_written.names.clear();
+    g_written.infusionTemps.clear();
     for (int handle : table.TableItems()) {
-        const wxString name = BData(table.GetDb(), handle).GetName();
+        const BData item(table.GetDb(), handle);
+        const wxString name = item.GetName();
         g_written.names.push_back(name);
+        if (item.GetSchemaId() == MashStepField::TypeId)
+            g_written.infusionTemps.push_back(item.GetDouble(MashStepField::InfuseTemp));
         stream.WriteText("[");
         stream.WriteEscaped(name);
         stream.WriteText("]");
@@ -148,6 +154,23 @@ TEST_F(RecipeListWriters, IngredientListsThroughTheTableWriter) {
     }
     // Every temporary table is gone again.
     EXPECT_EQ(db.BlockCount(), blocks);
+}
+
+// The mash steps are written as the mash page shows them: a recipe whose grain bill changed since
+// its last calculation, and whose steps hold stale infusion temperatures, is calculated first.
+TEST_F(RecipeListWriters, MashStepsWrittenAsCalculated) {
+    BData recipe = MarkupRecipe();
+    BData pale(&db, RecipeIngredients(recipe).TableGetAt(0));
+    ASSERT_EQ(pale.GetName(), "Pale");
+    pale.SetDouble(GrainField::Amount, 240);
+    BData steps(&db, LinkedOf(recipe, R::Mash).GetInt(MashField::Steps));
+    for (int handle : steps.TableItems()) BData(&db, handle).SetDouble(MashStepField::InfuseTemp, 120);
+    Expand(recipe, "$mash_steps", BStream::FormatText);
+    recipe.GetDouble(R::Recalc);
+    std::vector<double> calculated;
+    for (int handle : steps.TableItems()) calculated.push_back(BData(&db, handle).GetDouble(MashStepField::InfuseTemp));
+    EXPECT_NE(calculated.front(), 120);
+    EXPECT_EQ(g_written.infusionTemps, calculated);
 }
 
 // Empty lists write nothing, not even a group element; so do the lists while no document has

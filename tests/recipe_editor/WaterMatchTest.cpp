@@ -2,8 +2,15 @@
 // and the undo steps of the design page carried across the dialog's OK.
 #include <gtest/gtest.h>
 
+#include <wx/filefn.h>
+#include <wx/tokenzr.h>
+
 #include "brewing/MiscSchema.h"
+#include "corekit/services/Corekit.h"
+#include "corekit/ui/SStaticText.h"
 #include "recipe/RecipeAccess.h"
+#include "recipe/WaterMatch.h"
+#include "support/Screenshot.h"
 #include "recipe_editor/WaterMatchDialog.h"
 #include "recipe_editor/WaterPage.h"
 #include "tests/recipe_editor/RecipePageFixture.h"
@@ -166,6 +173,52 @@ TEST_F(WaterMatch, ChosenTargetWaterFillsTheTargets) {
     for (int ion = 0; ion < 6; ++ion) EXPECT_DOUBLE_EQ(Working().GetDouble(R::TargetCa + ion), expected[ion]) << ion;
     for (int handle : Items()) EXPECT_NE(BData(&Db(), handle).GetSchemaId(), WaterField::Type);
     EXPECT_GE(static_cast<int>(Items().size()), itemsBefore);
+}
+
+// The match's texts have the widths of their fields, 85 characters for the salt additions and 104
+// for the ion profiles. A match that uses all six salts shows every salt's amount whole: where a
+// line is longer than its field it goes on over a second line, and no line runs past the field.
+TEST_F(WaterMatch, SixSaltMatchShowsEveryAmountWhole) {
+    SPanel* page = WaterPage();
+    ASSERT_TRUE(water_page::HasSpargeWater(Working()));
+    const struct {
+        int id, chars;
+    } fields[] = {{R::BaseWaterProfile, 104}, {R::BestWaterAdds, 85}, {R::BestSpargeAdds, 85}, {R::FitWaterProfile, 104}};
+    const int charWidth = Corekit::Get().m_xpix;
+    int checked = 0;
+    testsupport::ScriptedRunner runner([&](wxDialog& dialog) {
+        SPanel* pane = PaneOf(&dialog);
+        if (!pane) return static_cast<int>(SPanel::kCancelId);
+        const double targets[] = {110, 18, 60, 180, 120, 140};
+        for (int ion = 0; ion < 6; ++ion) TypeInto(pane, R::TargetCa + ion, wxString::Format("%g", targets[ion]));
+        dialog.Show();
+        Idle();
+        BData& copy = pane->GetWorkingCopy();
+        double additions[kSaltCount];
+        CalcWaterMatch(copy, additions);
+        for (int salt = 0; salt < kSaltCount; ++salt) EXPECT_GT(additions[salt], 0.02) << "salt " << salt;
+        for (const auto& field : fields) {
+            SCOPED_TRACE(field.id);
+            EXPECT_EQ(copy.GetDisplaySize(field.id).x, field.chars * charWidth);
+            auto* text = dynamic_cast<SStaticText*>(SPanel::FindControl(pane, field.id));
+            if (!text) {
+                ADD_FAILURE() << "no text control";
+                continue;
+            }
+            EXPECT_GE(text->GetSize().x, field.chars * charWidth);
+            const wxArrayString lines = wxSplit(text->GetLabel(), '\n', 0);
+            EXPECT_LE(static_cast<int>(lines.size()) * text->GetCharHeight(), text->GetClientSize().y) << text->GetLabel();
+            for (const wxString& line : lines) EXPECT_LE(text->GetTextExtent(line).x, text->GetClientSize().x) << line;
+            // Nothing left out: the lines joined again are the field's text.
+            EXPECT_EQ(wxJoin(lines, ' ', 0), copy.GetStringValue(field.id));
+            ++checked;
+        }
+        const wxString path = wxGetCwd() + "/screenshots/recipe_editor/water-match-six-salts.png";
+        EXPECT_TRUE(testsupport::SaveScreenshot(&dialog, path));
+        return static_cast<int>(SPanel::kCancelId);
+    });
+    water_match::OnMatchWaterProfile(kMatchProfile, page, &Working());
+    EXPECT_EQ(checked, 4);
 }
 
 }  // namespace

@@ -81,6 +81,28 @@ TEST_F(StaticControlsTest, TheSameTextAgainKeepsTheLabelsSizing) {
     }
 }
 
+// A wrapping label is as high as its lines and breaks a text longer than its width at blanks,
+// every word kept; the same text breaks again when the label is widened; a short text stays on
+// one line.
+TEST_F(StaticControlsTest, WrappingLabelShowsALongTextWhole) {
+    ThemedPane* pane = Pane(4);
+    auto* label = new SStaticText(pane, wxID_ANY, "", wxDefaultPosition, wxSize(0, -1),
+                                  wxBORDER_SUNKEN | wxST_NO_AUTORESIZE);
+    const wxString text = "Gypsum: 2.3 g, Table Salt: 0.3 g, Epsom Salt: 2.2 g, Calcium Chloride: 2.5 g";
+    label->SetSize(label->GetTextExtent(text).x * 2 / 3, -1);
+    label->WrapToLines(2);
+    EXPECT_GE(label->GetClientSize().y, 2 * label->GetCharHeight());
+    label->SetLabel(text);
+    const auto shownLines = [&] { return wxSplit(label->GetLabel(), '\n', 0); };
+    ASSERT_EQ(shownLines().size(), 2u) << label->GetLabel();
+    for (const wxString& line : shownLines()) EXPECT_LE(label->GetTextExtent(line).x, label->GetClientSize().x) << line;
+    EXPECT_EQ(wxJoin(shownLines(), ' ', 0), text);
+    label->SetSize(label->GetTextExtent(text).x + 40, -1);
+    EXPECT_EQ(label->GetLabel(), text) << "wide enough again: one line";
+    label->SetLabel("Chalk: 0.2 g");
+    EXPECT_EQ(label->GetLabel(), "Chalk: 0.2 g");
+}
+
 TEST_F(StaticControlsTest, WheelOverALabelGoesToItsPane) {
     ThemedPane* pane = Pane(4);
     auto* label = new SStaticText(pane, wxID_ANY, "x");
