@@ -19,6 +19,7 @@ namespace {
 // The formats of the four stage lines: date, days, temperature, end temperature.
 constexpr int kPrimaryStepFormat = 8443, kSecondaryStepFormat = 8444, kTertiaryStepFormat = 8445,
               kBulkAgeStepFormat = 10008;
+constexpr int kOneDayFormat = 10990, kDaysFormat = 10991;
 constexpr double kLongestScheduleDays = 100000;  // keeps a typo of days inside the calendar
 
 struct Stage {
@@ -37,7 +38,8 @@ int ScheduleDays(double days) {
 void StageText(BData& recipe, const Stage& stage, wxString& out) {
     wxString date, temp, endTemp;
     recipe.ToString(stage.dateId, date, 0);
-    const wxString days = wxString::Format("%d", ScheduleDays(recipe.GetDouble(stage.daysId)));
+    const int whole = ScheduleDays(recipe.GetDouble(stage.daysId));
+    const wxString days = wxString::Format(ResourceValue(whole == 1 ? kOneDayFormat : kDaysFormat), whole);
     recipe.ToString(stage.tempId, temp, TextWithUnits);
     recipe.ToString(stage.endTempId, endTemp, TextWithUnits);
     out = wxString::Format(ResourceValue(stage.format), date, days, temp, endTemp);

@@ -61,9 +61,9 @@ const std::vector<ResourceUse>& RecipeResourceUses() {
         {10501, S}, {10502, S},
         {7518, O}, {7537, O}, {7538, O}, {7539, O}, {7540, O}, {7541, O}, {7542, O}, {7543, O}, {7544, O},
         {7878, O}, {8235, O},
-        // Brew-day figures: the fermentation schedule lines, grain absorption, steeping water
+        // Brew-day figures: the fermentation schedule lines and their days, grain absorption, steeping water
         // and the brewer contact details.
-        {8443, S, "ssss"}, {8444, S, "ssss"}, {8445, S, "ssss"}, {10008, S, "ssss"},
+        {8443, S, "ssss"}, {8444, S, "ssss"}, {8445, S, "ssss"}, {10008, S, "ssss"}, {10990, S, "d"}, {10991, S, "d"},
         {7520, O}, {7564, O}, {8198, O}, {9531, O}, {7961, O}, {7962, O}, {7963, O}, {7964, O},
         // Yeast pitching, starters and mead nutrients: the starter and nutrient texts, the
         // nutrient field's column name, the pitching and rehydration options.

@@ -69,6 +69,11 @@ TEST_F(ExportTexts, TimesSayTheirUnit) {
          "BrewProcess.txt",
          BStream::FormatText,
          {" for 3 days at "}},
+        {"the brew-process report of a one-day primary",
+         [this] { return Fermented(1); },
+         "BrewProcess.txt",
+         BStream::FormatText,
+         {" for 1 day at "}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
