@@ -132,14 +132,7 @@ TEST_F(ViewTest, AnEditorBelowEightyPixelsKeepsItsPaneSizes) {
 TEST_F(ViewTest, TitleButtonsWiderThanTheViewWrapAndTheFormHasTheHeightLeft) {
     SGroup commands(0, nullptr, wxHORIZONTAL, 2, 0);
     for (int id : {7477, 5003, 5004, 5101, 5100, 5001, 7388}) AddPageButton(&commands, id, 0);
-    auto* view = new SView(frame, wxID_ANY);
-    doc.AddWindow(view);
-    auto* cmd = new BCommand;
-    cmd->commandId = SView::kOpen;
-    cmd->opKind = SView::kEditStored;
-    cmd->db = &db;
-    cmd->currentItem = stored;
-    view->CreateEditorFromCommand(cmd, kBrew, stored, &commands);
+    SView* view = Editor(SView::kEditStored, 0, nullptr, SView::kOpen, &commands);
     STitle* title = view->GetTitleBar();
     view->SetSize(1600, 300);
     view->LayoutPanes();
