@@ -170,9 +170,9 @@ void SPanelDb::ShowCloudPanel(bool show) {
 void SPanelDb::OnSize(wxSizeEvent& event) {
     const wxSize size = event.GetSize();
     if (size.x < kMinLayoutSize || size.y < kMinLayoutSize || !m_title || !m_list) return;
-    const wxSize titleBest = m_title->GetBestSize();
-    const int titleHeight = std::max(titleBest.y, kMinTitleSize);
-    m_title->SetSize(0, 0, std::max(size.x, kMinTitleSize), titleHeight);
+    const int titleWidth = std::max(size.x, kMinTitleSize);
+    const int titleHeight = std::max(m_title->HeightForWidth(titleWidth), kMinTitleSize);
+    m_title->SetSize(0, 0, titleWidth, titleHeight);
     m_title->Layout();
     int top = titleHeight;
     if (m_headerPanel) {

@@ -43,13 +43,15 @@ wxRect WorkArea(wxWindow* parent) {
 }
 
 // The size the user left a dialog at, kept in two options of the options record; false when
-// they keep none.
+// they keep none. Dialogs of different layouts share the options, so a remembered size never
+// makes this one smaller than its layout needs: its buttons stay inside.
 bool RestoreDialogSize(wxDialog& dialog, int widthOption, int heightOption) {
     if (!widthOption || !heightOption) return false;
     const int width = Corekit::GetOptions().GetInt(widthOption);
     const int height = Corekit::GetOptions().GetInt(heightOption);
     if (width <= 0 || height <= 0) return false;
-    dialog.SetSize(width, height);
+    const wxSize needed = dialog.GetSize();
+    dialog.SetSize(std::max(width, needed.x), std::max(height, needed.y));
     return true;
 }
 

@@ -260,7 +260,7 @@ void SPanelPreview::LayOut() {
     const int height = std::max(client.y, 40);
     int titleHeight = 0;
     if (m_titleBar) {
-        titleHeight = m_titleBar->GetBestSize().y;
+        titleHeight = m_titleBar->HeightForWidth(width);
         m_titleBar->SetSize(0, 0, width, titleHeight);
         m_titleBar->Refresh();
     }

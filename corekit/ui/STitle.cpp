@@ -15,6 +15,7 @@
 #include "corekit/ui/SStaticText.h"
 #include "corekit/ui/STheme.h"
 #include "corekit/ui/SizerFlags.h"
+#include "corekit/ui/SizerLines.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(STitle, SPanel);
 
@@ -189,6 +190,15 @@ void STitle::SetGroup(SGroup* commands, bool withSearch) {
 }
 
 wxWindow* STitle::GetCommandControl(int id) const { return FindWindow(id); }
+
+int STitle::HeightForWidth(int width) {
+    FitFont(false);  // the label's minimum width as the bar will show it
+    if (wxSizerItem* group = m_row && m_groupSizer ? m_row->GetItem(m_groupSizer) : nullptr) {
+        const int besideGroup = m_row->CalcMin().x - group->GetMinSizeWithBorder().x;
+        if (WrapIntoLines(m_groupSizer, width - besideGroup)) InvalidateBestSize();
+    }
+    return GetBestSize().y;
+}
 
 void STitle::SetPathClickHandler(PathClickFn handler, void* data) {
     m_pathClick = handler;

@@ -46,6 +46,10 @@ public:
     // The group is not owned. The first call switches on command forwarding and the report choices.
     void SetGroup(SGroup* commands, bool withSearch);
     wxWindow* GetCommandControl(int id) const;
+    // The bar's height at that width, which its host then gives it: a command group wider than
+    // the room beside the icon, the label at its minimum width and the search box wraps onto
+    // further lines, every button whole.
+    int HeightForWidth(int width);
     void SetPathClickHandler(PathClickFn handler, void* data);
     // Fits the label to the icon height: a text 4 or more pixels shorter grows and turns bold, a
     // taller one turns bold.

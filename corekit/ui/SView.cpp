@@ -296,15 +296,17 @@ int SView::GetEditorRecord() const { return form && form->HasData() ? form->GetR
 void SView::LayoutPanes() {
     if (GetSizer()) return;
     const wxSize size = GetClientSize();
-    const int title = titleBar ? std::max(titleBar->GetBestSize().y, 10) : 10;
     wxWindow* pane = form ? static_cast<wxWindow*>(form) : preview;
+    if (pane && (size.x < kMinPane || size.y < kMinPane)) return;
+    // A title bar whose buttons wrap onto further lines is taller; the pane has what is left.
+    const int titleWidth = pane ? size.x : std::max(size.x, 10);
+    const int title = titleBar ? std::max(titleBar->HeightForWidth(titleWidth), 10) : 10;
     if (pane) {
-        if (size.x < kMinPane || size.y < kMinPane) return;
         if (titleBar) titleBar->SetSize(0, 0, size.x, title);
         pane->SetSize(0, title, size.x, std::max(size.y - title, 10));
         pane->Refresh();
     } else if (calendar) {
-        if (titleBar) titleBar->SetSize(0, 0, std::max(size.x, 10), title);
+        if (titleBar) titleBar->SetSize(0, 0, titleWidth, title);
         calendar->SetSize(0, title, std::max(size.x, 100), std::max(size.y - title, 100));
     }
 }

@@ -12,6 +12,7 @@
 #include "brewing/GenericFieldIds.h"
 #include "brewing/Kettlewise.h"
 #include "brewing/NotesSchema.h"
+#include "brewing/StyleSchema.h"
 #include "brewing_ui/ChooseFolder.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/BResource.h"
@@ -252,22 +253,71 @@ TEST_F(PickersTest, ThePickerKeepsItsSizeAndInventoryFilterInTheShippedOptions) 
             }
             if (k.type == MiscField::Type && pane && pane->GetPickList())
                 EXPECT_EQ(pane->GetPickList()->GetItemCount(), 1) << "only the misc in stock";
-            dialog.SetSize(640 + k.type % 7, 480);
+            dialog.SetSize(640 + k.type % 7, 720);
             return int{SPanel::kCancelId};
         });
         Kettlewise::AddIngredientDialog(m_frame, &library, k.type, k.templateId, "Pick", New(k.type).GetId(), 3,
                                         nullptr, true);
         EXPECT_EQ(options.GetInt(8516), 640 + k.type % 7) << k.type;
-        EXPECT_EQ(options.GetInt(8517), 480) << k.type;
+        EXPECT_EQ(options.GetInt(8517), 720) << k.type;
     }
-    // The next picker opens at the size the last one was left at.
+    // The next picker opens at the size the last one was left at, larger than it needs.
     BData library = Library(HopsField::TypeId);
     ScriptedRunner runner([&](wxDialog& dialog) {
-        EXPECT_EQ(dialog.GetSize(), wxSize(options.GetInt(8516), 480));
+        EXPECT_EQ(dialog.GetSize(), wxSize(options.GetInt(8516), 720));
         return int{SPanel::kCancelId};
     });
     Kettlewise::AddIngredientDialog(m_frame, &library, HopsField::TypeId, 7445, "Hops",
                                     New(HopsField::TypeId).GetId(), 640, nullptr, false);
+}
+
+// The pickers share one remembered size; one left at its own size must not cut the next one's
+// buttons off, however much more room that one needs.
+TEST_F(PickersTest, ARememberedSizeNeverHidesTheNextPickersButtons) {
+    AddLibraryTable(StyleField::TypeId, {StyleField::Name}, false);
+    AddToLibrary(StyleField::TypeId, "Pale Ale");
+    AddToLibrary(GrainField::TypeId, "Pale Malt");
+    AddToLibrary(HopsField::TypeId, "Cascade");
+    struct Picker {
+        int type;
+        int templateId;
+        const char* name;
+    };
+    const Picker grain{GrainField::TypeId, 7444, "Add Grain"}, hops{HopsField::TypeId, 7445, "Add Hops"},
+        style{StyleField::TypeId, 7457, "Style"};
+    const struct {
+        Picker first, then;
+    } cases[] = {{grain, hops}, {style, grain}};
+    BData& options = Corekit::GetOptions();
+    for (const auto& k : cases) {
+        const std::string what = std::string(k.then.name) + " after " + k.first.name;
+        options.SetInt(8516, 0);
+        options.SetInt(8517, 0);
+        for (const bool second : {false, true}) {
+            const Picker& picker = second ? k.then : k.first;
+            BData library = Library(picker.type);
+            ScriptedRunner runner([&](wxDialog& dialog) {
+                dialog.Show();
+                Idle();
+                if (!second) return int{SPanel::kCancelId};  // left at its own size
+                const wxRect client(wxPoint(0, 0), dialog.GetClientSize());
+                for (int button : {int{SPanel::kOkId}, int{SPanel::kCancelId}}) {
+                    wxWindow* control = dialog.FindWindow(button);
+                    EXPECT_NE(control, nullptr) << what << ": button " << button;
+                    if (!control) continue;
+                    const wxRect at(dialog.ScreenToClient(control->GetScreenPosition()), control->GetSize());
+                    EXPECT_TRUE(client.Contains(at)) << what << ": button " << button << " at (" << at.x << ", "
+                                                     << at.y << ") outside " << client.width << " x " << client.height;
+                }
+                const wxString path = wxString::Format("%s/screenshots/picker-%d-after-%d.png", wxGetCwd(),
+                                                       k.then.templateId, k.first.templateId);
+                EXPECT_TRUE(testsupport::SaveScreenshot(&dialog, path)) << path;
+                return int{SPanel::kCancelId};
+            });
+            Kettlewise::AddIngredientDialog(m_frame, &library, picker.type, picker.templateId, picker.name,
+                                            New(picker.type).GetId(), 640, nullptr, true);
+        }
+    }
 }
 
 TEST_F(PickersTest, AMiscStartsWithTheCallersAmount) {

@@ -202,7 +202,7 @@ TEST_F(PaneModalTest, APickerIsCentredOnTheDisplayNotOnItsParent) {
         wxSize remembered;  // 0: no size kept
     } cases[] = {
         {"picker", true, {0, 0}},
-        {"picker at a remembered size", true, {420, 330}},
+        {"picker at a remembered size", true, {640, 700}},  // larger than it needs
         {"record dialog", false, {0, 0}},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,9 @@
 #include "ViewFixture.h"
 #include "corekit/data/FieldIds.h"
 #include "corekit/data/SListColumns.h"
+#include "corekit/ui/CommandButtons.h"
+#include "corekit/ui/SButton.h"
+#include "corekit/ui/SGroup.h"
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/STitle.h"
 #include "support/TestSupport.h"
@@ -122,6 +125,30 @@ TEST_F(ViewTest, AnEditorBelowEightyPixelsKeepsItsPaneSizes) {
         view->SetSize(small);
         view->LayoutPanes();
         EXPECT_EQ(view->GetForm()->GetRect(), form) << small.x << "x" << small.y;
+    }
+}
+
+// A header wider than the view wraps its buttons onto further lines; the form has the rest.
+TEST_F(ViewTest, TitleButtonsWiderThanTheViewWrapAndTheFormHasTheHeightLeft) {
+    SGroup commands(0, nullptr, wxHORIZONTAL, 2, 0);
+    for (int id : {7477, 5003, 5004, 5101, 5100, 5001, 7388}) AddPageButton(&commands, id, 0);
+    SView* view = Editor(SView::kEditStored, 0, nullptr, SView::kOpen, &commands);
+    STitle* title = view->GetTitleBar();
+    view->SetSize(1600, 300);
+    view->LayoutPanes();
+    const int oneLine = title->GetSize().y;
+    for (int width : {300, 1600}) {
+        view->SetSize(width, 300);
+        view->LayoutPanes();
+        const int height = title->GetSize().y;
+        if (width < 1600)
+            EXPECT_GT(height, oneLine) << width;
+        else
+            EXPECT_EQ(height, oneLine) << width;
+        EXPECT_EQ(view->GetForm()->GetRect(), wxRect(0, height, width, 300 - height)) << width;
+        for (wxWindow* child : title->GetChildren())
+            if (auto* button = dynamic_cast<SButton*>(child))
+                EXPECT_TRUE(wxRect(title->GetSize()).Contains(button->GetRect())) << width << ": " << button->GetId();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "ThemeFixture.h"
 #include "corekit/ui/BResourceIcons.h"
+#include "corekit/ui/CommandButtons.h"
 #include "corekit/ui/SButton.h"
 #include "corekit/ui/SGroup.h"
 #include "corekit/ui/SStaticText.h"
@@ -193,6 +194,43 @@ TEST_F(TitleTest, TheGroupBringsTheSearchBoxAndItsCommands) {
     }
     EXPECT_EQ(searchBoxes, 1);
     EXPECT_EQ(closeButtons, 1);
+}
+
+// A recipe window's header: eight page buttons, then Help, Save, Save As, Cancel and Finish held
+// at the right end by a stretching spacer, beside a narrow label.
+TEST_F(TitleTest, ButtonsWiderThanTheBarWrapOntoFurtherLinesEveryOneWhole) {
+    STitle* title = Title("Backyard Pale Ale", 32);
+    title->narrow = true;
+    title->FitFont(true);
+    SGroup group(0, nullptr, wxHORIZONTAL, 2, 0);
+    const std::vector<int> pages = {7443, 8168, 8359, 8054, 8811, 9140, 8222, 9974};
+    for (int page : pages) AddPageButton(&group, page, 0);
+    group.AddItem(-1, nullptr, 0, SGroup::Spacer, 0, nullptr, 0, 0);
+    const std::vector<int> ends = {7477, 5003, 5004, 5101, 5100};
+    for (int command : ends) AddPageButton(&group, command, 0);
+    title->SetGroup(&group, false);
+    const int oneLine = title->HeightForWidth(3000);
+    const int full = title->GetBestSize().x;
+    ASSERT_GT(full, 600) << "the header is to be wider than the bars below";
+
+    for (int width : {full, full - 1, 792, 600, 300, full}) {
+        const int height = title->HeightForWidth(width);
+        if (width >= full)
+            EXPECT_EQ(height, oneLine) << width;
+        else
+            EXPECT_GT(height, oneLine) << width << ": the buttons wrap onto a further line";
+        title->SetSize(0, 0, width, height);
+        title->Layout();
+        const wxRect bar(wxPoint(0, 0), title->GetClientSize());
+        std::vector<int> ids = pages;
+        ids.insert(ids.end(), ends.begin(), ends.end());
+        for (int id : ids) {
+            wxWindow* button = title->GetCommandControl(id);
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_TRUE(bar.Contains(button->GetRect())) << width << ": button " << id << " is cut off";
+        }
+        EXPECT_GE(title->TitleLabel()->GetSize().x, 50) << width;
+    }
 }
 
 // A parent that takes the report and zoom choices, as the report preview does.

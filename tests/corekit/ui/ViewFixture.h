@@ -186,7 +186,8 @@ protected:
     }
 
     // An editor opened by a command of that kind on the record, registered with the document.
-    SView* Editor(int opKind, int record = 0, wxWindow* parent = nullptr, int commandId = SView::kOpen) {
+    SView* Editor(int opKind, int record = 0, wxWindow* parent = nullptr, int commandId = SView::kOpen,
+                  SGroup* titleCommands = nullptr) {
         auto* view = new SView(parent ? parent : frame, wxID_ANY);
         doc.AddWindow(view);
         auto* cmd = new BCommand;
@@ -194,7 +195,7 @@ protected:
         cmd->opKind = opKind;
         cmd->db = &db;
         cmd->currentItem = record ? record : stored;
-        view->CreateEditorFromCommand(cmd, kBrew, cmd->currentItem, nullptr);
+        view->CreateEditorFromCommand(cmd, kBrew, cmd->currentItem, titleCommands);
         view->SetSize(400, 300);
         return view;
     }

@@ -41,6 +41,15 @@ void RealPointer::MoveTo(const wxPoint& screen) {
     Settle();
 }
 
+void RealPointer::Click() {
+    if (!m_display) return;
+    constexpr unsigned kLeftButton = 1;
+    XTestFakeButtonEvent(m_display, kLeftButton, True, CurrentTime);
+    Settle();
+    XTestFakeButtonEvent(m_display, kLeftButton, False, CurrentTime);
+    Settle();
+}
+
 void RealPointer::Turn(WheelWay way, int notches, bool shift) {
     if (!m_display) return;
     const KeyCode shiftKey = XKeysymToKeycode(m_display, XK_Shift_L);
