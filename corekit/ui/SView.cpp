@@ -60,6 +60,7 @@ SView::SView(wxWindow* parent, wxWindowID id, int type) : SView(parent, id) { vi
 
 SView::~SView() {
     command.reset();
+    if (m_taken.IsValid()) m_taken.Delete();
     if (document) document->RemoveWindow(windowId);
 }
 
@@ -89,6 +90,7 @@ void SView::CreateForm(BDb* formDb, int recordHandle, int templateId) {
                       "SPanel");
     Theme().SetStyle(form, kFormStyle);
     form->SetData(formDb, recordHandle, templateId);
+    TakeSnapshotOf(form->GetRecord());
     rebuildPending = true;
     editorFlag = true;
 }
@@ -377,6 +379,7 @@ void SView::Update(BCommand* hint) {
     if (titleBar) titleBar->Refresh();
     if (updateCallback && db) updateCallback(db);
     if (form) {
+        FollowStoredRecord();
         form->Refresh();
         return;
     }
