@@ -87,21 +87,15 @@ TEST_F(StoredRecordTest, SaveOverAChangeElsewhereAsksAndNoShowsTheStoredRecord) 
     EXPECT_EQ(StoredCount(), 9);
     EXPECT_EQ(view->GetForm()->GetWorkingCopy().GetInt(kCount), 9);
     EXPECT_EQ(Shown(view), "9");
-    // The editor now follows the stored record as if just opened.
-    Press(view, SView::kClose);
-    EXPECT_EQ(Answers().Asked().size(), 1u);
-    EXPECT_EQ(StoredCount(), 9);
-}
-
-TEST_F(StoredRecordTest, TheEditorsOwnSaveIsNoChangeElsewhere) {
-    SView* view = Editor(SView::kEditStored);
-    Edit(view, 7);
+    // From then on the editor edits the stored record as if just opened: its own saves are no
+    // change elsewhere.
+    Edit(view, 8);
     Press(view, SView::kSave);
     doc.UpdateAllViews(nullptr);
-    Edit(view, 8);
+    Edit(view, 6);
     Press(view, SView::kClose);
-    EXPECT_TRUE(Answers().Asked().empty());
-    EXPECT_EQ(StoredCount(), 8);
+    EXPECT_EQ(Answers().Asked().size(), 1u);
+    EXPECT_EQ(StoredCount(), 6);
 }
 
 }  // namespace sview_stored_record_test
