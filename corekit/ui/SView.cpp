@@ -17,6 +17,7 @@
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SPanelCalendar.h"
+#include "corekit/ui/SPanelDb.h"
 #include "corekit/ui/SPanelPreview.h"
 #include "corekit/ui/STheme.h"
 #include "corekit/ui/STitle.h"
@@ -174,6 +175,11 @@ wxString SView::GetWindowTitle() { return fullTitle.empty() ? GetTitle() : fullT
 // --- Commands ---------------------------------------------------------------------------------
 
 void SView::OnCommand(wxCommandEvent& event) {
+    // The list pane already offered it to the document, which left it: on to the frame.
+    if (SPanelDb::IsLeftByDocument(event)) {
+        event.Skip();
+        return;
+    }
     if (form && form->HasData()) {
         BData& copy = form->GetWorkingCopy();
         SDialogTemplate* page = copy.GetDialogTemplate(form->GetTemplateId());
