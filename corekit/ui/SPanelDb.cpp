@@ -251,6 +251,7 @@ void SPanelDb::OnMenuCommand(wxCommandEvent& event) {
     s_leftByDocument = &event;
     m_owner->GetEventHandler()->ProcessEvent(event);
     s_leftByDocument = outer;
+    event.Skip(false);  // it went its way up once
 }
 
 bool SPanelDb::IsLeftByDocument(const wxEvent& event) { return &event == s_leftByDocument; }
