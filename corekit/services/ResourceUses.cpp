@@ -38,8 +38,8 @@ const std::vector<ResourceUse>& CorekitResourceUses() {
         // pane sends to the document (hide preview, connect, rename, delete, open).
         {10610, S}, {10611, S}, {3563, M}, {3570, M}, {5039, M}, {7370, M}, {7371, M},
         // Views: the close question of editors the application passes, the notice of a user file
-        // that was not saved.
-        {8024, S}, {10760, S, "s"},
+        // that was not saved, the question before an editor stores over a record changed elsewhere.
+        {8024, S}, {10760, S, "s"}, {10770, S},
         // List views and folder trees: the recipe and cloud lists' titles and roots (8717 also
         // the cloud list's root command), and the split and sash options the application passes.
         {8717, M}, {7524, O}, {7528, O}, {7529, O},

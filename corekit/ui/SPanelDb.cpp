@@ -29,6 +29,8 @@ constexpr int kMinTitleSize = 10;
 constexpr int kMinPanelHeight = 20;
 
 int s_pendingModifier = 0;
+// The menu command the document left, while it goes on to the view and the frame.
+const wxEvent* s_leftByDocument = nullptr;
 
 int KeyboardModifier() {
     if (wxGetKeyState(WXK_CONTROL) || wxGetKeyState(WXK_RAW_CONTROL)) return ModifierCommand;
@@ -242,8 +244,17 @@ void SPanelDb::OnMenuCommand(wxCommandEvent& event) {
     cmd->modifier = event.GetInt();
     cmd->popupWindow = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (id == kOpenSelectionCommand) StartActivationTimer();
-    SendToDocument(cmd);
+    if (SendToDocument(cmd) || !m_owner) return;
+    // What the document leaves goes on to the view and the frame, as the same command from the
+    // menu bar does: the frame's own commands (Undo, Redo) answer the list's keys too.
+    const wxEvent* outer = s_leftByDocument;
+    s_leftByDocument = &event;
+    m_owner->GetEventHandler()->ProcessEvent(event);
+    s_leftByDocument = outer;
+    event.Skip(false);  // it went its way up once
 }
+
+bool SPanelDb::IsLeftByDocument(const wxEvent& event) { return &event == s_leftByDocument; }
 
 bool SPanelDb::DeleteInLabelEdit() {
     wxTextCtrl* edit = m_list ? m_list->GetEditControl() : nullptr;
@@ -266,8 +277,10 @@ BCommand* SPanelDb::NewCommand(int commandId) const {
     return cmd;
 }
 
-void SPanelDb::SendToDocument(BCommand* cmd) const {
+bool SPanelDb::SendToDocument(BCommand* cmd) const {
     std::unique_ptr<BCommand> owned(cmd);
     SDocument* document = m_owner ? m_owner->GetDocument() : nullptr;
-    if (document && document->ProcessCommand(owned.get())) owned.release();
+    if (!document || !document->ProcessCommand(owned.get())) return false;
+    owned.release();
+    return true;
 }

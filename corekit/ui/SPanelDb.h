@@ -69,6 +69,9 @@ public:
     static int GetPendingModifier();
     // Tests play the keyboard; null restores the toolkit's key state. Answers the reader replaced.
     static ModifierReader SetModifierReader(ModifierReader reader);
+    // True while a menu command the document left goes on from the pane to its view and frame:
+    // the view does not offer it to the document a second time.
+    static bool IsLeftByDocument(const wxEvent& event);
 
 private:
     void CreateTitle(BData& folderTable, const wchar_t* caption, SGroup* titleCommands, int commandFlags,
@@ -79,7 +82,8 @@ private:
     void StartActivationTimer();
     // A new command of the owner view, filled with the view's part and the list's.
     BCommand* NewCommand(int commandId) const;
-    void SendToDocument(BCommand* cmd) const;
+    // True when the document took the command.
+    bool SendToDocument(BCommand* cmd) const;
     // Delete inside a row's label edit acts on the edit field; false when no edit is under way.
     bool DeleteInLabelEdit();
     static bool SearchFilter(int record, void* pane);

@@ -17,6 +17,7 @@
 #include "corekit/ui/SListCtrl.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SPanelCalendar.h"
+#include "corekit/ui/SPanelDb.h"
 #include "corekit/ui/SPanelPreview.h"
 #include "corekit/ui/STheme.h"
 #include "corekit/ui/STitle.h"
@@ -60,6 +61,7 @@ SView::SView(wxWindow* parent, wxWindowID id, int type) : SView(parent, id) { vi
 
 SView::~SView() {
     command.reset();
+    if (m_taken.IsValid()) m_taken.Delete();
     if (document) document->RemoveWindow(windowId);
 }
 
@@ -89,6 +91,7 @@ void SView::CreateForm(BDb* formDb, int recordHandle, int templateId) {
                       "SPanel");
     Theme().SetStyle(form, kFormStyle);
     form->SetData(formDb, recordHandle, templateId);
+    TakeSnapshotOf(form->GetRecord());
     rebuildPending = true;
     editorFlag = true;
 }
@@ -172,6 +175,11 @@ wxString SView::GetWindowTitle() { return fullTitle.empty() ? GetTitle() : fullT
 // --- Commands ---------------------------------------------------------------------------------
 
 void SView::OnCommand(wxCommandEvent& event) {
+    // The list pane already offered it to the document, which left it: on to the frame.
+    if (SPanelDb::IsLeftByDocument(event)) {
+        event.Skip();
+        return;
+    }
     if (form && form->HasData()) {
         BData& copy = form->GetWorkingCopy();
         SDialogTemplate* page = copy.GetDialogTemplate(form->GetTemplateId());
@@ -379,6 +387,7 @@ void SView::Update(BCommand* hint) {
     if (titleBar) titleBar->Refresh();
     if (updateCallback && db) updateCallback(db);
     if (form) {
+        FollowStoredRecord();
         form->Refresh();
         return;
     }

@@ -164,6 +164,8 @@ public:
     static bool GetCloseQuestionAsked();
     // Unregisters, hides and deletes the view once the current event is over.
     void Dispose();
+    // The question asked before an editor stores its edits over a record changed elsewhere.
+    static constexpr int kStoredChangedQuestion = 10770;
 
     // Printing (SViewPrinting.cpp).
     void Print();
@@ -220,7 +222,27 @@ private:
     void UpdateList(BCommand* hint);
     bool DecideClose();
     bool AskCloseQuestion();
+
+    // The stored record an editor follows (SViewStoredRecord.cpp). The view keeps the stored
+    // record's content as its working copy was taken from it: an editor without edits of its own
+    // takes the stored record again when it changes; one with edits asks before storing over
+    // such a change.
+    enum class StoredChange { None, Overwrite, KeepStored, Cancelled };
+    // The record a save stores into; invalid for a new record or an editor that stores nowhere.
+    BData StoredRecord() const;
+    void TakeSnapshotOf(const BData& stored);
+    bool StoredRecordChanged();
+    bool HasOwnEdits();
+    // At an update: an editor without edits takes the changed stored record again.
+    void FollowStoredRecord();
+    // A new form on the stored record, as when the editor opens; the old one goes after the event.
+    void RetakeStoredRecord();
+    // Before a store: None when nothing changed elsewhere (or the copy already matches),
+    // KeepStored when the editor has no edits of its own, else the brewer's answer.
+    StoredChange AskAboutStoredChange();
     bool CloseUserFileList();
+    // Submits one of the view's own stores; the updates it causes are no change from elsewhere.
+    bool Store(BCommand* cmd);
     // Tells the document that the view's command will not be submitted; the view keeps it.
     void CancelCommand();
     BCommand* TakeCommand() { return command.release(); }
@@ -245,6 +267,8 @@ private:
     std::unique_ptr<BCommand> command;
     SPanel* form = nullptr;
     STitle* titleBar = nullptr;
+    BData m_taken;            // the stored record's content when the working copy was taken; owned
+    bool m_storing = false;   // the view's own store runs: its update is no change from elsewhere
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(SView);
     wxDECLARE_EVENT_TABLE();

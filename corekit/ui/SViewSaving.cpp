@@ -93,6 +93,15 @@ bool SView::DecideClose() {
             AskSaveAs(name);
             if (!save && !discard) return false;
         }
+        switch (AskAboutStoredChange()) {
+            case StoredChange::Cancelled: return false;
+            case StoredChange::KeepStored:
+                discard = true;
+                CancelCommand();
+                return true;
+            case StoredChange::Overwrite: save = true; break;
+            case StoredChange::None: break;
+        }
         if (save) {
             Commit();
             return true;
@@ -174,7 +183,7 @@ void SView::Commit() {
     if (command && command->opKind == kNewRecord) {
         BCommand* cmd = TakeCommand();
         cmd->currentItem = copy.GetId();
-        if (!document || !document->Submit(cmd)) {
+        if (!Store(cmd)) {
             DropRefused(document, cmd, nullptr, 0);  // the form keeps and frees its copy
             return;
         }
@@ -196,7 +205,7 @@ void SView::Commit() {
             BDb* copyDb = copy.GetDb();
             cmd->value = copy.GetId();
             const int handle = form->DetachWorkingCopy();
-            if (!document || !document->Submit(cmd)) DropRefused(document, cmd, copyDb, handle);
+            if (!Store(cmd)) DropRefused(document, cmd, copyDb, handle);
             break;
         }
         default:
@@ -216,7 +225,7 @@ void SView::CommitExisting() {
         BCommand* submitted = TakeCommand();
         submitted->currentItem = clone->currentItem = stored;
         submitted->view = nullptr;
-        if (!document || !document->Submit(submitted)) {
+        if (!Store(submitted)) {
             BData(copyDb, stored).Delete();
             command.reset(submitted);
             return;
@@ -226,7 +235,14 @@ void SView::CommitExisting() {
         clone->commandId = kOpen;
         clone->opKind = kEditStored;
         command = std::move(clone);
+        TakeSnapshotOf(StoredRecord());
         return;
+    }
+    switch (AskAboutStoredChange()) {
+        case StoredChange::Cancelled: return;
+        case StoredChange::KeepStored: RetakeStoredRecord(); return;
+        case StoredChange::Overwrite:
+        case StoredChange::None: break;
     }
     BData stored(form->GetRecord().GetDb(), command->currentItem);
     if (!save && copy.IsUnchangedWhenShown(stored)) return;
@@ -237,13 +253,21 @@ void SView::CommitExisting() {
         std::unique_ptr<BCommand> clone = command->Clone();
         BCommand* submitted = TakeCommand();
         submitted->value = copy.Duplicate();
-        if (!document || !document->Submit(submitted)) {
+        if (!Store(submitted)) {
             BData(copyDb, submitted->value).Delete();
             command.reset(submitted);
             return;
         }
         command = std::move(clone);
     }
+    TakeSnapshotOf(StoredRecord());
+}
+
+bool SView::Store(BCommand* cmd) {
+    m_storing = true;
+    const bool stored = document && document->Submit(cmd);
+    m_storing = false;
+    return stored;
 }
 
 void SView::AskSaveAs(const wxString& name) {

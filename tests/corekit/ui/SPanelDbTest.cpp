@@ -249,6 +249,16 @@ TEST_F(PanelDbTest, MenuCommandsReachTheDocumentWithTheListSelection) {
     EXPECT_TRUE(doc.sent.empty()) << "Close closes the view and sends nothing";
 }
 
+// Undo from the list's Command+Z is the frame's: what the document leaves goes on up, once.
+TEST_F(PanelDbTest, ACommandTheDocumentLeavesGoesOnToTheFrameAskedOnce) {
+    SPanelDb* pane = MakePane();
+    int reachedFrame = 0;
+    frame->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++reachedFrame; }, 7386);
+    Menu(pane, 7386);
+    EXPECT_EQ(doc.Ids(), std::vector<int>{7386});
+    EXPECT_EQ(reachedFrame, 1);
+}
+
 TEST_F(PanelDbTest, ConnectToCloudIsACommandOfTheDocument) {
     SPanelDb* pane = MakePane();
     wxCommandEvent click(wxEVT_BUTTON, SPanelDb::kConnectId);
