@@ -95,6 +95,10 @@ public:
     void FocusDefault();
     // The first (or last) enabled, shown child that takes the focus becomes the pending focus.
     bool FocusFirst(bool last);
+    // Tab and Shift+Tab: the focus goes to the next (or previous) shown, enabled control that
+    // takes keyboard input, in the order of the pane's windows, wrapping at the ends; false when
+    // the pane has none.
+    bool MoveFocus(bool backward);
     // Command-forwarding mode: button and menu events of the children go to the parents.
     void ForwardCommands(bool on);
     bool IsForwardingCommands() const { return m_forwarding; }
