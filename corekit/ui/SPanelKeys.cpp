@@ -73,6 +73,31 @@ SPanel* TabForm(SPanel* pane) {
     return form;
 }
 
+// The scroll position along one direction that shows the span [low, high) of a window in a
+// visible room of `room` pixels, low and high relative to the room; a span longer than the room
+// shows its beginning.
+int ShowingSpan(int start, int unit, int low, int high, int room) {
+    if (unit <= 0) return start;
+    if (low < 0) return start - (-low + unit - 1) / unit;
+    if (high - low > room) return low < room ? start : start + low / unit;
+    if (high > room) return start + (high - room + unit - 1) / unit;
+    return start;
+}
+
+// Scrolls a pane so that a window below it shows whole.
+void ScrollIntoView(SPanel* pane, wxWindow* window) {
+    if (!window || !pane->IsShownOnScreen()) return;
+    int unitX = 0, unitY = 0;
+    pane->GetScrollPixelsPerUnit(&unitX, &unitY);
+    if (!unitX && !unitY) return;
+    const wxSize room = pane->GetClientSize();
+    const wxRect shown(pane->ScreenToClient(window->GetScreenPosition()), window->GetSize());
+    const wxPoint start = pane->GetViewStart();
+    const wxPoint wanted(ShowingSpan(start.x, unitX, shown.GetLeft(), shown.GetRight() + 1, room.x),
+                         ShowingSpan(start.y, unitY, shown.GetTop(), shown.GetBottom() + 1, room.y));
+    if (wanted != start) pane->Scroll(wanted);
+}
+
 // Tab or Shift+Tab alone, not meant for a control that takes Tab as text.
 bool IsTabMove(const wxKeyEvent& event) {
     if (event.GetKeyCode() != WXK_TAB) return false;
@@ -263,7 +288,11 @@ bool SPanel::MoveFocus(bool backward) {
     size_t next = backward ? count - 1 : 0;
     if (at != stops.end()) next = (static_cast<size_t>(at - stops.begin()) + (backward ? count - 1 : 1)) % count;
     wxWindow* chosen = stops[next];
-    chosen->SetFocus();
+    chosen->SetFocusFromKbd();
     if (auto* text = dynamic_cast<wxTextCtrl*>(chosen); text && !text->IsMultiLine()) text->SelectAll();
+    // The toolkit scrolls at most the pane right around the control, and not at all for a list;
+    // every pane around it (the recipe window around its pages) brings it into view.
+    for (wxWindow* up = chosen->GetParent(); up && !up->IsTopLevel(); up = up->GetParent())
+        if (auto* pane = dynamic_cast<SPanel*>(up)) ScrollIntoView(pane, chosen);
     return true;
 }

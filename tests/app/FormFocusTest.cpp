@@ -79,6 +79,13 @@ bool HasFocus(wxWindow* root, int id) {
     return control && focus && (focus == control || control->IsDescendant(focus));
 }
 
+// The control shows whole in the client area of the window around it.
+bool ShowsWhole(wxWindow* window, int id) {
+    wxWindow* control = SPanel::FindControl(window, id);
+    const wxRect shown(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+    return control && shown.Contains(control->GetScreenRect());
+}
+
 wxString Describe(wxWindow* window) {
     return window ? wxString::Format("%s %d", window->GetClassInfo()->GetClassName(), window->GetId()) : "nothing";
 }
@@ -196,9 +203,19 @@ TEST_F(FormFocusTest, TabAndShiftTabGoThroughTheDesignPage) {
     const wxString name = RecipeName();
     ExpectSteps(m_design, {{false, R::Brewer}});
     ExpectTypedInto(m_design, R::Brewer, "Kim");
-    ExpectSteps(m_design, {{false, R::EquipmentName}, {true, R::Brewer}, {true, R::Name},
-                           {true, kCustomFields}, {false, R::Name}});
+    ExpectSteps(m_design, {{false, R::EquipmentName}, {true, R::Brewer}, {true, R::Name}, {true, kCustomFields}});
+    ExpectSteps(m_design, {{false, R::Name}});
     EXPECT_EQ(RecipeName(), name);
+    // On along the top row to the brew date, out of the window's sight at first: the window
+    // scrolls it into view, and Name again when the focus goes round.
+    SPanel* window = ActiveView()->GetForm();
+    ASSERT_FALSE(ShowsWhole(window, R::BrewDate));
+    for (int tab = 0; tab < 20 && !HasFocus(m_design, R::BrewDate); ++tab) Tab();
+    ASSERT_TRUE(HasFocus(m_design, R::BrewDate));
+    EXPECT_TRUE(ShowsWhole(window, R::BrewDate));
+    for (int tab = 0; tab < 20 && !HasFocus(m_design, R::Name); ++tab) Tab(true);
+    ASSERT_TRUE(HasFocus(m_design, R::Name));
+    EXPECT_TRUE(ShowsWhole(window, R::Name));
     testsupport::SaveScreenshot(MainFrame(), wxGetCwd() + "/screenshots/focus/design-page-name.png");
     CloseAndExit();
 }
