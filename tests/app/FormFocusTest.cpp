@@ -19,7 +19,6 @@
 #include "support/Screenshot.h"
 #include "support/gui/RealKeyboard.h"
 #include "support/gui/StandInWindowManager.h"
-#include "support/gui/WindowActions.h"
 #include "tests/app/usable/UsableScript.h"
 
 namespace apptest {
