@@ -5,9 +5,9 @@
 #include <vector>
 #include <wx/bookctrl.h>
 #include <wx/dialog.h>
-#include <wx/statbox.h>
 #include <wx/listctrl.h>
 #include <wx/srchctrl.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 #include "corekit/services/Corekit.h"

@@ -6,6 +6,7 @@
 
 #include <X11/keysym.h>
 #include <functional>
+#include <vector>
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/srchctrl.h>
@@ -155,9 +156,9 @@ protected:
     SPanel* m_design = nullptr;
 };
 
-// Enter on a row of the ingredient list opens its editor; Enter or Escape closes it. The focus is
-// back on the list with the row selected, so that Delete then deletes the ingredient and leaves
-// the recipe's name alone.
+// Enter on a row of the ingredient list opens its editor; Enter, Escape, Ok, Cancel or the close
+// box closes it. The focus is back on the list with the row selected, so that Delete then
+// deletes the ingredient and leaves the recipe's name alone.
 TEST_F(FormFocusTest, AfterAnIngredientDialogTheFocusIsBackOnTheList) {
     OpenThePaleAle();
     wxListCtrl* list = Ingredients();
@@ -168,16 +169,31 @@ TEST_F(FormFocusTest, AfterAnIngredientDialogTheFocusIsBackOnTheList) {
     const long row = kHopsRow;
     const wxString ingredient = list->GetItemText(row, 0);
 
+    // Each way of closing the editor as the brewer does it: keys, or the close box.
     struct Closing {
         const char* how;
-        unsigned long key;
+        std::function<void(wxDialog&)> close;
     };
-    for (const Closing& closing : {Closing{"Enter", XK_Return}, Closing{"Escape", XK_Escape}}) {
+    const std::vector<Closing> closings = {
+        {"Enter", [this](wxDialog&) { m_keys.Press(XK_Return); }},
+        {"Escape", [this](wxDialog&) { m_keys.Press(XK_Escape); }},
+        {"Ok", [this](wxDialog&) {  // the last stop, before the first field
+             Tab(true);
+             m_keys.Press(XK_space);
+         }},
+        {"Cancel", [this](wxDialog&) {
+             Tab(true);
+             Tab(true);
+             m_keys.Press(XK_space);
+         }},
+        {"the close box", [this](wxDialog& dialog) { m_manager.PressCloseBox(dialog); }},
+    };
+    for (const Closing& closing : closings) {
         SCOPED_TRACE(closing.how);
         SelectAlone(list, row);
         InTheNextDialog user(m_manager, [&](wxDialog& dialog) {
             EXPECT_TRUE(HasFocus(&dialog, kHopName)) << "the editor opens on " << Describe(wxWindow::FindFocus());
-            m_keys.Press(closing.key);
+            closing.close(dialog);
         });
         m_keys.Press(XK_Return);
         ASSERT_TRUE(user.Ran()) << "Enter on the list opened no dialog";
