@@ -63,14 +63,23 @@ std::vector<wxWindow*> TabStops(wxWindow* window) {
     return stops;
 }
 
-// The pane whose controls Tab goes through: the outermost one with data around the focus, within
-// its view or its window, so that a page of a book or a nested pane is walked as part of its form.
-SPanel* TabForm(SPanel* pane) {
-    SPanel* form = pane->HasData() ? pane : nullptr;
-    for (wxWindow* up = pane->GetParent(); up && !up->IsTopLevel() && !dynamic_cast<SView*>(up);
-         up = up->GetParent())
-        if (auto* outer = dynamic_cast<SPanel*>(up); outer && outer->HasData()) form = outer;
-    return form;
+// Whether a record is shown in the window or below it.
+bool HoldsData(wxWindow* window) {
+    if (auto* pane = dynamic_cast<SPanel*>(window); pane && pane->HasData()) return true;
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel() && HoldsData(child)) return true;
+    return false;
+}
+
+// The pane whose controls Tab goes through from the focused window: the outermost one around it
+// within its view or its window, so that a page of a book, or a list with a search pane above
+// it, is walked as one form. Null where that pane shows no record (tool bars, a plain list):
+// there the toolkit's Tab stays.
+SPanel* TabForm(wxWindow* focus) {
+    SPanel* form = nullptr;
+    for (wxWindow* up = focus; up && !up->IsTopLevel() && !dynamic_cast<SView*>(up); up = up->GetParent())
+        if (auto* pane = dynamic_cast<SPanel*>(up)) form = pane;
+    return form && HoldsData(form) ? form : nullptr;
 }
 
 // The scroll position along one direction that shows the span [low, high) of a window in a
@@ -209,7 +218,7 @@ void SPanel::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     // The toolkit's own traversal stops on containers and leaves the form; the form's Tab goes
     // through its controls. An inner pane lets the key go on up to its form.
-    if (IsTabMove(event) && TabForm(this) == this) {
+    if (IsTabMove(event) && TabForm(FindFocus()) == this) {
         MoveFocus(event.ShiftDown());
         return;
     }

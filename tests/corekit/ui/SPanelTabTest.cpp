@@ -64,5 +64,26 @@ TEST_F(PaneTabTest, TabGoesThroughTheControlsInOrderAndRound) {
     Idle();
     EXPECT_EQ(After(false), name);
 }
+
+// A pane that shows no record around one that does (a list pane with a search pane in it) is
+// walked whole, from either.
+TEST_F(PaneTabTest, AnOuterPaneIsWalkedWithTheRecordPaneInIt) {
+    ASSERT_TRUE(m_keys.IsAvailable()) << "the display has no X test extension";
+    static const int fields[] = {sample::kName, sample::kCount, 0};
+    PaneTemplate().fieldList = fields;
+    auto* outer = new SPanel(m_frame, wxID_ANY, wxDefaultPosition, wxSize(400, 400));
+    auto* search = new wxTextCtrl(outer, wxID_ANY, "", wxPoint(10, 10));
+    SPanel* inner = NewPane(outer);
+    inner->SetPosition(wxPoint(0, 50));
+    m_frame->Show();
+    ASSERT_TRUE(m_manager.Focus(*m_frame));
+    search->SetFocus();
+    Idle();
+
+    EXPECT_EQ(After(false), Text(inner, sample::kName));
+    EXPECT_EQ(After(false), Text(inner, sample::kCount));
+    EXPECT_EQ(After(false), search) << "out of the record pane into the one around it";
+    EXPECT_EQ(After(true), Text(inner, sample::kCount));
+}
 }  // namespace spanel_tab_test
 }  // namespace ui
