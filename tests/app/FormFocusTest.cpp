@@ -1,7 +1,7 @@
 // The focus in the sample pale ale's recipe window as a brewer moves it with the keyboard, keys
-// sent through the X server: it comes back to the ingredient list after the list's dialog, and
-// Tab and Shift+Tab go through the Design page, the hop editor and the style picker field by
-// field, wrapping at the ends.
+// sent through the X server: it comes back to the ingredient list after the list's dialog (and to
+// the Mash page's list of steps after its own), and Tab and Shift+Tab go through the Design page,
+// the hop editor and the style picker field by field, wrapping at the ends.
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
@@ -206,6 +206,21 @@ TEST_F(FormFocusTest, AfterAnIngredientDialogTheFocusIsBackOnTheList) {
     EXPECT_EQ(list->GetItemCount(), rows - 1) << "Delete did not delete the ingredient";
     EXPECT_EQ(usabletest::FindRow(list, ingredient), -1);
     EXPECT_EQ(RecipeName(), name);
+
+    // The same on another page: the Mash page's list of mash steps.
+    auto* book = dynamic_cast<SBook*>(SPanel::FindControl(ActiveView()->GetForm(), recipe_window::kBookId));
+    ASSERT_TRUE(book && book->SelectPageById(recipe_window::kMashPage));
+    SPanel* mash = book->GetCurrentPage();
+    ASSERT_TRUE(WaitFor([mash] { return mash->IsShownOnScreen() && !mash->IsBuildPending() && !mash->rebuildRequested; }));
+    Idle();
+    auto* mashList = dynamic_cast<wxListCtrl*>(SPanel::FindControl(mash, R::MashSteps));
+    ASSERT_TRUE(mashList && mashList->GetItemCount() > 0);
+    SelectAlone(mashList, 0);
+    InTheNextDialog user(m_manager, [this](wxDialog&) { m_keys.Press(XK_Escape); });
+    m_keys.Press(XK_Return);
+    ASSERT_TRUE(user.Ran()) << "Enter on the Mash page's list opened no dialog";
+    BackToTheFrame();
+    EXPECT_TRUE(HasFocus(mash, R::MashSteps)) << "the focus is on " << Describe(wxWindow::FindFocus());
     CloseAndExit();
 }
 
