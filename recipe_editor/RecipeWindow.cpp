@@ -35,6 +35,9 @@ wxSizer* RecipeWindowLayout(SPanel* pane, BData* recipe, int) {
     book->EnablePage(kMashPage, RecipeTypeHasMash(recipe->GetInt(RecipeField::Type)));
     book->CreateTabs();
     book->SelectPage(0, true);
+    // The window's focus is kept by the page shown, so that it comes back to the control the
+    // user was in when the window is activated again (after a dialog, another window).
+    pane->activeChild = book;
     return box;
 }
 

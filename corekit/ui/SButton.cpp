@@ -346,8 +346,15 @@ void SButton::OnKey(wxKeyEvent& event) {
     event.Skip();
 }
 
+void SButton::SetFocusFromKbd() {
+    m_focusFromKeyboard = true;
+    wxControl::SetFocusFromKbd();
+    Refresh(false);
+}
+
 void SButton::OnFocus(wxFocusEvent& event) {
     m_focused = event.GetEventType() == wxEVT_SET_FOCUS;
+    if (!m_focused) m_focusFromKeyboard = false;
     Refresh(false);
     event.Skip();
 }
@@ -390,6 +397,9 @@ void SButton::Draw(wxDC& dc) {
     } else if (!flat) {
         renderer.DrawItemSelectionRect(this, dc, whole, 0);
     }
+
+    // A click leaves no mark; a button reached from the keyboard must show that Space presses it.
+    if (m_focused && m_focusFromKeyboard && enabled) renderer.DrawFocusRect(this, dc, wxRect(whole).Deflate(2));
 
     const int arrowFlags = state != 0 ? static_cast<int>(wxCONTROL_PRESSED) : 0;
     if (m_style & SBUTTON_DROPDOWN) renderer.DrawDropArrow(this, dc, m_dropDown, arrowFlags);

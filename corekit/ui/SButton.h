@@ -75,6 +75,8 @@ public:
     void SetMargins(const wxSize& margins);
     static wxBitmap CreateBitmapDisabled(const wxBitmap& bitmap);
     void SendClick();
+    // Tab brings the focus: the button shows it until it loses the focus.
+    void SetFocusFromKbd() override;
     // (Re)starts the 80 ms click delay.
     void StartTimer();
     // What a timer does when it fires; the toolkit's timers and the test hook both call it.
@@ -126,6 +128,7 @@ private:
     wxRect m_bitmapRect;
     wxRect m_labelRect;
     bool m_focused = false;
+    bool m_focusFromKeyboard = false;  // reached with Tab: the face shows the focus
     // The label's extent for that label in that font: the toolkit measures text slowly, and a
     // button is laid out again at every size event of its panel.
     mutable wxString m_measuredLabel;

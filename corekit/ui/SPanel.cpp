@@ -182,6 +182,8 @@ void SPanel::CreateControls() {
     // Built hidden so that nothing flickers; a pane that was hidden (a book's other page) stays so.
     const bool shown = IsShown();
     Hide();
+    // A nested pane that kept the focus goes with the controls; the layout names the new one.
+    if (activeChild && IsDescendant(activeChild)) activeChild = nullptr;
     if (wxSizer* old = GetSizer()) old->Clear(true);
     if (HasData() && GetTemplate()) {
         auto* box = new wxBoxSizer(wxVERTICAL);

@@ -93,8 +93,12 @@ public:
     void RememberFocus();
     // The innermost pane's last focused control, else its first one, becomes the pending focus.
     void FocusDefault();
-    // The first (or last) enabled, shown child that takes the focus becomes the pending focus.
+    // The first (or last) control Tab stops at (MoveFocus) becomes the pending focus.
     bool FocusFirst(bool last);
+    // Tab and Shift+Tab: the focus goes to the next (or previous) shown, enabled control that
+    // takes keyboard input, in the order of the pane's windows, wrapping at the ends; false when
+    // the pane has none.
+    bool MoveFocus(bool backward);
     // Command-forwarding mode: button and menu events of the children go to the parents.
     void ForwardCommands(bool on);
     bool IsForwardingCommands() const { return m_forwarding; }

@@ -1,8 +1,13 @@
 // The pane's keys and focus: Enter and Escape as Ok and Cancel, typing over an estimate, the
-// template's key callback, and the focus remembered per pane and given back at idle time.
+// template's key callback, Tab through the form's controls, and the focus remembered per pane
+// and given back at idle time.
+#include <algorithm>
+#include <vector>
+#include <wx/bookctrl.h>
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/srchctrl.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 #include "corekit/services/Corekit.h"
@@ -33,6 +38,82 @@ void PostButton(wxWindow* target, int id, wxObject* source) {
     auto* click = new wxCommandEvent(wxEVT_BUTTON, id);
     click->SetEventObject(source);
     target->GetEventHandler()->QueueEvent(click);
+}
+
+// A window that holds controls rather than being one: Tab passes through it, never stops on it.
+bool IsContainer(wxWindow* window) {
+    return !dynamic_cast<wxControl*>(window) || dynamic_cast<wxBookCtrlBase*>(window) ||
+           dynamic_cast<wxStaticBox*>(window);
+}
+
+// The controls Tab stops at below a window, in the order of its windows.
+void CollectTabStops(wxWindow* window, std::vector<wxWindow*>& stops) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShown() || !child->IsEnabled()) continue;
+        if (IsContainer(child))
+            CollectTabStops(child, stops);
+        else if (child->AcceptsFocusFromKeyboard())
+            stops.push_back(child);
+    }
+}
+
+std::vector<wxWindow*> TabStops(wxWindow* window) {
+    std::vector<wxWindow*> stops;
+    CollectTabStops(window, stops);
+    return stops;
+}
+
+// Whether a record is shown in the window or below it.
+bool HoldsData(wxWindow* window) {
+    if (auto* pane = dynamic_cast<SPanel*>(window); pane && pane->HasData()) return true;
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel() && HoldsData(child)) return true;
+    return false;
+}
+
+// The pane whose controls Tab goes through from the focused window: the outermost one around it
+// within its view or its window, so that a page of a book, or a list with a search pane above
+// it, is walked as one form. Null where that pane shows no record (tool bars, a plain list):
+// there the toolkit's Tab stays.
+SPanel* TabForm(wxWindow* focus) {
+    SPanel* form = nullptr;
+    for (wxWindow* up = focus; up && !up->IsTopLevel() && !dynamic_cast<SView*>(up); up = up->GetParent())
+        if (auto* pane = dynamic_cast<SPanel*>(up)) form = pane;
+    return form && HoldsData(form) ? form : nullptr;
+}
+
+// The scroll position along one direction that shows the span [low, high) of a window in a
+// visible room of `room` pixels, low and high relative to the room; a span longer than the room
+// shows its beginning.
+int ShowingSpan(int start, int unit, int low, int high, int room) {
+    if (unit <= 0) return start;
+    if (low < 0) return start - (-low + unit - 1) / unit;
+    if (high - low > room) return low < room ? start : start + low / unit;
+    if (high > room) return start + (high - room + unit - 1) / unit;
+    return start;
+}
+
+// Scrolls a pane so that a window below it shows whole.
+void ScrollIntoView(SPanel* pane, wxWindow* window) {
+    if (!window || !pane->IsShownOnScreen()) return;
+    int unitX = 0, unitY = 0;
+    pane->GetScrollPixelsPerUnit(&unitX, &unitY);
+    if (!unitX && !unitY) return;
+    const wxSize room = pane->GetClientSize();
+    const wxRect shown(pane->ScreenToClient(window->GetScreenPosition()), window->GetSize());
+    const wxPoint start = pane->GetViewStart();
+    const wxPoint wanted(ShowingSpan(start.x, unitX, shown.GetLeft(), shown.GetRight() + 1, room.x),
+                         ShowingSpan(start.y, unitY, shown.GetTop(), shown.GetBottom() + 1, room.y));
+    if (wanted != start) pane->Scroll(wanted);
+}
+
+// Tab or Shift+Tab alone, not meant for a control that takes Tab as text.
+bool IsTabMove(const wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_TAB) return false;
+    const int modifiers = event.GetModifiers() & ~wxMOD_SHIFT;
+    if (modifiers != wxMOD_NONE) return false;
+    const wxWindow* focus = wxWindow::FindFocus();
+    return !focus || !focus->HasFlag(wxTE_PROCESS_TAB) || !dynamic_cast<const wxTextCtrl*>(focus);
 }
 }  // namespace
 
@@ -135,6 +216,12 @@ void SPanel::OnSearchKey(wxKeyEvent& event) {
 
 void SPanel::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
+    // The toolkit's own traversal stops on containers and leaves the form; the form's Tab goes
+    // through its controls. An inner pane lets the key go on up to its form.
+    if (IsTabMove(event) && TabForm(FindFocus()) == this) {
+        MoveFocus(event.ShiftDown());
+        return;
+    }
     auto* text = dynamic_cast<wxTextCtrl*>(FindFocus());
     // Command+Z belongs to the document's undo; the field only forgets that it was edited.
     if ((key == 'Z' || key == 'z') && event.GetModifiers() == wxMOD_CMD && text) {
@@ -190,14 +277,31 @@ void SPanel::FocusDefault() {
 }
 
 bool SPanel::FocusFirst(bool last) {
-    wxWindow* chosen = nullptr;
-    for (wxWindow* child : GetChildren()) {
-        if (!child->AcceptsFocus() || !child->IsEnabled() || !child->IsShown()) continue;
-        chosen = child;
-        if (!last) break;
-    }
-    if (!chosen) return false;
+    const std::vector<wxWindow*> stops = TabStops(this);
+    if (stops.empty()) return false;
+    wxWindow* chosen = last ? stops.back() : stops.front();
     pendingFocusId = chosen->GetId();
     if (auto* text = dynamic_cast<wxTextCtrl*>(chosen); text && !last) text->SelectAll();
+    return true;
+}
+
+bool SPanel::MoveFocus(bool backward) {
+    const std::vector<wxWindow*> stops = TabStops(this);
+    if (stops.empty()) return false;
+    wxWindow* focus = FindFocus();
+    // A control made of several windows (a search field) holds the focus in one of its own.
+    const auto at = std::find_if(stops.begin(), stops.end(), [focus](wxWindow* stop) {
+        return focus && (stop == focus || stop->IsDescendant(focus));
+    });
+    const size_t count = stops.size();
+    size_t next = backward ? count - 1 : 0;
+    if (at != stops.end()) next = (static_cast<size_t>(at - stops.begin()) + (backward ? count - 1 : 1)) % count;
+    wxWindow* chosen = stops[next];
+    chosen->SetFocusFromKbd();
+    if (auto* text = dynamic_cast<wxTextCtrl*>(chosen); text && !text->IsMultiLine()) text->SelectAll();
+    // The toolkit scrolls at most the pane right around the control, and not at all for a list;
+    // every pane around it (the recipe window around its pages) brings it into view.
+    for (wxWindow* up = chosen->GetParent(); up && !up->IsTopLevel(); up = up->GetParent())
+        if (auto* pane = dynamic_cast<SPanel*>(up)) ScrollIntoView(pane, chosen);
     return true;
 }

@@ -147,6 +147,11 @@ int SPanel::ShowModal(wxWindow* parent, BDb* db, int recordHandle, int templateI
         dialog.Centre(wxBOTH);
     TransferData(false);
     UpdateControls(0);
+    // The user starts in the picker's search field or the first field, never on the pane.
+    if (pickList)
+        pendingFocusId = kSearchId;
+    else
+        FocusFirst(false);
     int result = kCancelId;
     {
         UpdateInterval interval(kUpdateIntervalMs);

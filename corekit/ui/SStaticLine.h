@@ -8,6 +8,9 @@ public:
     SStaticLine(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxLI_HORIZONTAL);
 
+    // A separator is no place for the focus, from the keyboard or otherwise.
+    bool AcceptsFocus() const override { return false; }
+
     void Draw(wxDC& dc);
 
     bool vertical = false;

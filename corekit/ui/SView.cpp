@@ -332,11 +332,7 @@ void SView::OnNavigationKey(wxNavigationKeyEvent& event) {
         event.Skip();
         return;
     }
-    wxWindow* focus = FindFocus();
-    if (focus && form->IsDescendant(focus))
-        focus->Navigate(event.GetDirection() ? wxNavigationKeyEvent::IsForward : wxNavigationKeyEvent::IsBackward);
-    else
-        form->FocusFirst(!event.GetDirection());
+    form->MoveFocus(!event.GetDirection());
 }
 
 // A view outside a stack or a frame of its own still stores or drops its record before it goes.

@@ -5,8 +5,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <wx/app.h>
-#include <wx/utils.h>
+
+#include "support/gui/XTestInput.h"
 
 namespace testsupport {
 namespace {
@@ -22,14 +22,7 @@ unsigned WheelButton(WheelWay way) {
 }
 }  // namespace
 
-RealPointer::RealPointer() {
-    Display* display = XOpenDisplay(nullptr);
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (display && XTestQueryExtension(display, &event, &error, &major, &minor))
-        m_display = display;
-    else if (display)
-        XCloseDisplay(display);
-}
+RealPointer::RealPointer() : m_display(OpenTestExtensionDisplay()) {}
 
 RealPointer::~RealPointer() {
     if (m_display) XCloseDisplay(m_display);
@@ -86,16 +79,6 @@ bool RealPointer::IsOver(wxWindow* window) {
     return under == window->GTKGetDrawingWindow();
 }
 
-void RealPointer::Settle() {
-    XSync(m_display, False);
-    // The server has handled them; the toolkit reads what it sent on its own connection: a few
-    // rounds of the event loop take those events and the repaints they cause.
-    for (int round = 0; round < 3; ++round) {
-        wxMilliSleep(1);
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
-}
+void RealPointer::Settle() { SettleSentInput(m_display); }
 
 }  // namespace testsupport

@@ -14,6 +14,9 @@ public:
     // the event loop until the window is active: its focus events, then idle time. False when
     // it never became active.
     bool Focus(wxTopLevelWindow& window);
+    // The window's close box as a manager reports a click on it: the delete-window message of
+    // the X window manager protocol, sent to the window through the X server.
+    void PressCloseBox(wxTopLevelWindow& window);
 
 private:
     bool m_userInputDated = false;
