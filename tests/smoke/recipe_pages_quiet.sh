@@ -13,13 +13,14 @@ set -euo pipefail
 binary=$1
 source "$(dirname "$0")/smoke_common.sh"
 
-# Inside the main window: the first row of the recipe list, and the row of page buttons across
-# the top of a recipe window, each button named with its place on the row.
+# Inside the main window: the first row of the recipe list, and the page buttons across the top
+# of a recipe window (the first line of its title bar; Save As, Cancel and Finish wrap onto a
+# second), each button named with its place on the line.
 readonly recipe_row=(312 271)
 readonly page_row_y=213
-readonly design_x=373 starter_x=446
-readonly page_buttons=(Starter:446 Water:516 Mash:580 "Brew Steps:660" "Brew Day:754" Notes:838 Volumes:911
-  Design:373)
+readonly design_x=429 starter_x=502
+readonly page_buttons=(Starter:502 Water:572 Mash:636 "Brew Steps:716" "Brew Day:810" Notes:894 Volumes:967
+  Design:429)
 # A point of a page button's face above its label, where the shown page's button has a colour of
 # its own.
 readonly face_y=203
