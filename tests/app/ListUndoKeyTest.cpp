@@ -6,7 +6,7 @@
 #include <X11/keysym.h>
 
 #include "corekit/services/MessageBox.h"
-#include "support/gui/RealPointer.h"
+#include "support/gui/RealKeyboard.h"
 #include "support/gui/StandInWindowManager.h"
 #include "tests/app/AppFixture.h"
 #include "tests/app/usable/UsableScript.h"
@@ -30,7 +30,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class ListUndoKey : public AppTest, public ::testing::WithParamInterface<Case> {
 protected:
-    testsupport::RealPointer m_keys;
+    testsupport::RealKeyboard m_keys;
     testsupport::StandInWindowManager m_manager;
 };
 
@@ -55,9 +55,9 @@ TEST_P(ListUndoKey, DeleteThenControlZBringsTheRecordBack) {
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == list; })) << "the list never took the focus";
 
     if (Option(kDeleteQuestionOption) != 0) Answers().Press(MessageBoxStyle::Yes);
-    m_keys.Type(XK_Delete);
+    m_keys.Press(XK_Delete);
     ASSERT_TRUE(WaitFor([&] { return list->GetItemCount() == rows - 1; })) << "Delete removed nothing";
-    m_keys.Type(XK_z, true);
+    m_keys.Press(XK_z, false, true);
     EXPECT_TRUE(WaitFor([&] { return list->GetItemCount() == rows; }, 5)) << "Control+Z did not undo";
     bool back = false;
     for (long row = 0; row < list->GetItemCount(); ++row) back = back || list->RecordAt(row) == record;

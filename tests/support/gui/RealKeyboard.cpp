@@ -15,13 +15,16 @@ RealKeyboard::~RealKeyboard() {
     if (m_display) XCloseDisplay(m_display);
 }
 
-void RealKeyboard::Press(unsigned long keySymbol, bool shift) {
+void RealKeyboard::Press(unsigned long keySymbol, bool shift, bool control) {
     if (!m_display) return;
     const KeyCode shiftKey = XKeysymToKeycode(m_display, XK_Shift_L);
+    const KeyCode controlKey = XKeysymToKeycode(m_display, XK_Control_L);
     const KeyCode key = XKeysymToKeycode(m_display, keySymbol);
     if (shift) XTestFakeKeyEvent(m_display, shiftKey, True, CurrentTime);
+    if (control) XTestFakeKeyEvent(m_display, controlKey, True, CurrentTime);
     XTestFakeKeyEvent(m_display, key, True, CurrentTime);
     XTestFakeKeyEvent(m_display, key, False, CurrentTime);
+    if (control) XTestFakeKeyEvent(m_display, controlKey, False, CurrentTime);
     if (shift) XTestFakeKeyEvent(m_display, shiftKey, False, CurrentTime);
     SettleSentInput(m_display);
 }

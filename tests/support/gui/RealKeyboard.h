@@ -17,9 +17,9 @@ public:
 
     // False when the display has no test extension: nothing can be sent.
     bool IsAvailable() const { return m_display != nullptr; }
-    // Presses and releases the key of an X key symbol (XK_Tab, XK_Return, ...), Shift held when
-    // asked, and lets the program take it.
-    void Press(unsigned long keySymbol, bool shift = false);
+    // Presses and releases the key of an X key symbol (XK_Tab, XK_Return, ...), Shift or Control
+    // held when asked, and lets the program take it.
+    void Press(unsigned long keySymbol, bool shift = false, bool control = false);
     // Types letters, digits and spaces, one key each.
     void Type(const wxString& text);
 

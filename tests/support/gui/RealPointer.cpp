@@ -56,17 +56,6 @@ void RealPointer::Turn(WheelWay way, int notches, bool shift) {
     Settle();
 }
 
-void RealPointer::Type(unsigned long keySymbol, bool control) {
-    if (!m_display) return;
-    const KeyCode controlKey = XKeysymToKeycode(m_display, XK_Control_L);
-    const KeyCode key = XKeysymToKeycode(m_display, keySymbol);
-    if (control) XTestFakeKeyEvent(m_display, controlKey, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, key, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, key, False, CurrentTime);
-    if (control) XTestFakeKeyEvent(m_display, controlKey, False, CurrentTime);
-    Settle();
-}
-
 bool RealPointer::IsOver(wxWindow* window) {
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
     GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;

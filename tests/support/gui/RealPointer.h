@@ -1,8 +1,7 @@
 #pragma once
 // The pointer as a user moves it: motion, clicks, wheel turns and Shift reach the program as real X
 // events through the X server's test extension, so that the toolkit delivers them to whatever
-// window is under the pointer, as it does for a hand on the mouse. Keys typed go the same way to
-// the window with the keyboard focus.
+// window is under the pointer, as it does for a hand on the mouse.
 #include <wx/gdicmn.h>
 
 class wxWindow;
@@ -28,9 +27,6 @@ public:
     void Click();
     // Turns the wheel by notches, Shift held when asked, letting the program take each turn.
     void Turn(WheelWay way, int notches, bool shift = false);
-    // Presses and releases a key (an X key symbol), Control held when asked: the toolkit gives it
-    // to the window with the keyboard focus, as it does a key a hand types.
-    void Type(unsigned long keySymbol, bool control = false);
     // Whether the X server has the pointer over the window's surface (not over a child window
     // of it, nor over another window on top); a native control without a window of its own is
     // on its parent's.
