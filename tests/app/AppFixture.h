@@ -25,6 +25,10 @@
 
 namespace apptest {
 
+// The sample recipe of a first start's library, and the option that says where a recipe opens.
+constexpr const char* kShippedRecipe = "Backyard Pale Ale";
+constexpr int kRecipeEditorOption = 7551;  // 0: a recipe opens in the tab of the list
+
 // Sets an environment variable while it lives.
 class ScopedEnv {
 public:

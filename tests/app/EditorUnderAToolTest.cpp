@@ -13,14 +13,14 @@
 
 namespace editor_under_a_tool_test {
 using apptest::AppTest;
+using apptest::kRecipeEditorOption;
+using apptest::kShippedRecipe;
 using apptest::SetOption;
 using usabletest::ActiveView;
 using usabletest::WaitFor;
 using testsupport::Answers;
 namespace R = RecipeField;
 
-constexpr const char* kShippedRecipe = "Backyard Pale Ale";
-constexpr int kRecipeEditorOption = 7551;  // 0: a recipe opens in the tab of the list
 constexpr int kBack = 7378;
 constexpr int kForward = 7379;
 constexpr int kScale = 7470;

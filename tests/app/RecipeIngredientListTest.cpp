@@ -19,11 +19,11 @@
 
 namespace recipe_ingredient_list_test {
 using apptest::AppTest;
+using apptest::kRecipeEditorOption;
+using apptest::kShippedRecipe;
 using apptest::SetOption;
 namespace R = RecipeField;
 
-constexpr const char* kShippedRecipe = "Backyard Pale Ale";
-constexpr int kRecipeEditorOption = 7551;  // 0: a recipe opens in the tab of the list
 
 struct Row {
     wxString amount, name, type;

@@ -13,12 +13,12 @@
 
 namespace recipe_window_print_test {
 using apptest::AppTest;
+using apptest::kRecipeEditorOption;
+using apptest::kShippedRecipe;
 using apptest::SetOption;
 using testsupport::Answers;
 namespace R = RecipeField;
 
-constexpr const char* kShippedRecipe = "Backyard Pale Ale";
-constexpr int kRecipeEditorOption = 7551;  // 0: a recipe opens in the tab of the list
 constexpr int kPrint = 7365, kRecipeBook = 8029;
 
 constexpr const char* kTyped = "Typed Just Before Printing";
