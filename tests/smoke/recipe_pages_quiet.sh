@@ -32,8 +32,13 @@ readonly delete_red=2828d2
 # The four bytes of the screen's pixel at x, y, from a dump of the whole screen (xwd's header
 # gives the header size, the colour count, the bits per pixel and the bytes per line).
 pixel_at() {
-  local dump=$home/screen.xwd
-  xwd -root -silent >"$dump"
+  local dump=$home/screen.xwd tries
+  # xwd walks the screen's windows and fails when one goes while it looks (a closing notice, a
+  # tooltip): it takes the screen again.
+  for ((tries = 0; tries < 20; tries++)); do
+    xwd -root -silent >"$dump" 2>/dev/null && break
+    sleep 0.1
+  done
   local -a header
   read -r -a header < <(od -An -tu4 --endian=big -N 100 -w100 "$dump")
   local size=${header[0]} bits=${header[11]} line=${header[12]} colours=${header[19]}
