@@ -16,9 +16,11 @@ namespace Step = MashStepField;
 
 BData StepTable(const BData& mash) { return BData(mash.GetDb(), mash.GetInt(MashField::Steps)); }
 
-wxString StepDialogTitle() {
+// A new step's dialog is titled by the step type's Icon File text, an existing step's by its
+// Menu Name.
+wxString StepDialogTitle(int titleField) {
     wxString title;
-    GetResourceText(Step::TypeId, Fid::ResMenuName, title);
+    GetResourceText(Step::TypeId, titleField, title);
     return title;
 }
 
@@ -66,7 +68,7 @@ bool Add(const StepList& steps) {
     if (!list) return false;
     BData step(steps.mash->GetDb(), steps.mash->GetDb()->NewRecordById(Step::TypeId));
     if (steps.preset) steps.preset(step);
-    if (!step.EditInDialog(steps.pane, Step::TypeId, StepDialogTitle(), false)) {
+    if (!step.EditInDialog(steps.pane, Step::TypeId, StepDialogTitle(Fid::ResIconFile), false)) {
         step.Delete();
         return true;
     }
@@ -82,7 +84,7 @@ bool Edit(const StepList& steps) {
     const int selected = list->GetSelectedRecord();
     if (!selected) return true;
     BData step(steps.mash->GetDb(), selected);
-    step.EditInDialog(steps.pane, Step::TypeId, StepDialogTitle(), false);
+    step.EditInDialog(steps.pane, Step::TypeId, StepDialogTitle(Fid::ResMenuName), false);
     Show(steps, *list, selected, steps.listId);
     return true;
 }

@@ -177,8 +177,9 @@ protected:
     static void Check(SPanel* pane, int id, bool on) { testsupport::Check(pane, id, on); }
 };
 
-// Every edit of the step list as the user makes it: the table keeps the brewer's order, the
-// expected row is selected, and the graph shows the new list at once.
+// Every edit of the step list as the user makes it: the step dialog's title says whether a step
+// is added or edited, the table keeps the brewer's order, the expected row is selected, and the
+// graph shows the new list at once.
 TEST_F(MashEditor, StepListEdits) {
     constexpr int kActivate = Steps;
     const struct Row {
@@ -208,8 +209,11 @@ TEST_F(MashEditor, StepListEdits) {
         {"move up without a selection", {122, 152}, -1, kUp, true, {122, 152}, -1, false},
         {"move down without a selection", {122, 152}, -1, kDown, true, {122, 152}, -1, false},
     };
-    wxString menuName;
-    GetResourceText(Step::TypeId, Fid::ResMenuName, menuName);
+    // A new step's dialog is titled by the step type's Icon File text, a stored step's by its
+    // Menu Name.
+    const wxString addTitle = ResourceText(Step::TypeId, Fid::ResIconFile);
+    const wxString editTitle = ResourceText(Step::TypeId, Fid::ResMenuName);
+    ASSERT_NE(addTitle, editTitle);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         // Named by temperature, so that a list sorted by name would show another order.
@@ -217,7 +221,7 @@ TEST_F(MashEditor, StepListEdits) {
         bool dialogShown = false;
         ScriptedRunner runner([&](wxDialog& dialog) {
             dialogShown = true;
-            EXPECT_EQ(dialog.GetTitle(), menuName);
+            EXPECT_EQ(dialog.GetTitle(), row.command == kAdd ? addTitle : editTitle);
             SPanel* pane = PaneOf(&dialog);
             if (pane && row.ok) TypeInto(pane, Step::StepTemp, "150");
             return int{row.ok ? SPanel::kOkId : SPanel::kCancelId};

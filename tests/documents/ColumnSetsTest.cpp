@@ -7,15 +7,12 @@
 #include "corekit/services/Corekit.h"
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
+#include "tests/documents/ColumnSetTypes.h"
 #include "tests/documents/DocumentFixture.h"
 
 namespace column_sets_test {
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
-
-constexpr int kSetTypes[] = {7391, 7403, 7406, 7421, 7423, 9669, 9681, 9716, 7426, 8168,
-                             7428, 7430, 7432, 7434, 7372, 7405, 10196, 10225, 8518, 9361,
-                             9409, 7448, 7478, 7482, 7488, 8717, 8890, 8903, 9057};
 
 struct SetShape {
     std::vector<int> fields;
@@ -50,7 +47,7 @@ protected:
     }
     std::vector<SetShape> AllSets(KWDocument& doc) {
         std::vector<SetShape> shapes;
-        for (int type : kSetTypes) shapes.push_back(Shape(doc.GetDb().GetColumns(type)));
+        for (int type : kColumnSetTypes) shapes.push_back(Shape(doc.GetDb().GetColumns(type)));
         return shapes;
     }
 
@@ -61,7 +58,7 @@ private:
 TEST_F(ColumnSets, FirstStartGivesTheDefaults) {
     auto doc = MakeDocument();
     BDb& db = doc->GetDb();
-    for (int type : kSetTypes) EXPECT_NE(db.GetColumns(type), nullptr) << type;
+    for (int type : kColumnSetTypes) EXPECT_NE(db.GetColumns(type), nullptr) << type;
     EXPECT_EQ(Shape(db.GetColumns(7391)), (SetShape{{6852, 6854, 6855, 6857, 6853}, {25, 10, 10, 12, 15}, 0}));
     // Ingredient lists use the set of 8518 and sort by the brewing order.
     SListColumns* ingredients = db.GetColumnsMapped(7405);

@@ -9,6 +9,7 @@
 
 #include "brewing/OptionIds.h"
 #include "corekit/data/BStream.h"
+#include "corekit/data/FieldIds.h"
 #include "corekit/services/BOpts.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
@@ -17,6 +18,7 @@
 #include "corekit/services/ResourceChecker.h"
 #include "corekit/services/Units.h"
 #include "support/TestSupport.h"
+#include "tests/documents/ColumnSetTypes.h"
 #include "tests/documents/DocumentFixture.h"
 #include "tests/documents/ReportRecipes.h"
 #include "tests/documents/ReportTemplateChecks.h"
@@ -195,6 +197,74 @@ TEST_F(ReportTemplateTest, AmountsInTheDisplayUnitsOfTheOptions) {
         const wxString page = Expand(recipe, file, kind);
         EXPECT_TRUE(page.Contains(c.amount)) << c.amount << "\n" << page;
     }
+}
+
+// Each label names the figure beside it, as the shipped resources and the rendered reports give
+// it to the brewer: the water hardness term, the sugar for priming a keg, a carbonation
+// profile's priming strength, the boil time's minutes and the Style list's range columns. Every
+// column of every shipped list has a title.
+TEST_F(ReportTemplateTest, LabelsNameTheFigureBesideThem) {
+    BData carbonation = reportsamples::Record(Db(), 7478);
+    BData recipe = reportsamples::Recipe(Db(), RecipeType::AllGrain);
+    const SListColumns& styles = *Db().GetColumns(7428);
+    auto styleColumn = [&styles](int field) {
+        wxString title;
+        styles.GetColumnTitle(styles.IndexOf(field), title);
+        return title;
+    };
+    // The boil time with its unit, as the recipe's text report writes it.
+    const wxString recipeText = Expand(recipe, "recipetxt.txt", BStream::FormatText);
+    const wxString boilTime =
+        recipeText.Mid(recipeText.Find("Boil time:")).BeforeFirst('\n').AfterFirst(':').Strip(wxString::both);
+    const wxString term = "Hardness term (Ca/1.4 + Mg/1.7)";
+    const wxString termTip = "calcium / 1.4 + magnesium / 1.7";
+    const struct {
+        const char* what;
+        wxString text;
+        wxString says;
+        wxString notSays;
+    } labels[] = {
+        {"water label", ResourceText(9169, Fid::ResLabel), term, ""},
+        {"water tip", ResourceText(9169, Fid::ResTip), termTip, ""},
+        {"recipe water label", ResourceText(9702, Fid::ResLabel), term, ""},
+        {"recipe water tip", ResourceText(9702, Fid::ResTip), termTip, ""},
+        {"water calculator label", ResourceText(9203, Fid::ResLabel), term, ""},
+        {"water calculator tip", ResourceText(9203, Fid::ResTip), termTip, ""},
+        {"carbonation calculator label", ResourceText(6851, Fid::ResLabel), "Corn Sugar For Keg Priming", "Force"},
+        {"carbonation calculator tip", ResourceText(6851, Fid::ResTip), "priming a keg", "force carbonated"},
+        {"carbonation page", Expand(carbonation, "Carbonation.htm", BStream::FormatHtml),
+         "<th>Priming Strength</th><td>100.00 %</td>", "Volumes of CO2"},
+        {"carbonation text", Expand(carbonation, "carbtxt.txt", BStream::FormatText), "Priming Strength: 100.00 %",
+         "Volumes of CO2"},
+        {"brew process text", Expand(recipe, "BrewProcess.txt", BStream::FormatText),
+         "Boil for " + boilTime + ", adding", ""},
+        {"style number column", styleColumn(7242), "No.", ""},
+        {"style OG column", styleColumn(7074), "OG Range", ""},
+        {"style FG column", styleColumn(7075), "FG Range", ""},
+        {"style IBU column", styleColumn(7076), "IBU Range", ""},
+        {"style colour column", styleColumn(7078), "Color Range", ""},
+        {"style ABV column", styleColumn(7079), "ABV Range", ""},
+    };
+    ASSERT_TRUE(boilTime.EndsWith(" min")) << boilTime;
+    for (const auto& label : labels) {
+        SCOPED_TRACE(label.what);
+        EXPECT_TRUE(label.text.Contains(label.says)) << label.text;
+        if (!label.notSays.empty()) EXPECT_FALSE(label.text.Contains(label.notSays)) << label.text;
+    }
+
+    std::vector<wxString> untitled;
+    for (int type : kColumnSetTypes) {
+        const SListColumns* set = Db().GetColumns(type);
+        ASSERT_NE(set, nullptr) << type;
+        std::vector<int> fields, widths;
+        set->GetColumns(fields, widths);
+        for (int i = 0; i < set->GetCount(); ++i) {
+            wxString title;
+            set->GetColumnTitle(i, title);
+            if (title.Strip(wxString::both).empty()) untitled.push_back(wxString::Format("set %d column %d", type, fields[i]));
+        }
+    }
+    EXPECT_EQ(testsupport::JoinedLines(untitled), "");
 }
 
 // The checker passes the shipped templates and help pages, and every id whose help the program
