@@ -360,4 +360,22 @@ TEST_F(Grain, JuiceAmountsAreVolumesThroughTheDensityOfTheYieldAsPlato) {
     EXPECT_EQ(Text(malt, Potential, TextWithUnits), "1.034 SG");
 }
 
+// The gravity of a juice or honey is kept as Brix and shown as SG: a gravity typed into it reads
+// back as typed over the whole range of juices, concentrates and honeys, while a stored Brix
+// keeps the gravity it showed.
+TEST_F(Grain, ATypedFruitGravityReadsBackAsTyped) {
+    BData juice = New(TypeId);
+    juice.SetInt(Type, GrainType::Juice);
+    for (int points = 0; points <= 400; points += 5) {
+        const wxString typed = wxString::Format("%.3f", 1 + points / 1000.0);
+        ASSERT_TRUE(juice.FromString(FruitGravity, typed, 0));
+        EXPECT_EQ(Text(juice, FruitGravity), typed);
+    }
+    ASSERT_TRUE(juice.FromString(FruitGravity, "1350", 0));  // typed without its decimal point
+    EXPECT_EQ(Text(juice, FruitGravity), "1.350");
+    juice.SetDouble(Yield, 12);
+    EXPECT_EQ(Text(juice, FruitGravity), "1.048");
+    juice.SetDouble(Yield, 80);
+    EXPECT_EQ(Text(juice, FruitGravity), "1.425");
+}
 }  // namespace
