@@ -19,7 +19,7 @@
 using namespace GrainField;
 
 bool IsExtractLike(int type) { return type == GrainType::Extract || type == GrainType::Sugar || type == GrainType::DryExtract; }
-bool IsFruitKind(int type) { return type >= GrainType::Fruit && type <= GrainType::OtherFruit; }
+bool IsFruitKind(int type) { return type >= GrainType::Fruit && type <= GrainType::Honey; }
 
 namespace {
 bool IsMashedOrUnknown(int type) { return !IsExtractLike(type) && !IsFruitKind(type); }
@@ -105,7 +105,7 @@ void FixGrainPhases(BData& table) {
 void SetGrainPhase(BData& grain, int recipeType) {
     grain.SetInt(PhaseSettled, 1);
     const int type = grain.GetInt(Type);
-    if (type < 0 || type > GrainType::OtherFruit) return;
+    if (type < 0 || type > GrainType::Honey) return;
     const bool afterBoil = grain.GetInt(AddAfterBoil) != 0;
     int phase;
     if (IsExtractLike(type))
@@ -198,7 +198,7 @@ int GrainIcon(BData& grain) {
         case GrainType::DryExtract: return 7440;
         case GrainType::Fruit: return 9482;
         case GrainType::Juice: return 9483;
-        case GrainType::OtherFruit: return 9645;
+        case GrainType::Honey: return 9645;
         default: return TypeId;
     }
 }

@@ -49,7 +49,7 @@ constexpr int DisplayColour = 7035;
 }  // namespace GrainField
 
 namespace GrainType {
-constexpr int Grain = 0, Extract = 1, Sugar = 2, Adjunct = 3, DryExtract = 4, Fruit = 5, Juice = 6, OtherFruit = 7;
+constexpr int Grain = 0, Extract = 1, Sugar = 2, Adjunct = 3, DryExtract = 4, Fruit = 5, Juice = 6, Honey = 7;
 }
 
 namespace GrainPhase {

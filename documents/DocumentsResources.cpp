@@ -38,7 +38,7 @@ const std::vector<ResourceUse>& DocumentsResourceUses() {
         // Inventory, shopping list and recipe tools: the questions and notices, the hop price
         // option, the remembered tool choices and the dialog titles.
         {6810, S}, {6811, S}, {6812, S}, {6813, S}, {6814, S}, {6815, S}, {6816, S}, {6817, S}, {8524, S},
-        {8527, S, "d"}, {8533, S}, {10985, S}, {8300, O}, {8301, O}, {8476, O}, {8621, O}, {7468, M}, {7469, M}, {7470, M},
+        {8527, S, "d"}, {8533, S}, {10985, S}, {10986, S}, {8300, O}, {8301, O}, {8476, O}, {8621, O}, {7468, M}, {7469, M}, {7470, M},
         {7471, M}, {7472, M}, {7490, M}, {7491, M}, {7492, M}, {7493, M}, {9217, M}, {7503, M}, {7504, M},
         {7505, M}, {7506, M}, {9219, M},
         // Keyword search page, style-guide filter, brew calendar, brew-log folder and the

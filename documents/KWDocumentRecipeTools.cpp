@@ -35,6 +35,7 @@ constexpr int kAllGrainGrainOption = 8301;
 constexpr int kOnlySizeChangedQuestion = 8524;
 constexpr int kColorOutOfReachText = 8533;
 constexpr int kExtractBaseNeededText = 10985;
+constexpr int kGravityOutOfReachText = 10986;
 constexpr int kAllGrain = 2, kExtract = 0;
 
 CommitToolResultHook& ToolResultHook() {
@@ -66,7 +67,12 @@ bool AdjustGravityTool(const ToolDialog& dialog) {
     BData& recipe = dialog.duplicate;
     recipe.SetDouble(RecipeField::TargetOg, recipe.GetDouble(RecipeField::EstOg));
     if (!dialog.Show(recipe, kGravity)) return false;
-    AdjustRecipeGravity(recipe, recipe.GetDouble(RecipeField::TargetOg));
+    const double target = recipe.GetDouble(RecipeField::TargetOg);
+    if (!GravityTargetFitsBatch(recipe, target)) {
+        MessageBox(ResourceText(kGravityOutOfReachText), "Message", MessageBoxStyle::Ok, dialog.parent);
+        return false;
+    }
+    AdjustRecipeGravity(recipe, target);
     return true;
 }
 

@@ -15,7 +15,6 @@
 namespace R = RecipeField;
 
 namespace {
-constexpr int kHoneyType = 7;            // the grain type meads are made of
 constexpr int kLastFermentingPhase = GrainPhase::ThirdStage;
 constexpr int kNutrientFormat = 9622;    // one floating-point number: grams per addition
 constexpr double kAdditions = 4;
@@ -73,7 +72,7 @@ double HoneySharePct(BData& recipe) {
     double honey = 0;
     for (int handle : ingredients.TableItems()) {
         const BData grain(recipe.GetDb(), handle);
-        if (grain.IsValid() && grain.GetSchemaId() == GrainField::TypeId && grain.GetInt(GrainField::Type) == kHoneyType &&
+        if (grain.IsValid() && grain.GetSchemaId() == GrainField::TypeId && grain.GetInt(GrainField::Type) == GrainType::Honey &&
             grain.GetInt(GrainField::GrainPhase) <= kLastFermentingPhase)
             honey += GrainGravityPoints(grain, efficiency);
     }

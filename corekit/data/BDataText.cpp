@@ -117,8 +117,9 @@ double BData::ToDisplayUnit(const BField* f, int displayUnit, double value) cons
 }
 
 double BData::FromDisplayUnit(const BField* f, int displayUnit, double value) const {
-    return f->unitKind == kCostPerUnit ? ConvertUnit(f->id, f->storedUnit, displayUnit, value)
-                                       : ConvertUnit(f->id, displayUnit, f->storedUnit, value);
+    if (f->unitKind == kCostPerUnit) return ConvertUnit(f->id, f->storedUnit, displayUnit, value);
+    if (f->unitConverter) return ConvertUnit(f->id, displayUnit, f->storedUnit, value);
+    return ConvertTypedUnits(displayUnit, f->storedUnit, value);
 }
 
 double BData::GetDisplayValue(int id) const {

@@ -118,6 +118,12 @@ double FromUsGallons(int to, double x) {
 double PlatoToSG(double plato) { return plato / (258.6 - 227.1 * plato / 258.6) + 1; }
 double BrixToSG(double brix) { return brix / (258.6 - 227.1 * brix / 258.2) + 1; }
 double SGToBrix(double sg) { return ((182.4601 * sg - 775.6821) * sg + 1262.7794) * sg - 669.5622; }
+// BrixToSG solved for Brix: with g = SG - 1 and g = b / (258.6 - 227.1 b / 258.2), b = 258.6 g /
+// (1 + 227.1 g / 258.2), rising with g over every gravity a brewer types.
+double BrixShownAsSG(double sg) {
+    const double points = sg - 1;
+    return 258.6 * points / (1 + 227.1 * points / 258.2);
+}
 
 // A gravity typed without its decimal point: 1050, 105 and 10.5 all mean 1.050.
 double RestoreGravityPoint(double sg) {
@@ -283,6 +289,11 @@ double ConvertGravity(int from, int to, double x) {
         default:  // Brix
             return to == Unit::SG ? BrixToSG(x) : PlatoFromSG(BrixToSG(x));
     }
+}
+
+double ConvertTypedUnits(int from, int to, double x) {
+    if (from == Unit::SG && to == Unit::Brix) return BrixShownAsSG(RestoreGravityPoint(x));
+    return ConvertUnits(from, to, x);
 }
 
 double ConvertPressure(int from, int to, double x) {

@@ -88,6 +88,10 @@ double ConvertPressure(int from, int to, double x);
 double ConvertColor(int from, int to, double x);
 double ConvertTime(int from, int to, double x);
 double PlatoFromSG(double sg);
+// A value typed in one unit, in the unit a field stores, so that ConvertUnits shows it back as
+// typed. The same as ConvertUnits except from SG to Brix: the cubic SG-to-Brix formula is no
+// inverse of the Brix-to-SG one that shows a Brix field as SG (a typed 1.350 would read 1.358).
+double ConvertTypedUnits(int from, int to, double x);
 
 // How many decimals a unit-choice option shows: the registry maps the option to the integer
 // option that holds the count. The application fills it once at start-up.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "IngredientTypes.h"
 #include "brewing/GenericFieldIds.h"
 #include "brewing/OptionIds.h"
+#include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
 #include "corekit/services/Units.h"
 #include "support/SchemaTable.h"
@@ -92,9 +95,33 @@ TEST_F(Grain, FieldsAsDeclared) {
     grain.SetInt(Type, GrainType::DryExtract);
     grain.ToString(Type, alt, TextAlt);
     EXPECT_EQ(alt, "Dry Extract");  // what XML-file reports write
-    grain.SetInt(Type, GrainType::OtherFruit);
+    grain.SetInt(Type, GrainType::Honey);
     grain.ToString(Type, alt, TextAlt);
     EXPECT_EQ(alt, "");  // the further kind has no BeerXML word
+}
+
+// Every type is named by the shipped texts, and each kind of fermentable has an icon of its own:
+// type 7, the one a mead's honey share counts, is Honey with a jar, not a kind of fruit.
+TEST_F(Grain, EachTypeIsNamedAndHoneyHasAnIconOfItsOwn) {
+    const char* const names[] = {"Grain", "Extract", "Sugar", "Adjunct", "Dry Extract", "Fruit", "Juice", "Honey"};
+    BSchema* schema = db.FindSchema(TypeId);
+    BData grain = New(TypeId);
+    std::map<wxString, int> iconFiles;
+    for (int type = 0; type < 8; ++type) {
+        wxString choice;
+        grain.GetChoiceText(Type, type, choice);
+        EXPECT_EQ(choice, names[type]) << type;
+        grain.SetInt(Type, type);
+        EXPECT_EQ(Text(grain, Type), names[type]);
+        wxString file;
+        EXPECT_TRUE(GetResourceText(schema->iconHook(grain), Fid::ResIconFile, file)) << type;
+        ++iconFiles[file];
+    }
+    wxString honeyIcon;
+    grain.SetInt(Type, GrainType::Honey);
+    GetResourceText(schema->iconHook(grain), Fid::ResIconFile, honeyIcon);
+    EXPECT_EQ(honeyIcon, "Honey");
+    EXPECT_EQ(iconFiles[honeyIcon], 1) << "honey shares its icon";
 }
 
 TEST_F(Grain, BeerXmlFermentablesReadWithOddCaseUnknownWordsAndMissingElements) {
@@ -158,7 +185,7 @@ TEST_F(Grain, FixUpSettlesLibraryPhasesOnceAndLeavesRecipeIngredients) {
     const Case cases[] = {{GrainType::Grain, false, 0},  {GrainType::Adjunct, false, 0},
                           {GrainType::Extract, false, 2}, {GrainType::Extract, true, 4},
                           {GrainType::Sugar, false, 2},  {GrainType::Fruit, false, 4},
-                          {GrainType::Juice, false, 4},  {GrainType::OtherFruit, false, 4},
+                          {GrainType::Juice, false, 4},  {GrainType::Honey, false, 4},
                           {9, false, 0}};
     for (const Case& c : cases) {
         BData grain = New(TypeId);
@@ -192,7 +219,7 @@ TEST_F(Grain, RecipePhaseByGrainTypeAndRecipeType) {
         {GrainType::Grain, false, 0, 1},  {GrainType::Grain, false, 1, 0},  {GrainType::Adjunct, false, 2, 0},
         {GrainType::Grain, false, 4, 1},  {GrainType::Grain, false, 6, 0},  {GrainType::Extract, false, 2, 2},
         {GrainType::DryExtract, true, 0, 4}, {GrainType::Fruit, false, 2, 5}, {GrainType::Juice, false, 3, 4},
-        {GrainType::OtherFruit, true, 0, 4},
+        {GrainType::Honey, true, 0, 4},
     };
     for (const Case& c : cases) {
         BData grain = New(TypeId);
@@ -288,7 +315,7 @@ TEST_F(Grain, BrewingOrderKeysLongNamesAndIcons) {
         {GrainType::DryExtract, GrainPhase::AfterBoil, 0, 6000, "Malt [After Boil] (3.0 SRM)", 7440},
         {GrainType::Fruit, GrainPhase::Primary, 0, 7000, "Malt [Primary] ", 9482},
         {GrainType::Juice, GrainPhase::Secondary, 0, 8000, "Malt [Secondary] ", 9483},
-        {GrainType::OtherFruit, GrainPhase::ThirdStage, 0, 9000, "Malt [Third Stage] ", 9645},
+        {GrainType::Honey, GrainPhase::ThirdStage, 0, 9000, "Malt [Third Stage] ", 9645},
         {GrainType::Grain, GrainPhase::Bottling, 0, 10000, "Malt [Bottling] (3.0 SRM)", 7406},
         {12, 42, 0, 3000, "Malt [] (3.0 SRM)", 7406},
     };
@@ -331,5 +358,24 @@ TEST_F(Grain, JuiceAmountsAreVolumesThroughTheDensityOfTheYieldAsPlato) {
     // 1 lb of grain takes up 0.652 L/kg as shipped.
     EXPECT_NEAR(malt.GetDouble(Volume), ConvertVolume(Unit::L, Unit::FlOz, 0.652 * 0.45359237), 0.01);
     EXPECT_EQ(Text(malt, Potential, TextWithUnits), "1.034 SG");
+}
+
+// The gravity of a juice or honey is kept as Brix and shown as SG: a gravity typed into it reads
+// back as typed over the whole range of juices, concentrates and honeys, while a stored Brix
+// keeps the gravity it showed.
+TEST_F(Grain, ATypedFruitGravityReadsBackAsTyped) {
+    BData juice = New(TypeId);
+    juice.SetInt(Type, GrainType::Juice);
+    for (int points = 0; points <= 400; points += 5) {
+        const wxString typed = wxString::Format("%.3f", 1 + points / 1000.0);
+        ASSERT_TRUE(juice.FromString(FruitGravity, typed, 0));
+        EXPECT_EQ(Text(juice, FruitGravity), typed);
+    }
+    ASSERT_TRUE(juice.FromString(FruitGravity, "1350", 0));  // typed without its decimal point
+    EXPECT_EQ(Text(juice, FruitGravity), "1.350");
+    juice.SetDouble(Yield, 12);
+    EXPECT_EQ(Text(juice, FruitGravity), "1.048");
+    juice.SetDouble(Yield, 80);
+    EXPECT_EQ(Text(juice, FruitGravity), "1.425");
 }
 }  // namespace

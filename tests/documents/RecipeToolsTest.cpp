@@ -159,6 +159,53 @@ TEST_F(RecipeToolsTest, RefusedTargetsShowTheirMessageAndChangeNothing) {
     EXPECT_DOUBLE_EQ(recipe.GetDouble(RecipeField::EstColor), colour);
 }
 
+// A cider of 5.00 gal of juice at 1.050 in a 5.00 gal batch. A stronger target would need more
+// juice than the batch holds: refused with the message, no edit kept. A weaker one takes less
+// juice and the brew day adds the water that makes up the batch.
+TEST_F(RecipeToolsTest, AGravityTargetNeedingMoreMustThanTheBatchIsRefused) {
+    BData juice = Ingredient(kGrain, "Apple Juice");
+    juice.SetInt(GrainField::Type, GrainType::Juice);
+    juice.SetInt(GrainField::GrainPhase, GrainPhase::Primary);
+    ASSERT_TRUE(juice.FromString(GrainField::FruitGravity, "1.050", 0));
+    ASSERT_TRUE(juice.FromString(GrainField::Amount, "5", 0));
+    BData cider = RecipeWith("Cider", {juice});
+    cider.SetInt(RecipeField::Type, RecipeType::Cider);
+    cider.SetDouble(RecipeField::BatchSize, 640);
+    cider.SetDouble(RecipeField::TopUp, 0);
+    ASSERT_NEAR(cider.GetDouble(RecipeField::EstOg), 1.050, 0.0005);
+    auto shown = [](const BData& record, int id) {
+        wxString text;
+        record.ToString(id, text, TextWithUnits);
+        return text;
+    };
+    auto adjust = [&](double target) {
+        ToolDialogScript script([target](BData& copy, wxDialog&) {
+            copy.SetDouble(RecipeField::TargetOg, target);
+            return int{SPanel::kOkId};
+        });
+        ASSERT_TRUE(Run(7469, cider));
+    };
+    Answers().Press(4);
+    adjust(1.060);
+    ASSERT_EQ(Answers().Asked().size(), 1u);
+    EXPECT_EQ(Answers().Asked()[0].message, ResourceText(10986));
+    EXPECT_EQ(Answers().Asked()[0].caption, "Message");
+    Answers().Reset();
+    EXPECT_TRUE(doc->GetUndoList().empty());
+    const BData kept = Record(Record(cider.GetLink(RecipeField::Ingredients)).TableGetAt(0));
+    EXPECT_EQ(shown(kept, GrainField::Amount), "5.00 gal");
+    EXPECT_EQ(shown(cider, RecipeField::PrimaryWaterAdd), "0.00 gal");
+
+    adjust(1.040);
+    EXPECT_TRUE(Answers().Asked().empty());
+    EXPECT_EQ(doc->GetUndoList().size(), 1u);
+    const BData adjusted = Record(Record(cider.GetLink(RecipeField::Ingredients)).TableGetAt(0));
+    // 5 gal of juice typed at 1.050 give an OG of 1.04992 (its points count the gravity as Brix,
+    // its volume as Plato): 4.006 gal of juice and 0.994 gal of water.
+    EXPECT_NEAR(adjusted.GetDisplayValue(GrainField::Amount), 4.00, 0.01);
+    EXPECT_NEAR(cider.GetDisplayValue(RecipeField::PrimaryWaterAdd), 1.00, 0.01);
+}
+
 TEST_F(RecipeToolsTest, ScalingAsksWhenOnlyTheSizesOfTheSameEquipmentChanged) {
     BData recipe = Starter();
     const double batch = EquipmentOf(recipe).GetDouble(EquipmentField::BatchSize);

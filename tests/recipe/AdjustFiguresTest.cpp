@@ -130,6 +130,34 @@ TEST_F(AdjustFigures, GravityRefusesATargetOfOneAndLeavesAGravitylessRecipe) {
     EXPECT_EQ(Amount(empty, 0), 1);
 }
 
+// A cider of 5 gal of juice at 1.050 in a 5 gal batch: a stronger cider needs more juice than
+// the batch holds, a weaker one fits; top-up water takes its room from the batch, and a beer's
+// mashed grains stay in the mash whatever their weight.
+TEST_F(AdjustFigures, GravityTargetsFitTheBatchOnlyWhenTheMustDoes) {
+    auto cider = [this](double topUpGal) {
+        BData recipe = MakeRecipe(RecipeType::Cider, {});
+        LinkedOf(recipe, RecipeField::Equipment).SetDouble(EquipmentField::TopUpWater, topUpGal * 128);
+        BData juice = Fermentable(recipe, "Apple juice", GrainType::Juice, 0, 0, 0, GrainPhase::Primary);
+        EXPECT_TRUE(juice.FromString(GrainField::FruitGravity, "1.050", 0));
+        EXPECT_TRUE(juice.FromString(GrainField::Amount, "5", 0));  // gallons
+        return Recalculated(recipe);
+    };
+    const struct {
+        double topUpGal, target;
+        bool fits;
+    } cases[] = {{0, 1.060, false}, {0, 1.051, false}, {0, 1.040, true}, {1, 1.045, false}, {1, 1.035, true}};
+    for (const auto& c : cases) {
+        BData recipe = cider(c.topUpGal);
+        ASSERT_NEAR(recipe.GetDouble(R::EstOg), 1.050, 0.0005);
+        EXPECT_EQ(GravityTargetFitsBatch(recipe, c.target), c.fits) << c.topUpGal << " gal top-up, " << c.target;
+    }
+    BData full = cider(0);
+    EXPECT_TRUE(GravityTargetFitsBatch(full, full.GetDouble(R::EstOg))) << "the target the dialog starts with";
+    BData beer = HoppedAllGrain();
+    EXPECT_TRUE(GravityTargetFitsBatch(beer, 1.400));
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(AdjustFigures, ColourStepRangeAndStepWithoutFermentables) {
     BData noGrain = MakeRecipe(RecipeType::AllGrain, {});
     double low = -1, high = -1;

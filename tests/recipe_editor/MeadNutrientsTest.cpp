@@ -6,6 +6,7 @@
 
 #include "brewing/GrainSchema.h"
 #include "brewing/MiscSchema.h"
+#include "brewing/WaterSchema.h"
 #include "corekit/data/BDb.h"
 #include "corekit/services/BResource.h"
 #include "recipe_editor/EditorUndo.h"
@@ -58,6 +59,29 @@ TEST_F(MeadNutrients, TheMeadsFiguresAreTheModels) {
     EXPECT_NEAR(Working().GetDouble(R::OneThirdBreak), 1.060, 0.0005);
     EXPECT_EQ(Shown(R::OneThirdBreak), "1.060");
     for (int id : {R::TotFermO, R::FermO, R::PctHoney, R::Nutrients}) EXPECT_EQ(Shown(id), Model(id)) << id;
+}
+
+// A 5 gal mead of 15 lb of honey at a potential of 1.035 and 5 gal of water, fermented by a
+// champagne yeast, with the honey's type chosen by its name as the type choice offers it: honey
+// dries a mead out as fruit does (not as table sugar in a beer) and is the whole honey share.
+TEST_F(MeadNutrients, HoneyChosenAsHoneyIsTheWholeShareAndDriesAsHoney) {
+    BData mead = NewRecipe(RecipeType::Mead, false);
+    BData honey(&Db(), BData(&Db(), mead.GetInt(R::Ingredients)).TableGetAt(0));
+    honey.SetString(GrainField::Name, "Wildflower Honey");
+    honey.SetDouble(GrainField::Amount, 15 * 16);
+    honey.FromString(GrainField::Potential, "1.035", 0);
+    honey.FromString(GrainField::Type, "Honey", 0);
+    ASSERT_EQ(honey.GetInt(GrainField::Type), 7) << "no choice reads Honey";
+    reportsamples::AddIngredient(mead, WaterField::Type, "Water", {{WaterField::Amount, 640}});
+    reportsamples::AddIngredient(mead, YeastField::TypeId, "Champagne",
+                                 {{YeastField::MinAttenuation, 95}, {YeastField::MaxAttenuation, 95}, {YeastField::Tolerance, 18},
+                                  {YeastField::Form, 1}, {YeastField::Packages, 1}});
+    mead.GetDouble(R::Recalc);
+    OpenWindow(mead);
+    ShowPage(yeast_page::kPage);
+    EXPECT_NEAR(Working().GetDouble(R::EstOg), 1.105, 0.0005);
+    EXPECT_NEAR(Working().GetDouble(R::EstFg), 0.995, 0.002);
+    EXPECT_EQ(Shown(R::PctHoney), "100.0");
 }
 
 // Without a library record each addition is a new one, with the nutrient's own defaults.
