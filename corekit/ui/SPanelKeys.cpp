@@ -204,6 +204,19 @@ void SPanel::OnSearchKey(wxKeyEvent& event) {
         }
         return;
     }
+    if (IsEnter(key) && HasNoModifiers(event)) {
+        // Enter chooses the row the search left selected, as a double click on it does; without
+        // a selected row it does nothing.
+        auto* list = dynamic_cast<wxListCtrl*>(FindHere(this, kPickListId));
+        const long row = list ? list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) : -1;
+        if (row >= 0) {
+            wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+            activated.m_itemIndex = row;
+            activated.SetEventObject(list);
+            list->GetEventHandler()->ProcessEvent(activated);
+        }
+        return;
+    }
     const int modifiers = event.GetModifiers();
     const bool undo = (key == 'Z' || key == 'z' || key == 0x1A) &&
                       (modifiers == wxMOD_CONTROL || modifiers == wxMOD_RAW_CONTROL);
