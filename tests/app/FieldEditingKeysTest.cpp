@@ -90,10 +90,12 @@ TEST_P(FieldEditingKeys, TheFocusedFieldKeepsItsEditingKeysAndTheListKeepsDelete
     m_keys.Press(XK_Home);
     m_keys.Press(XK_Delete);
     EXPECT_EQ(field->GetValue(), "itchen") << "Delete did not reach the field";
+    testsupport::SaveScreenshot(MainFrame(), wxGetCwd() + "/screenshots/field-keys/" + c.name + "-delete.png");
     m_keys.Press(XK_a, false, true);
     EXPECT_TRUE(inField()) << "Control+A took the focus away";
     m_keys.Type("ale");
     EXPECT_EQ(field->GetValue(), "ale") << "Control+A did not select the field's text";
+    testsupport::SaveScreenshot(MainFrame(), wxGetCwd() + "/screenshots/field-keys/" + c.name + "-select-all.png");
     EXPECT_TRUE(inField());
     // Copy, cut and paste through the clipboard, each on the field's text.
     m_keys.Press(XK_a, false, true);
@@ -105,7 +107,6 @@ TEST_P(FieldEditingKeys, TheFocusedFieldKeepsItsEditingKeysAndTheListKeepsDelete
     m_keys.Press(XK_x, false, true);
     EXPECT_EQ(field->GetValue(), "") << "Control+X did not cut the field's text";
     m_keys.Press(XK_z, false, true);
-    testsupport::SaveScreenshot(MainFrame(), wxGetCwd() + "/screenshots/field-keys/" + c.name + ".png");
     field->ChangeValue(wxString());
     if (c.openCommand == 0) {
         // The filter was emptied: the list shows the whole library again.
