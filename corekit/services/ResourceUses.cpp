@@ -37,6 +37,9 @@ const std::vector<ResourceUse>& CorekitResourceUses() {
         // Record lists, the list pane and the picker: the search texts and the commands the list
         // pane sends to the document (hide preview, connect, rename, delete, open).
         {10610, S}, {10611, S}, {3563, M}, {3570, M}, {5039, M}, {7370, M}, {7371, M},
+        // The list commands of keys that a focused text field keeps: select all, copy, cut,
+        // paste and undo (delete is above).
+        {7476, M}, {7367, M}, {7366, M}, {7368, M}, {7386, M},
         // Views: the close question of editors the application passes, the notice of a user file
         // that was not saved, the question before an editor stores over a record changed elsewhere.
         {8024, S}, {10760, S, "s"}, {10770, S},

@@ -11,6 +11,7 @@
 #include "corekit/data/FieldIds.h"
 #include "corekit/services/IconFiles.h"
 #include "corekit/services/Translate.h"
+#include "corekit/ui/FieldEditingKeys.h"
 #include "corekit/ui/SButton.h"
 #include "corekit/ui/SDbDropTarget.h"
 #include "corekit/ui/SDocument.h"
@@ -228,6 +229,7 @@ void SPanelDb::OnEndLabelEdit(wxListEvent& event) {
 void SPanelDb::OnConnect(wxCommandEvent&) { SendToDocument(NewCommand(kConnectId)); }
 
 void SPanelDb::OnMenuCommand(wxCommandEvent& event) {
+    if (LeaveKeyToTextField(this, event)) return;
     const int id = event.GetId();
     if (id == kDeleteCommand && DeleteInLabelEdit()) return;
     if (id == kCloseId) {

@@ -33,11 +33,15 @@ wxWindow* FindHere(SPanel* pane, int id) {
     return found || !pane->GetParent() ? found : SPanel::FindControl(pane->GetParent(), id);
 }
 
-void PostButton(wxWindow* target, int id, wxObject* source) {
+// Ok or Cancel from a key. A view takes them as the menu commands its title bar's buttons send;
+// a pane elsewhere (inside another pane) as the button of its parent.
+void PostOkCancel(SPanel* pane, int id) {
+    SView* view = SPanel::GetParentView(pane);
+    wxWindow* target = view ? view : pane->GetParent();
     if (!target) return;
-    auto* click = new wxCommandEvent(wxEVT_BUTTON, id);
-    click->SetEventObject(source);
-    target->GetEventHandler()->QueueEvent(click);
+    auto* command = new wxCommandEvent(view ? wxEVT_MENU : wxEVT_BUTTON, id);
+    command->SetEventObject(pane);
+    target->GetEventHandler()->QueueEvent(command);
 }
 
 // A window that holds controls rather than being one: Tab passes through it, never stops on it.
@@ -155,7 +159,7 @@ void SPanel::OnKeyDown(wxKeyEvent& event) {
             Finish(kOkId);
             return;
         }
-        if (!IgnoresEnterEscape(this)) PostButton(GetParent(), kOkId, this);
+        if (!IgnoresEnterEscape(this)) PostOkCancel(this, kOkId);
         return;
     }
     if (key != WXK_TAB && m_workingCopy.HasField(id)) {
@@ -170,7 +174,7 @@ void SPanel::OnKeyDown(wxKeyEvent& event) {
         }
     }
     if (key == WXK_ESCAPE && plain) {
-        if (!IgnoresEnterEscape(this)) PostButton(GetParent(), kCancelId, this);
+        if (!IgnoresEnterEscape(this)) PostOkCancel(this, kCancelId);
         return;
     }
     SDialogTemplate* dialogTemplate = GetTemplate();
@@ -197,6 +201,19 @@ void SPanel::OnSearchKey(wxKeyEvent& event) {
                 list->GetEventHandler()->ProcessEvent(selected);
             }
             pendingFocusId = kPickListId;
+        }
+        return;
+    }
+    if (IsEnter(key) && HasNoModifiers(event)) {
+        // Enter chooses the row the search left selected, as a double click on it does; without
+        // a selected row it does nothing.
+        auto* list = dynamic_cast<wxListCtrl*>(FindHere(this, kPickListId));
+        const long row = list ? list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) : -1;
+        if (row >= 0) {
+            wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+            activated.m_itemIndex = row;
+            activated.SetEventObject(list);
+            list->GetEventHandler()->ProcessEvent(activated);
         }
         return;
     }

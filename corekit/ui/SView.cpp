@@ -11,6 +11,7 @@
 #include "corekit/services/Failure.h"
 #include "corekit/services/Folders.h"
 #include "corekit/ui/DeleteLater.h"
+#include "corekit/ui/FieldEditingKeys.h"
 #include "corekit/ui/SDialogTemplate.h"
 #include "corekit/ui/SDocument.h"
 #include "corekit/ui/SFrame.h"
@@ -175,6 +176,7 @@ wxString SView::GetWindowTitle() { return fullTitle.empty() ? GetTitle() : fullT
 // --- Commands ---------------------------------------------------------------------------------
 
 void SView::OnCommand(wxCommandEvent& event) {
+    if (LeaveKeyToTextField(this, event)) return;
     // The list pane already offered it to the document, which left it: on to the frame.
     if (SPanelDb::IsLeftByDocument(event)) {
         event.Skip();

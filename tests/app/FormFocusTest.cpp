@@ -36,6 +36,7 @@ constexpr int kHopsRow = 1;  // the sample's first hop
 // The hop editor's first fields, its Ok, and the last control of the Design page.
 constexpr int kHopName = 6869, kHopUse = 6871, kHopBoilTime = 6870, kOk = SPanel::kOkId;
 constexpr int kCustomFields = 8033;
+constexpr const char* kPickedGrain = "Caramel 40";
 
 wxDialog* ShownModalDialog() {
     for (wxWindow* window : wxTopLevelWindows)
@@ -279,6 +280,32 @@ TEST_F(FormFocusTest, TabAndShiftTabGoThroughTheHopEditorAndTheStylePicker) {
     });
     m_keys.Press(XK_space);
     ASSERT_TRUE(styles.Ran()) << "Space on the style button opened no picker";
+    CloseAndExit();
+}
+// Enter in the grain picker's search field chooses the one row the search left, as a double click
+// on it does: the picker ends with Ok and the grain is added to the recipe.
+TEST_F(FormFocusTest, EnterInThePickersSearchAddsTheRowItFound) {
+    OpenThePaleAle();
+    wxListCtrl* ingredients = Ingredients();
+    ASSERT_NE(ingredients, nullptr);
+    SelectAlone(ingredients, 0);
+    const int rows = ingredients->GetItemCount();
+    InTheNextDialog picker(m_manager, [&](wxDialog& dialog) {
+        EXPECT_TRUE(HasFocus(&dialog, SPanel::kSearchId)) << "the picker opens on " << Describe(wxWindow::FindFocus());
+        ExpectTypedInto(&dialog, SPanel::kSearchId, kPickedGrain);
+        auto* found = dynamic_cast<wxListCtrl*>(SPanel::FindControl(&dialog, SPanel::kPickListId));
+        ASSERT_TRUE(found && found->GetItemCount() == 1) << "the search should leave one row";
+        m_keys.Press(XK_Return);
+    });
+    m_keys.Press(XK_g, false, true);  // Add Grain
+    ASSERT_TRUE(picker.Ran()) << "Control+G opened no picker";
+    BackToTheFrame();
+    EXPECT_EQ(ingredients->GetItemCount(), rows + 1) << "Enter added no grain";
+    bool added = false;  // a row names the grain, with its amount or colour beside the name
+    for (long row = 0; row < ingredients->GetItemCount(); ++row)
+        for (int column = 0; column < ingredients->GetColumnCount(); ++column)
+            added = added || ingredients->GetItemText(row, column).Contains(kPickedGrain);
+    EXPECT_TRUE(added) << "the recipe has no " << kPickedGrain;
     CloseAndExit();
 }
 }  // namespace form_focus_test

@@ -35,11 +35,11 @@ protected:
         m_frame = new wxFrame(nullptr, wxID_ANY, "main", wxDefaultPosition, wxSize(500, 400));
         auto* notebook = new wxNotebook(m_frame, wxID_ANY);
         m_view = new TitleView(notebook);
-        m_view->openMode = SView::kInMainNotebook;
         notebook->AddPage(m_view, "recipe");
         m_pane = new SPanel(m_view, wxID_ANY);
         m_pane->SetData(&m_db, m_record.GetId(), m_template.id, nullptr, 0);
-        m_view->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { m_buttons.push_back(event.GetId()); });
+        // The view takes Ok and Cancel as the menu commands its title bar's buttons send.
+        m_view->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { m_buttons.push_back(event.GetId()); });
         m_frame->Show();
     }
     void TearDown() override {
@@ -88,7 +88,9 @@ TEST_F(NotebookPaneTest, EnterAndEscapeAreLeftAloneAtTheShippedDefaultAndActWhen
     // Views of their own frame are not the notebook's: there the keys act at the default.
     Corekit::GetOptions().SetInt(kOptionEnterEscape, 0);
     ApplyEnterEscapeOption(Corekit::GetOptions());
-    m_view->openMode = SView::kOwnFrame;
+    auto* notebook = static_cast<wxNotebook*>(m_view->GetParent());
+    notebook->RemovePage(notebook->FindPage(m_view));
+    m_view->Reparent(new wxFrame(m_frame, wxID_ANY, "own"));
     EXPECT_EQ(PressEnterAndEscape(), (std::vector<int>{5100, 5101}));
 }
 
