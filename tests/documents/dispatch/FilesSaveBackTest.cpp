@@ -27,6 +27,9 @@ constexpr const char* kHopsFile =
     "<X_PRODUCER_LOT>SZ-2291</X_PRODUCER_LOT></HOP>\n"
     "<HOP><NAME>Fuggle</NAME><VERSION>1</VERSION><ALPHA>4.5</ALPHA><PRICE>9.10</PRICE></HOP>\n"
     "</HOPS>\n";
+constexpr const char* kRecipesFile =
+    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<RECIPES><RECIPE><NAME>Club Bitter</NAME><VERSION>1</VERSION>"
+    "<TYPE>All Grain</TYPE><BATCH_SIZE>20</BATCH_SIZE><X_JUDGE_NOTES>malty</X_JUDGE_NOTES></RECIPE></RECIPES>\n";
 
 class FilesSaveBackTest : public FilesTest {
 protected:
@@ -39,10 +42,11 @@ protected:
         ASSERT_EQ(::chmod(path.fn_str(), 0644), 0);
     }
 
-    SView* OpenHops() {
-        SView* list = OpenThroughDialog(path);
+    SView* OpenHops() { return OpenFile(path); }
+    SView* OpenFile(const wxString& file) {
+        SView* list = OpenThroughDialog(file);
         EXPECT_NE(list, nullptr);
-        if (list) EXPECT_EQ(list->filePath, path);
+        if (list) EXPECT_EQ(list->filePath, file);
         return list;
     }
     // The message boxes asked so far (the file dialog and text prompts left out).
@@ -52,19 +56,19 @@ protected:
             if (asked.kind == QuestionKind::Message) boxes.push_back(asked);
         return boxes;
     }
-    BData FirstHop(SView* list) { return Record(ListFolder(list).TableGetAt(0)); }
-    std::unique_ptr<BCommand> OnFirstHop(int id, SView* list) {
+    BData FirstRecord(SView* list) { return Record(ListFolder(list).TableGetAt(0)); }
+    std::unique_ptr<BCommand> OnFirstRecord(int id, SView* list) {
         auto cmd = ViewCommand(id, list);
-        Select(*cmd, {FirstHop(list).GetId()});
+        Select(*cmd, {FirstRecord(list).GetId()});
         return cmd;
     }
-    // Opens the first hop in its editor, renames it there and presses OK.
-    void EditInEditor(SView* list) {
-        ASSERT_TRUE(Process(OnFirstHop(kEdit, list)));
+    // Opens the first record in its editor, gives it the name there and presses OK.
+    void EditInEditor(SView* list, const wxString& name) {
+        ASSERT_TRUE(Process(OnFirstRecord(kEdit, list)));
         RunPending();
         SView* editor = frame->GetActiveView();
         ASSERT_TRUE(editor && editor->GetForm());
-        editor->GetForm()->GetWorkingCopy().SetName("Saaz (2024)");
+        editor->GetForm()->GetWorkingCopy().SetName(name);
         editor->GetForm()->TransferData(false);
         wxCommandEvent ok(wxEVT_MENU, SView::kOk);
         editor->GetEventHandler()->ProcessEvent(ok);
@@ -106,20 +110,20 @@ TEST_F(FilesSaveBackTest, AChangedFileIsAskedAboutAndWrittenOnYesKeepingItsMode)
         {"a hop renamed in the list",
          [this](SView* list) {
              Answers().Type("Saaz (2024)");
-             ASSERT_TRUE(Process(OnFirstHop(kRename, list)));
+             ASSERT_TRUE(Process(OnFirstRecord(kRename, list)));
          },
          2},
-        {"a hop edited in its editor", [this](SView* list) { EditInEditor(list); }, 2},
-        {"a hop deleted", [this](SView* list) { ASSERT_TRUE(Process(OnFirstHop(kDelete, list))); }, 1},
+        {"a hop edited in its editor", [this](SView* list) { EditInEditor(list, "Saaz (2024)"); }, 2},
+        {"a hop deleted", [this](SView* list) { ASSERT_TRUE(Process(OnFirstRecord(kDelete, list))); }, 1},
         {"a hop deleted and the delete undone",
          [this](SView* list) {
-             ASSERT_TRUE(Process(OnFirstHop(kDelete, list)));
+             ASSERT_TRUE(Process(OnFirstRecord(kDelete, list)));
              ASSERT_TRUE(doc->Undo());
          },
          2},
         {"a hop copied and pasted",
          [this](SView* list) {
-             ASSERT_TRUE(Process(OnFirstHop(kCopy, list)));
+             ASSERT_TRUE(Process(OnFirstRecord(kCopy, list)));
              ASSERT_TRUE(Process(ViewCommand(kPaste, list)));
          },
          3},
@@ -145,6 +149,23 @@ TEST_F(FilesSaveBackTest, AChangedFileIsAskedAboutAndWrittenOnYesKeepingItsMode)
         EXPECT_EQ(hops, static_cast<size_t>(c.hopsWritten));
         EXPECT_EQ(FileMode(path), 0644);
     }
+}
+// A recipe edited in its editor is stored into the opened file's folder, not the library's.
+TEST_F(FilesSaveBackTest, ARecipeEditedInItsEditorMakesClosingAsk) {
+    const wxString recipes = files / "club recipes.xml";
+    WriteBytes(recipes, kRecipesFile);
+    ASSERT_EQ(::chmod(recipes.fn_str(), 0644), 0);
+    SView* list = OpenFile(recipes);
+    ASSERT_NE(list, nullptr);
+    EditInEditor(list, "Club Bitter (2024)");
+    ASSERT_EQ(frame->GetActiveView(), list);
+    EXPECT_EQ(FirstRecord(list).GetName(), "Club Bitter (2024)");
+    Answers().Press(MessageBoxStyle::Yes);
+    EXPECT_TRUE(list->Close());
+    RunPending();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(ReadBytes(recipes).find("Club Bitter (2024)"), std::string::npos);
+    EXPECT_EQ(FileMode(recipes), 0644);
 }
 }  // namespace
 }  // namespace filestest
