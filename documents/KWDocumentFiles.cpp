@@ -112,6 +112,8 @@ bool KWDocument::OpenFile(BCommand* cmd, const wxString& path, bool showProgress
     for (int handle : folders) {
         BData shown(&m_db, handle);
         if (shown.GetInt(Fid::TableType) == RecipeField::TypeId) CleanRecipeFolder(shown);
+        // Only what the user changes from here on is a reason to write the file back.
+        shown.MarkUnchanged();
         std::unique_ptr<BCommand> show = handle == folders.back() ? std::move(command) : command->Clone();
         show->db = &m_db;
         show->tableHandle = handle;

@@ -225,6 +225,8 @@ public:
     // True when the table (or a folder in it) holds a change that is in no file yet: marked
     // dirty, or changed where no log entry on the disk covers it.
     bool HasUnsavedChanges() const;
+    // The table and its folders hold what their file holds (just read from it): no change is unsaved.
+    void MarkUnchanged();
 
     // Copies.
     void CopyField(const BData& source, int id);

@@ -133,6 +133,12 @@ void BData::StartLogAfresh() {
 
 bool BData::HasUnsavedChanges() const { return IsTable() && (GetInt(Fid::Dirty) != 0 || TreeHasUnloggedChange()); }
 
+void BData::MarkUnchanged() {
+    if (!IsTable()) return;
+    SetInt(Fid::Dirty, 0);
+    ClearTreeChanges();
+}
+
 bool BData::IsCoveredByLog() const { return IsTxLogged() && AllItemsLogged(GetId()) && !TreeHasUnloggedChange(); }
 
 bool BData::SaveTable(const wxString& path, const BStream::ProgressReporter& progress) {

@@ -81,10 +81,16 @@ bool BOpts::ScrubKeptOptionsFromFiles() const {
             bytes = std::regex_replace(bytes, element, "<" + tag + "></" + tag + ">");
         }
         if (bytes == before) continue;
-        scrubbed = WriteFileAtomically(path, [&bytes](const wxString& temporary) {
-                       wxFFile out(temporary, "wb");
-                       return out.IsOpened() && out.Write(bytes.data(), bytes.size()) == bytes.size() && out.Close();
-                   }) && scrubbed;
+        // An options copy stays readable by the user only, whatever mode it had.
+        scrubbed = WriteFileAtomically(
+                       path,
+                       [&bytes](const wxString& temporary) {
+                           wxFFile out(temporary, "wb");
+                           return out.IsOpened() && out.Write(bytes.data(), bytes.size()) == bytes.size() &&
+                                  out.Close();
+                       },
+                       AtomicFileMode::Private) &&
+                   scrubbed;
     }
     return scrubbed;
 }

@@ -138,6 +138,9 @@ bool SView::AskCloseQuestion() {
 }
 
 bool SView::CloseUserFileList() {
+    BData table(db, GetListTable());
+    // Written back unchanged, the file would only lose what this program does not read.
+    if (!table.HasUnsavedChanges()) return true;
     const wxString file = wxFileName(filePath).GetFullName();
     switch (MessageBox(wxString::Format(Translate("Save file '%s' before closing?"), file), Translate("Closing file"),
                        kYesNoCancel, this)) {
@@ -150,7 +153,6 @@ bool SView::CloseUserFileList() {
             return false;
     }
     SDocument* owner = GetDocument();
-    BData table(db, GetListTable());
     if (owner && owner->SaveFile(table, filePath)) return true;
     // The records exist only in this list: it stays open rather than lose them.
     MessageBox(wxString::Format(Translate("The file '%s' could not be saved."), file), Translate("Closing file"),

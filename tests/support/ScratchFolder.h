@@ -1,7 +1,8 @@
 #pragma once
 // Scratch files for tests: a fresh folder under the temporary folder, removed with all it holds,
-// and whole-file reads and writes of raw bytes.
+// whole-file reads and writes of raw bytes, and a file's mode.
 #include <cstdio>
+#include <sys/stat.h>
 #include <string>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -43,6 +44,12 @@ inline void WriteBytes(const wxString& path, const std::string& bytes) {
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }
+}
+
+// The permission bits of the file itself (a link is not followed); -1 when nothing is there.
+inline int FileMode(const wxString& path) {
+    struct stat info {};
+    return ::lstat(path.fn_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
 }
 
 }  // namespace testsupport

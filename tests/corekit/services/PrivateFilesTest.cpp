@@ -9,13 +9,9 @@
 #include "support/ScratchFolder.h"
 
 namespace private_files_test {
+using testsupport::FileMode;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
-
-int ModeOf(const wxString& path) {
-    struct stat info {};
-    return ::lstat(path.fn_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
-}
 
 // What is at the path before the call decides the answer; a link is refused and nothing behind
 // it changes.
@@ -51,7 +47,7 @@ TEST(PrivateFiles, CreatePrivateFileTable) {
 
         EXPECT_EQ(CreatePrivateFile(path, c.exclusive), c.created);
         if (c.created) {
-            EXPECT_EQ(ModeOf(path), 0600);
+            EXPECT_EQ(FileMode(path), 0600);
             EXPECT_EQ(ReadBytes(path), "");
         } else if (c.before == Before::File) {
             EXPECT_EQ(ReadBytes(path), "older");
@@ -73,7 +69,7 @@ TEST(PrivateFiles, HandsBackTheOpenFile) {
         EXPECT_EQ(file.Write("new", 3), 3u);
     }
     EXPECT_EQ(ReadBytes(path), "new");
-    EXPECT_EQ(ModeOf(path), 0600);
+    EXPECT_EQ(FileMode(path), 0600);
 
     wxFile none;
     EXPECT_FALSE(CreatePrivateFile(folder / "missing/out.txt", false, &none));

@@ -245,13 +245,15 @@ TEST_F(ViewTest, AnEmptySaveAsAnswerClearsBothFlagsAndKeepsTheView) {
 }
 
 // A list of a user file: the question names the file; the list stays open unless the file was
-// written or the user chose not to save.
+// written or the user chose not to save. A list unchanged since its file was read is not asked
+// about and never written.
 struct FileCase {
     int answer;
     bool written;
     bool closes;
     int saves;
     int notices;  // "could not be saved"
+    bool changed = true;
 };
 
 class UserFileList : public ViewTest, public ::testing::WithParamInterface<FileCase> {};
@@ -260,18 +262,24 @@ TEST_P(UserFileList, AsksAboutTheFileAndStaysUnlessItIsWrittenOrDropped) {
     const FileCase& c = GetParam();
     doc.fileSaves = c.written;
     BData table(&db, db.NewTable(kBrew, kBrew, L"Brews", true, 4));
+    if (c.changed) table.TableAppend(NewRecord("Pale Ale", 3));
     SListColumns columns;
     columns.AddColumn(kName, 10, 0, L"Name");
     auto* view = new ListView(frame, &db, table, &columns);
     doc.AddWindow(view);
     view->filePath = "/home/brewer/exports/club.kwmx";
-    Answers().Press(c.answer);
+    if (c.changed) Answers().Press(c.answer);
     if (c.notices) Answers().Press(MessageBoxStyle::Ok);
     EXPECT_EQ(view->CanClose(), c.closes);
+    EXPECT_EQ(doc.Count("save file"), c.saves);
+    if (!c.changed) {
+        EXPECT_TRUE(Answers().Asked().empty());
+        view->Destroy();
+        return;
+    }
     const Question& asked = Answers().Asked().at(0);
     EXPECT_EQ(asked.message, wxString::Format(GetResourceString(Corekit::GetResource(), 8703), "club.kwmx"));
     EXPECT_EQ(asked.caption, GetResourceString(Corekit::GetResource(), 8704));
-    EXPECT_EQ(doc.Count("save file"), c.saves);
     if (c.notices) {
         EXPECT_EQ(Answers().Asked().at(1).message,
                   wxString::Format(GetResourceString(Corekit::GetResource(), 10760), "club.kwmx"));
@@ -283,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, UserFileList,
                          ::testing::Values(FileCase{MessageBoxStyle::No, true, true, 0, 0},
                                            FileCase{MessageBoxStyle::Yes, true, true, 1, 0},
                                            FileCase{MessageBoxStyle::Yes, false, false, 1, 1},
-                                           FileCase{MessageBoxStyle::Cancel, true, false, 0, 0}));
+                                           FileCase{MessageBoxStyle::Cancel, true, false, 0, 0},
+                                           FileCase{0, true, true, 0, 0, false}));
 }  // namespace
 }  // namespace views
