@@ -7,11 +7,13 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/filefn.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "brewing/GrainSchema.h"
 #include "brewing/HopsSchema.h"
@@ -26,6 +28,7 @@
 #include "corekit/ui/SPanel.h"
 #include "documents/DocumentSchemas.h"
 #include "support/Screenshot.h"
+#include "support/gui/ScreenArea.h"
 #include "support/gui/WindowActions.h"
 #include "tests/cloud/CloudFixture.h"
 #include "tests/cloud/ExchangeStandIn.h"
@@ -258,6 +261,34 @@ TEST_F(ExchangeDialogTest, AnUploadNotTakenLeavesTheListsAsTheyWere) {
         });
         EXPECT_EQ(messages, c.told);
     }
+}
+
+// The busy spinner starts before the dialog is on screen: it draws only inside the shown dialog,
+// never onto the screen's corner where a window not yet shown would put it.
+TEST_F(ExchangeDialogTest, TheSpinnerDrawsNothingOutsideTheDialog) {
+    const wxRect corner(0, 0, 32, 32);
+    testsupport::BlackenRootWindow();
+    ASSERT_TRUE(testsupport::AllBlack(testsupport::CaptureScreenArea(corner)));
+    store->Delay(kHopsCode, std::chrono::milliseconds(1500));  // the spinner runs while the dialog is open
+    const auto settle = [](std::chrono::milliseconds span) {
+        const auto until = std::chrono::steady_clock::now() + span;
+        while (std::chrono::steady_clock::now() < until) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+    };
+    RunDialog(HopsField::TypeId, [&](wxDialog& dialog, SPanel& pane) {
+        auto* busy = dynamic_cast<SAnimation*>(SPanel::FindControl(&pane, ExchangeControl::BusyAnimation));
+        ASSERT_NE(busy, nullptr);
+        EXPECT_TRUE(busy->IsPlaying());
+        dialog.Show();
+        settle(std::chrono::milliseconds(400));  // frames go by
+        EXPECT_TRUE(testsupport::AllBlack(testsupport::CaptureScreenArea(corner))) << "while the dialog is open";
+        EXPECT_TRUE(busy->IsShownOnScreen());
+        dialog.Hide();
+    });
+    settle(std::chrono::milliseconds(200));
+    EXPECT_TRUE(testsupport::AllBlack(testsupport::CaptureScreenArea(corner))) << "after the dialog closed";
 }
 
 TEST_F(ExchangeDialogTest, AListForTheTypeLeftIsDropped) {
