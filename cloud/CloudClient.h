@@ -14,6 +14,7 @@
 #include "corekit/services/SCurl.h"
 #include "documents/DocumentCloud.h"
 
+class ExchangeRequest;
 class KWDocument;
 class SView;
 class wxWindow;
@@ -122,6 +123,9 @@ public:
     // ---- the library data exchange
     // Asks for the exchange's list of the record type for the dialog showing the ExchData record.
     void GetExchangeData(BDb* db, int recordType, int exchangeRecord, wxWindow* dialog);
+    // An upload of a library record from the dialog showing the ExchData record: the record joins
+    // the dialog's exchange list once the service has taken it.
+    void PutExchangeData(BData& record, bool announce, wxWindow* dialog, int exchangeRecord);
     // The list reaches the dialog only while it is open on that type; otherwise it is dropped.
     void OnGetExchangeData(CloudRequest& request);
     void OnPutExchangeData(CloudRequest& request);
@@ -168,6 +172,8 @@ private:
     std::unique_ptr<CloudRequest> TakeOwned(SCurlRequest& transfer);
     void OfferLocalCopy(CloudRequest& request);
     bool WriteUploadBody(CloudRequest& request, const Request& from);
+    // A request of type 27 for the record, not yet queued; none for an invalid record.
+    std::unique_ptr<ExchangeRequest> PutExchangeRequest(BData& record, int dataId, bool announce);
     SView* CloudView() const;
     // Whether the command that queued the request is still one of the document's; a reply writes
     // into nothing else.

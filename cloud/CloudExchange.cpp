@@ -35,10 +35,9 @@ void CloudClient::GetExchangeData(BDb* db, int recordType, int exchangeRecord, w
     Queue(std::move(request));
 }
 
-bool CloudClient::PutExchangeData(BCommand* cmd, BData& record, int dataId, bool announce) {
+std::unique_ptr<ExchangeRequest> CloudClient::PutExchangeRequest(BData& record, int dataId, bool announce) {
+    if (!record.IsValid()) return nullptr;
     auto request = std::make_unique<ExchangeRequest>(27, "/DPutData.php");
-    request->command.reset(cmd);
-    if (!record.IsValid()) return true;
     request->db = record.GetDb();
     request->tableType = record.GetSchemaId();
     request->announce = announce;
@@ -46,8 +45,25 @@ bool CloudClient::PutExchangeData(BCommand* cmd, BData& record, int dataId, bool
     record.RecordToJson(record.GetDb(), json);
     request->SetPostFields({"type", "dataid", "json"},
                            {FormNumber(Kettlewise::IngredientTypeCode(request->tableType)), FormNumber(dataId), json});
+    return request;
+}
+
+bool CloudClient::PutExchangeData(BCommand* cmd, BData& record, int dataId, bool announce) {
+    std::unique_ptr<BCommand> command(cmd);
+    auto request = PutExchangeRequest(record, dataId, announce);
+    if (!request) return true;
+    request->command = std::move(command);
     Queue(std::move(request));
     return true;
+}
+
+void CloudClient::PutExchangeData(BData& record, bool announce, wxWindow* dialog, int exchangeRecord) {
+    auto request = PutExchangeRequest(record, 0, announce);
+    if (!request) return;
+    request->dialog = dialog;
+    request->recordId = exchangeRecord;
+    request->SetUploaded(record.GetId());
+    Queue(std::move(request));
 }
 
 void CloudClient::OnGetExchangeData(CloudRequest& reply) {
@@ -79,7 +95,14 @@ void CloudClient::OnGetExchangeData(CloudRequest& reply) {
 
 void CloudClient::OnPutExchangeData(CloudRequest& reply) {
     const auto* request = dynamic_cast<ExchangeRequest*>(&reply);
-    if (CheckSuccess(reply) && request && request->announce)
-        MessageBox(ResourceText(ExchangeText::Uploaded), "Kettlewise", MessageBoxStyle::Ok);
+    if (CheckSuccess(reply) && request) {
+        // Only what the service took is shown as shared, and only in the dialog that sent it.
+        if (DialogAwaits(*request) && request->UploadedStillThere()) {
+            BData exchange(request->db, request->recordId);
+            BData uploaded(request->db, request->uploaded);
+            ShowUploadedRecord(request->dialog.get(), exchange, uploaded);
+        }
+        if (request->announce) MessageBox(ResourceText(ExchangeText::Uploaded), "Kettlewise", MessageBoxStyle::Ok);
+    }
     Finish(reply, false);
 }

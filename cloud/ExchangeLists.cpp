@@ -72,3 +72,11 @@ void ShowCloudExchangeList(wxWindow* dialog, BData& exchange, int table) {
     MatchExchangeLists(BData(db, exchange.GetLink(E::LocalTable)), shown);
     ReloadExchangeLists(dialog);
 }
+
+void ShowUploadedRecord(wxWindow* dialog, BData& exchange, BData& uploaded) {
+    BData shown(uploaded.GetDb(), uploaded.Duplicate());
+    shown.SetInt(Fid::Extra, 1);
+    BData(exchange.GetDb(), exchange.GetLink(E::CloudTable)).TableAppend(shown.GetId());
+    uploaded.SetInt(Fid::Extra, 1);
+    ReloadExchangeLists(dialog);
+}

@@ -36,3 +36,6 @@ void ReloadExchangeLists(wxWindow* dialog);
 // The exchange's list (a table the call takes over) becomes the dialog's cloud list, matched
 // against the local one; the busy animation stops.
 void ShowCloudExchangeList(wxWindow* dialog, BData& exchange, int table);
+// A library record the exchange has taken: a grey copy joins the cloud list, and the record is
+// grey in the local list.
+void ShowUploadedRecord(wxWindow* dialog, BData& exchange, BData& uploaded);

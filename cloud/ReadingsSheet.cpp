@@ -38,17 +38,17 @@ int64_t SecondsOfSerial(double serial, double utcOffset) {
 
 }  // namespace
 
-bool ImportTiltJSON(const wxString& path, BData* recipe, bool clear) {
+ReadingsRead ImportTiltJSON(const wxString& path, BData* recipe, bool clear) {
     BStream in;
-    if (!in.Open(path, BStream::ModeRead, BStream::FormatText)) return false;
+    if (!in.Open(path, BStream::ModeRead, BStream::FormatText)) return ReadingsRead::Unread;
     wxString text;
     in.ReadAll(text);
     rapidjson::Document json;
-    if (!ParseBoundedJson(text.utf8_string(), json) || !json.IsObject() || !json.HasMember("values")) return false;
+    if (!ParseBoundedJson(text.utf8_string(), json) || !json.IsObject() || !json.HasMember("values"))
+        return ReadingsRead::Unread;
     const rapidjson::Value& values = json["values"];
-    if (!values.IsArray()) return true;
+    if (!values.IsArray()) return ReadingsRead::NoReadings;
     ReadingsTaker taker(*recipe, ReadingsTaker::IntervalOf(*recipe));
-    if (clear) taker.Table().Reset();
     // One offset for every row, whatever its date: the sheet says nothing of its zone.
     const double offset = UtcOffsetNow();
     const auto rows = values.GetArray();
@@ -62,7 +62,7 @@ bool ImportTiltJSON(const wxString& path, BData* recipe, bool clear) {
         taker.Take(seconds, fahrenheit, gravity);
     }
     SLog(L"ImportTiltJSON imported %d records", taker.Taken());
-    return true;
+    return taker.PutIntoRecipe(clear) ? ReadingsRead::Taken : ReadingsRead::NoReadings;
 }
 
 bool IsSheetIdSegment(const wxString& text) { return text.length() > 22 && text.Find('?') == wxNOT_FOUND; }

@@ -37,6 +37,13 @@ void ReadingsTaker::Take(int64_t seconds, double fahrenheit, double gravity) {
     reading.SetInt(A::Kind, 0);
     reading.SetDouble(A::Temperature, fahrenheit);
     reading.SetDouble(A::Gravity, gravity);
-    m_table.TableAddItem(reading.GetId());
-    ++m_taken;
+    m_taken.push_back(reading.GetId());
+}
+
+bool ReadingsTaker::PutIntoRecipe(bool clear) {
+    if (m_taken.empty()) return false;
+    if (clear) m_table.Reset();
+    for (int reading : m_taken) m_table.TableAddItem(reading);
+    m_taken.clear();
+    return true;
 }

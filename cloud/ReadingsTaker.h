@@ -1,8 +1,10 @@
 #pragma once
-// What every readings import shares: the readings table it fills, one reading per interval
-// (counted from the last time considered, whatever became of that line), the plausible range of
-// values and the times the record store can hold.
+// What every readings import shares: the readings it takes, which reach the recipe only when
+// there is at least one, one reading per interval (counted from the last time considered,
+// whatever became of that line), the plausible range of values and the times the record store
+// can hold.
 #include <cstdint>
+#include <vector>
 
 #include "corekit/data/BData.h"
 
@@ -16,16 +18,18 @@ public:
     // From 1970 up to the last second the store holds; any other time would be stored as "now".
     static bool Storable(int64_t seconds);
 
-    BData& Table() { return m_table; }
     // Whether the time lies an interval or more from the last one considered; if so it becomes
     // the reference, whether or not its reading is then taken.
     bool MovesOn(int64_t seconds);
     void Take(int64_t seconds, double fahrenheit, double gravity);
-    int Taken() const { return m_taken; }
+    int Taken() const { return static_cast<int>(m_taken.size()); }
+    // The readings taken become the recipe's, replacing those it held when clear, else joining
+    // them. With none taken the recipe's readings stay as they are: false.
+    bool PutIntoRecipe(bool clear);
 
 private:
     BData m_table;
     int64_t m_interval;
     int64_t m_reference = 0;
-    int m_taken = 0;
+    std::vector<int> m_taken;
 };

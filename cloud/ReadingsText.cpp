@@ -107,12 +107,11 @@ int StoredField(int fieldId) {
 }
 }  // namespace
 
-bool ParseReadingsText(const wxString& path, BData* recipe, int mode) {
+ReadingsRead ParseReadingsText(const wxString& path, BData* recipe, int mode) {
     BStream in;
-    if (!in.Open(path, BStream::ModeRead, BStream::FormatText)) return false;
+    if (!in.Open(path, BStream::ModeRead, BStream::FormatText)) return ReadingsRead::Unread;
     const int64_t interval = mode == ReadingsMode::File ? 60 : ReadingsTaker::IntervalOf(*recipe);
     ReadingsTaker taker(*recipe, interval);
-    taker.Table().Reset();
     const ValueUnits units(*recipe, mode);
     const wxString colour = ChosenColour(*recipe, mode);
     PointDecimals point;
@@ -135,7 +134,7 @@ bool ParseReadingsText(const wxString& path, BData* recipe, int mode) {
         if (!colour.empty() && columns.colour >= 0 && fields[columns.colour] != colour) continue;
         taker.Take(seconds, fahrenheit, gravity);
     }
-    return true;
+    return taker.PutIntoRecipe(true) ? ReadingsRead::Taken : ReadingsRead::NoReadings;
 }
 
 void WriteReadingsText(const SListColumns& columns, const BData& rows, BStream& out) {

@@ -1,8 +1,9 @@
 #pragma once
 // Fermentation readings in and out of the recipe's readings table: comma-separated text (the
 // program's own export, plain readings files and hydrometer logs) and the hydrometer's web
-// spreadsheet. Every import replaces the readings, keeps one reading per interval and drops
-// implausible values; numbers are read and written with '.' whatever the user's decimal point.
+// spreadsheet. Every import that gives readings replaces the recipe's, keeps one reading per
+// interval and drops implausible values; one that gives none leaves them as they are. Numbers
+// are read and written with '.' whatever the user's decimal point.
 #include <wx/string.h>
 
 class BData;
@@ -15,12 +16,18 @@ constexpr int File = 0;  // the user's display units, one reading per minute at 
 constexpr int Log = 1;  // a hydrometer log: Fahrenheit (or Celsius as the recipe says) and SG
 }  // namespace ReadingsMode
 
-// Reads a text file of readings into the recipe's readings, which it empties first. False only
-// when the file does not open (the readings are then untouched).
-bool ParseReadingsText(const wxString& path, BData* recipe, int mode);
-// The spreadsheet's values reply. False when the file does not open or holds no JSON object with
-// "values" (the readings stay as they were); clear empties the readings first.
-bool ImportTiltJSON(const wxString& path, BData* recipe, bool clear);
+// What an import made of the recipe's readings.
+enum class ReadingsRead {
+    Unread,      // the file did not open, or is no spreadsheet reply: the readings are untouched
+    NoReadings,  // it gave not one reading: the readings are untouched
+    Taken,       // its readings are the recipe's now
+};
+
+// Reads a text file of readings; the readings taken replace the recipe's.
+ReadingsRead ParseReadingsText(const wxString& path, BData* recipe, int mode);
+// The spreadsheet's values reply: Unread when it holds no JSON object with "values". The rows
+// taken replace the recipe's readings when clear is set, else they join them.
+ReadingsRead ImportTiltJSON(const wxString& path, BData* recipe, bool clear);
 
 // The sheet id a link to the spreadsheet (or a bare id) names; false when it names none.
 bool GetSheetIdFromLink(const wxString& link, wxString& sheetId);

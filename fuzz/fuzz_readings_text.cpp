@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ReadingsFuzzRecipe fixture;
     const wxString& path = fixture.File({reinterpret_cast<const char*>(data), size});
     for (int mode : {ReadingsMode::File, ReadingsMode::Log}) {
-        if (!ParseReadingsText(path, &fixture.recipe, mode)) std::abort();
+        if (ParseReadingsText(path, &fixture.recipe, mode) == ReadingsRead::Unread) std::abort();
         fixture.CheckReadings();
     }
     return 0;

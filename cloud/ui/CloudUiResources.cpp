@@ -30,10 +30,11 @@ const std::vector<ResourceUse>& CloudUiResourceUses() {
         std::vector<ResourceUse> all = {
             // The cloud recipe chooser and the command whose title it takes.
             {8786, BResource::kMenus}, {8785, BResource::kMenus},
-            // The brew-day page's readings actions: their questions, buttons, failure and date
-            // warning, the file dialogs' titles and filter.
+            // The brew-day page's readings actions: their questions, buttons, failure, the file
+            // that gave no readings and the date warning, the file dialogs' titles and filter.
             {10073, BResource::kStrings}, {10074, BResource::kStrings}, {10075, BResource::kStrings},
             {10095, BResource::kStrings}, {10099, BResource::kStrings}, {10124, BResource::kStrings},
+            {10125, BResource::kStrings, "s"},
             {8690, BResource::kStrings}, {8259, BResource::kStrings}, {8837, BResource::kStrings},
             {7362, BResource::kMenus}, {7364, BResource::kMenus},
             // The readings list's Column Names, the export's header and what the readings-file

@@ -131,23 +131,18 @@ void RequestCloudExchangeList(SPanel* pane, BData& record, int recordType) {
     }
 }
 
+// The lists change only as the service answers: an upload it took joins the exchange's list.
 bool ExchDataUpload(int, SPanel* pane, BData* record) {
     KWDocument* doc = record ? KWDocument::Of(*record) : nullptr;
+    auto* client = doc ? dynamic_cast<CloudClient*>(doc->GetCloud()) : nullptr;
     SListCtrl* local = List(pane, E::LocalTable);
-    if (!doc || !doc->GetCloud() || !local) return true;
-    BDb* db = record->GetDb();
-    BData cloud(db, record->GetLink(E::CloudTable));
+    if (!client || !local) return true;
     const std::vector<int> selected = local->GetSelectedRecords();
     SLog(L"Uploading %d items...", static_cast<int>(selected.size()));
     for (size_t i = 0; i < selected.size(); ++i) {
-        BData item(db, selected[i]);
-        doc->GetCloud()->PutExchangeData(nullptr, item, 0, i + 1 == selected.size());
-        BData shown(db, item.Duplicate());
-        shown.SetInt(Fid::Extra, 1);
-        cloud.TableAppend(shown.GetId());
-        item.SetInt(Fid::Extra, 1);
+        BData item(record->GetDb(), selected[i]);
+        client->PutExchangeData(item, i + 1 == selected.size(), pane, record->GetId());
     }
-    ReloadExchangeLists(pane);
     return true;
 }
 

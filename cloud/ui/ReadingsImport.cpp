@@ -20,6 +20,7 @@ constexpr int kOpenTitleMenu = 7362;
 constexpr int kCsvWildcard = 8837;
 constexpr int kAskSource = 10073, kSheetButton = 10074, kLogFileButton = 10075;
 constexpr int kSheetFailed = 10095;
+constexpr int kNoReadings = 10125;
 constexpr int kAskReadingsFile = 10099, kOkButton = 8690, kCancelButton = 8259;
 
 // The page shows the readings taken, redraws them on its graph and warns about their dates.
@@ -31,12 +32,20 @@ void RefreshAfterImport(SPanel* pane, BData* recipe) {
     FinishReadingsImport(*recipe);
 }
 
+// The page follows readings taken; a file that gave none is named to the brewer, whose readings
+// stay as they were.
+void ShowImported(SPanel* pane, BData* recipe, ReadingsRead read, const wxString& path) {
+    if (read == ReadingsRead::Taken) RefreshAfterImport(pane, recipe);
+    if (read == ReadingsRead::NoReadings)
+        MessageBox(wxString::Format(ResourceText(kNoReadings), path), "Message", MessageBoxStyle::Ok, pane);
+}
+
 // The text file the user chooses in the remembered folder, read in the mode; nothing on Cancel.
 void ImportTextFile(SPanel* pane, BData* recipe, int mode) {
     const FileChoice choice = AskFileChoice(QuestionKind::OpenFile, ResourceMenuName(kOpenTitleMenu),
                                             ResourceText(kCsvWildcard), GetLastFileFolder(), pane, "filedlg");
     SetLastFileFolder(choice.folder);
-    if (choice.ok && ParseReadingsText(choice.path, recipe, mode)) RefreshAfterImport(pane, recipe);
+    if (choice.ok) ShowImported(pane, recipe, ParseReadingsText(choice.path, recipe, mode), choice.path);
 }
 
 // The import's options on the recipe; both dialogs carry the import button's name.
@@ -49,11 +58,13 @@ void ImportFromSheet(SPanel* pane, BData* recipe) {
     wxString sheetId, stored;
     if (!GetSheetIdFromLink(recipe->GetStringValue(RecipeField::ReadingsLink), sheetId)) return;
     KWDocument* document = KWDocument::Of(*recipe);
-    if (document && DownloadSheetValues(*document, sheetId, stored) && ImportTiltJSON(stored, recipe, true)) {
-        RefreshAfterImport(pane, recipe);
-        return;
-    }
-    ShowHtmlDialog(ResourceText(kSheetFailed), "Kettlewise", pane);
+    const ReadingsRead read = document && DownloadSheetValues(*document, sheetId, stored)
+                                  ? ImportTiltJSON(stored, recipe, true)
+                                  : ReadingsRead::Unread;
+    if (read == ReadingsRead::Unread)
+        ShowHtmlDialog(ResourceText(kSheetFailed), "Kettlewise", pane);
+    else
+        ShowImported(pane, recipe, read, stored);
 }
 }  // namespace
 

@@ -24,14 +24,23 @@ void SAnimation::DrawFrame(wxDC& dc) {
     if (inactive.IsOk()) dc.DrawBitmap(inactive, 0, 0, true);
 }
 
+// Unlike the toolkit's Play, draws nothing at once: the first frame waits for a paint event,
+// which comes only once the window is on screen.
+bool SAnimation::Play() {
+    const wxAnimation animation = GetAnimation();
+    if (!animation.IsOk() || animation.GetFrameCount() == 0) return false;
+    m_looped = true;
+    m_isPlaying = true;
+    m_frameIndex = 0;
+    Refresh();
+    m_timer.StartOnce(std::max(1, animation.GetDelay(0)));
+    return true;
+}
+
 void SAnimation::Advance() {
     const wxAnimation animation = GetAnimation();
     if (!animation.IsOk() || animation.GetFrameCount() == 0) return;
     m_frameIndex = (m_frameIndex + 1) % static_cast<int>(animation.GetFrameCount());
-    {
-        wxClientDC dc(this);
-        DrawFrame(dc);
-    }
     Refresh();
     m_timer.StartOnce(std::max(1, animation.GetDelay(m_frameIndex)));
 }

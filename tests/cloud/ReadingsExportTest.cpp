@@ -73,7 +73,7 @@ TEST_F(ReadingsExportTest, AnExportOfTheShippedColumnsImportsAgain) {
         const Lines before = Taken();
         const std::string exported = Export(*shipped);
         EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 51);
-        ASSERT_TRUE(ParseReadingsText(m_files / "export.csv", &recipe, ReadingsMode::File));
+        ASSERT_EQ(ParseReadingsText(m_files / "export.csv", &recipe, ReadingsMode::File), ReadingsRead::Taken);
         EXPECT_EQ(Taken().size(), 50u);
         EXPECT_EQ(Export(*shipped), exported);
         EXPECT_EQ(GetDecimalPoint(), comma ? ',' : '.');

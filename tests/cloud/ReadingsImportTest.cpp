@@ -39,7 +39,7 @@ TEST_F(ReadingsTest, HydrometerLogKeepsTheChosenColourOncePerInterval) {
     recipe.SetInt(R::ReadingsMinMinutes, 60);
     recipe.SetInt(R::TiltColor, 1);  // Red
     AddReading(k12h00 - 86400, 70, 1.060, 2);  // typed in by hand: replaced too
-    ASSERT_TRUE(ParseReadingsText(File("log.csv", kHydrometerLog), &recipe, ReadingsMode::Log));
+    ASSERT_EQ(ParseReadingsText(File("log.csv", kHydrometerLog), &recipe, ReadingsMode::Log), ReadingsRead::Taken);
     EXPECT_EQ(Taken(), (Lines{"1709290800 68.00 1.0500 0", "1709298000 67.50 1.0480 0", "1709310600 66.00 1.0400 0",
                               "1709316000 0.00 1.0300 0", "1709323200 65.00 1.0200 0"}));
 }
@@ -99,9 +99,6 @@ TEST_F(ReadingsTest, TextFilesByModeHeaderAndUnits) {
         {"title lines and short lines anywhere are passed over", 0, 0, 0, false, 2, 3,
          "Readings\nof,batch\nTime,Temp,SG,X\nnote,only\n2024-03-01 12:00:00,68,1.050,0\n\n",
          {"1709290800 68.00 1.0500 0"}},
-        {"a file of no usable line leaves no readings", 0, 0, 0, false, 2, 3, "Time,Temp,SG,X\nnothing,at,all,here\n",
-         {}},
-        {"an empty file leaves no readings", 0, 0, 0, false, 2, 3, "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,7 +108,7 @@ TEST_F(ReadingsTest, TextFilesByModeHeaderAndUnits) {
         Corekit::GetOptions().SetInt(7516, c.temperatureUnit);
         Corekit::GetOptions().SetInt(7515, c.gravityUnit);
         AddReading(k12h00 - 86400, 70, 1.060, 1);
-        ASSERT_TRUE(ParseReadingsText(File("in.csv", c.text), &recipe, c.mode));
+        ASSERT_EQ(ParseReadingsText(File("in.csv", c.text), &recipe, c.mode), ReadingsRead::Taken);
         EXPECT_EQ(Taken(), c.taken);
     }
 }
@@ -127,7 +124,7 @@ TEST_F(ReadingsTest, SummerTimeSwitchesReadAlikeWithTZUnsetAndSet) {
                               "2024-03-31 02:30:00,68,1.050,Red\n2024-03-31 03:00:00,68,1.050,Red\n"
                               "2024-10-27 01:30:00,68,1.050,Red\n2024-10-27 02:30:00,68,1.050,Red\n"
                               "2024-10-27 03:00:00,68,1.050,Red\n");
-    ASSERT_TRUE(ParseReadingsText(log, &recipe, ReadingsMode::Log));
+    ASSERT_EQ(ParseReadingsText(log, &recipe, ReadingsMode::Log), ReadingsRead::Taken);
     const Lines withTZ = Taken();
     ASSERT_EQ(withTZ.size(), 7u);
     EXPECT_EQ(Lines(withTZ.begin(), withTZ.begin() + 5),
@@ -139,7 +136,7 @@ TEST_F(ReadingsTest, SummerTimeSwitchesReadAlikeWithTZUnsetAndSet) {
     testsupport::SystemZoneScope system("Europe/Berlin");
     {
         const LocalZonePin zone;
-        ASSERT_TRUE(ParseReadingsText(log, &recipe, ReadingsMode::Log));
+        ASSERT_EQ(ParseReadingsText(log, &recipe, ReadingsMode::Log), ReadingsRead::Taken);
         EXPECT_EQ(Taken(), withTZ);
     }
     EXPECT_EQ(std::getenv("TZ"), nullptr);
@@ -149,20 +146,70 @@ TEST_F(ReadingsTest, AFileThatDoesNotOpenLeavesTheReadings) {
     AddReading(k12h00, 70, 1.060, 0);
     const Lines before = Taken();
     for (const wxString& path : {m_files / "missing.csv", m_files.Path()}) {
-        EXPECT_FALSE(ParseReadingsText(path, &recipe, ReadingsMode::File)) << path;
-        EXPECT_FALSE(ImportTiltJSON(path, &recipe, true)) << path;
+        EXPECT_EQ(ParseReadingsText(path, &recipe, ReadingsMode::File), ReadingsRead::Unread) << path;
+        EXPECT_EQ(ImportTiltJSON(path, &recipe, true), ReadingsRead::Unread) << path;
         EXPECT_EQ(Taken(), before);
     }
+}
+
+// The hops list as the library's CSV export writes it: its columns quoted, each line ended by a
+// comma, a "Time" column of boil minutes among them.
+const char kHopsExport[] =
+    "\"Name\",\"Alpha\",\"Use\",\"Time\",\"Form\",\"Origin\",\n"
+    "\"Cascade\",\"5.5\",\"Boil\",\"60\",\"Pellet\",\"US\",\n"
+    "\"Saaz\",\"3.5\",\"Aroma\",\"5\",\"Leaf\",\"CZ\",\n";
+// A spreadsheet reply whose rows are none of them readings: integer gravities, a date as text,
+// five elements.
+const char kNoReadingRows[] = R"({"values": [["Timepoint", "Time", "SG", "Temp"],
+    ["beer", 45240.5, 1, 68], ["beer", "45240.6", 1.048, 68], ["beer", 45240.7, 1.046, 67, 5]]})";
+
+// A file that gives not one reading, in any import, leaves the recipe's readings as they were,
+// typed ones included; the import says so. The sheet's reader tells a reply that is no values
+// object (Unread) from one with no usable row.
+TEST_F(ReadingsTest, AFileGivingNoReadingsLeavesTheReadings) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        ReadingsRead asText, asSheet;
+    } files[] = {
+        {"the hops list's export", kHopsExport, ReadingsRead::NoReadings, ReadingsRead::Unread},
+        {"an empty file", "", ReadingsRead::NoReadings, ReadingsRead::Unread},
+        {"a reply of no usable row", kNoReadingRows, ReadingsRead::NoReadings, ReadingsRead::NoReadings},
+        {"a reply whose values are no rows", R"({"values": 7})", ReadingsRead::NoReadings, ReadingsRead::NoReadings},
+        {"a header and a line of no readings", "Time,Temp,SG,X\nnothing,at,all,here\n", ReadingsRead::NoReadings,
+         ReadingsRead::Unread},
+    };
+    recipe.SetInt(R::ReadingsMinMinutes, 0);
+    AddReading(k12h00, 70, 1.060, 0);
+    AddReading(k12h00 + 3600, 69, 1.050, 1);
+    AddReading(k12h00 + 7200, 68, 1.040, 2);
+    AddReading(k12h00 + 10800, 67, 1.030, 0);
+    const Lines before = Taken();
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        const wxString path = File("file.csv", f.bytes);
+        EXPECT_EQ(ParseReadingsText(path, &recipe, ReadingsMode::File), f.asText);
+        EXPECT_EQ(ParseReadingsText(path, &recipe, ReadingsMode::Log), f.asText);
+        EXPECT_EQ(ImportTiltJSON(path, &recipe, true), f.asSheet);
+        EXPECT_EQ(ImportTiltJSON(path, &recipe, false), f.asSheet);
+        EXPECT_EQ(Taken(), before);
+    }
+    // A file with one reading still replaces them all.
+    ASSERT_EQ(ParseReadingsText(File("one.csv", "Time,Temp,SG,X\n2024-03-01 12:00:00,68,1.050,0\n"), &recipe,
+                                ReadingsMode::File),
+              ReadingsRead::Taken);
+    EXPECT_EQ(Taken(), Lines{"1709290800 68.00 1.0500 0"});
 }
 
 TEST_F(ReadingsTest, NumbersUseThePointUnderTheUsersDecimalCommaWhichStaysAfterwards) {
     recipe.SetInt(R::ReadingsMinMinutes, 0);
     DecimalCommaScope comma;
-    ASSERT_TRUE(ParseReadingsText(File("log.csv", "Time,Temp,SG,Color\n2024-03-01 12:00:00,68.5,1.0500,Red\n"), &recipe,
-                                  ReadingsMode::Log));
+    ASSERT_EQ(ParseReadingsText(File("log.csv", "Time,Temp,SG,Color\n2024-03-01 12:00:00,68.5,1.0500,Red\n"), &recipe,
+                                ReadingsMode::Log),
+              ReadingsRead::Taken);
     EXPECT_EQ(Taken(), (Lines{"1709290800 68.50 1.0500 0"}));
     EXPECT_EQ(GetDecimalPoint(), ',');
-    EXPECT_FALSE(ParseReadingsText(m_files / "missing.csv", &recipe, ReadingsMode::Log));
+    EXPECT_EQ(ParseReadingsText(m_files / "missing.csv", &recipe, ReadingsMode::Log), ReadingsRead::Unread);
     EXPECT_EQ(GetDecimalPoint(), ',');
 }
 
@@ -188,28 +235,29 @@ TEST_F(ReadingsTest, SpreadsheetRowsOfTheRightShapeOncePerInterval) {
         ["beer", 1e300, 1.039, 64.0],
         {"not": "a row"}, 7, null
     ]})";
-    ASSERT_TRUE(ImportTiltJSON(File("tilt.json", json), &recipe, true));
+    ASSERT_EQ(ImportTiltJSON(File("tilt.json", json), &recipe, true), ReadingsRead::Taken);
     EXPECT_EQ(Taken(), (Lines{"1709290800 68.50 1.0500 0", "1709301600 67.00 1.0460 0", "1709323200 65.00 1.0430 0",
                               "1719831600 64.00 1.0400 0"}));
 
     // In July the offset is two hours, for the March row as well.
     testsupport::SetNowMs(1719792000000);
-    ASSERT_TRUE(ImportTiltJSON(File("tilt.json", R"({"values": [[], ["beer", 45352.5, 1.050, 68.5]]})"), &recipe, true));
+    ASSERT_EQ(ImportTiltJSON(File("tilt.json", R"({"values": [[], ["beer", 45352.5, 1.050, 68.5]]})"), &recipe, true),
+              ReadingsRead::Taken);
     EXPECT_EQ(Taken(), (Lines{"1709287199 68.50 1.0500 0"}));
 }
 
 TEST_F(ReadingsTest, SpreadsheetRepliesThatAreNoValuesLeaveTheReadings) {
     const struct {
         const char* reply;
-        bool read;
+        ReadingsRead read;
     } cases[] = {
-        {"[]", false},
-        {"\"values\"", false},
-        {"{\"error\": {\"code\": 403, \"message\": \"The caller does not have permission\"}}", false},
-        {"{\"values\": [[\"beer\", 45352.5, 1.050, 68.5]", false},
-        {"", false},
-        {"{\"values\": {\"0\": [\"beer\", 45352.5, 1.050, 68.5]}}", true},
-        {"{\"values\": 7}", true},
+        {"[]", ReadingsRead::Unread},
+        {"\"values\"", ReadingsRead::Unread},
+        {"{\"error\": {\"code\": 403, \"message\": \"The caller does not have permission\"}}", ReadingsRead::Unread},
+        {"{\"values\": [[\"beer\", 45352.5, 1.050, 68.5]", ReadingsRead::Unread},
+        {"", ReadingsRead::Unread},
+        {"{\"values\": {\"0\": [\"beer\", 45352.5, 1.050, 68.5]}}", ReadingsRead::NoReadings},
+        {"{\"values\": 7}", ReadingsRead::NoReadings},
     };
     AddReading(k12h00, 70, 1.060, 2);
     const Lines before = Taken();
@@ -219,7 +267,8 @@ TEST_F(ReadingsTest, SpreadsheetRepliesThatAreNoValuesLeaveTheReadings) {
         EXPECT_EQ(Taken(), before);
     }
     // Without the clear flag the rows join the readings there are.
-    ASSERT_TRUE(ImportTiltJSON(File("tilt.json", R"({"values": [[], ["beer", 45352.5, 1.050, 68.5]]})"), &recipe, false));
+    ASSERT_EQ(ImportTiltJSON(File("tilt.json", R"({"values": [[], ["beer", 45352.5, 1.050, 68.5]]})"), &recipe, false),
+              ReadingsRead::Taken);
     EXPECT_EQ(Taken(), (Lines{before[0], "1709290800 68.50 1.0500 0"}));
 }
 

@@ -81,7 +81,7 @@ TEST_F(SheetRequestTest, TheSheetIdGoesIntoThePathEncodedAndTheRepliesRowsBecome
         EXPECT_EQ(requests.back().method, "GET");
         EXPECT_EQ(requests.back().path, c.path);
         EXPECT_EQ(requests.back().query, std::string("key=") + kKey + "&valueRenderOption=UNFORMATTED_VALUE");
-        ASSERT_TRUE(ImportTiltJSON(stored, &recipe, true));
+        ASSERT_EQ(ImportTiltJSON(stored, &recipe, true), ReadingsRead::Taken);
         EXPECT_EQ(ReadingCount(), 2);
     }
     // The log says what was asked for, without the key; no file keeps it.

@@ -3,14 +3,21 @@
 // downloads, and the lists of a type the user has left or of a dialog already closed.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/filefn.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "brewing/GrainSchema.h"
 #include "brewing/HopsSchema.h"
+#include "cloud/CloudSettings.h"
 #include "cloud/ExchangeLists.h"
 #include "cloud/ui/CloudPages.h"
 #include "corekit/services/BResource.h"
@@ -21,6 +28,7 @@
 #include "corekit/ui/SPanel.h"
 #include "documents/DocumentSchemas.h"
 #include "support/Screenshot.h"
+#include "support/gui/ScreenArea.h"
 #include "support/gui/WindowActions.h"
 #include "tests/cloud/CloudFixture.h"
 #include "tests/cloud/ExchangeStandIn.h"
@@ -175,10 +183,14 @@ TEST_F(ExchangeDialogTest, UploadsAndDownloads) {
         ASSERT_TRUE(WaitForLists(1));
         SelectNamed(pane, E::LocalTable, {"Saaz", "Hallertau Blanc", "Fuggle"});
         testsupport::Click(&pane, ExchangeControl::UploadButton);
-        // Shown at once in the exchange's list, grey, as the uploaded records are.
+        // Nothing is shown as shared before the service has answered.
+        EXPECT_EQ(Shown(pane, E::CloudTable), (std::vector<wxString>{"Cascade*", "Citra", "saaz"}));
+        EXPECT_EQ(Shown(pane, E::LocalTable), (std::vector<wxString>{"Cascade*", "Fuggle", "Hallertau Blanc", "Saaz"}));
+        ASSERT_TRUE(PollUntil([&] { return RequestsTo("/DPutData.php").size() == 3 && !client->HasOpenRequests(); }));
+        // Then in the exchange's list, grey, as the uploaded records are.
         EXPECT_EQ(Shown(pane, E::CloudTable),
                   (std::vector<wxString>{"Cascade*", "Citra", "Fuggle*", "Hallertau Blanc*", "Saaz*", "saaz"}));
-        ASSERT_TRUE(PollUntil([&] { return RequestsTo("/DPutData.php").size() == 3 && Settled(); }));
+        EXPECT_EQ(Shown(pane, E::LocalTable), (std::vector<wxString>{"Cascade*", "Fuggle*", "Hallertau Blanc*", "Saaz*"}));
         EXPECT_EQ(messages, std::vector<wxString>{Text(ExchangeText::Uploaded)}) << "only the last announces";
         EXPECT_EQ(store->Records(kHopsCode).size(), 6u);
 
@@ -204,6 +216,79 @@ TEST_F(ExchangeDialogTest, UploadsAndDownloads) {
     citra.ToString(Fid::Custom, custom, 0);
     EXPECT_EQ(custom, Translate("Addon"));
     EXPECT_EQ(Library(GrainField::TypeId).TableSize(), grainBefore);
+}
+
+// A port on this machine that nothing listens on: bound for a moment, then let go.
+std::string ClosedPortUrl() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+// An upload the service refuses, or one it never receives (the client gives up after its tries
+// on a closed port), leaves both lists as they were: nothing is shown as shared.
+TEST_F(ExchangeDialogTest, AnUploadNotTakenLeavesTheListsAsTheyWere) {
+    const struct {
+        const char* what;
+        bool closedPort;
+        std::vector<wxString> told;
+    } cases[] = {
+        {"the service refuses both", false, {"Message: Error\nThe exchange is full", "Message: Error\nThe exchange is full"}},
+        {"the service cannot be reached", true, {}},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartCase(first);
+        messages.clear();
+        account->Serve("/DGetData.php", [](const auto&) { return testsupport::Reply{200, "Success\n[]\n"}; });
+        account->Serve("/DPutData.php", [](const auto&) { return testsupport::Reply{200, "Error\nThe exchange is full"}; });
+        RunDialog(HopsField::TypeId, [&](wxDialog&, SPanel& pane) {
+            ASSERT_TRUE(WaitForLists(1));
+            if (c.closedPort) SetOption(CloudOption::ServiceAddress, ClosedPortUrl());
+            SelectNamed(pane, E::LocalTable, {"Saaz", "Fuggle"});
+            testsupport::Click(&pane, ExchangeControl::UploadButton);
+            ASSERT_TRUE(PollUntil([&] { return !client->HasOpenRequests(); }));
+            EXPECT_EQ(client->IsOffline(), c.closedPort) << "the client gave up";
+            EXPECT_EQ(Shown(pane, E::CloudTable), std::vector<wxString>{});
+            EXPECT_EQ(Shown(pane, E::LocalTable), (std::vector<wxString>{"Cascade", "Fuggle", "Hallertau Blanc", "Saaz"}));
+        });
+        EXPECT_EQ(messages, c.told);
+    }
+}
+
+// The busy spinner starts before the dialog is on screen: it draws only inside the shown dialog,
+// never onto the screen's corner where a window not yet shown would put it.
+TEST_F(ExchangeDialogTest, TheSpinnerDrawsNothingOutsideTheDialog) {
+    const wxRect corner(0, 0, 32, 32);
+    testsupport::BlackenRootWindow();
+    ASSERT_TRUE(testsupport::AllBlack(testsupport::CaptureScreenArea(corner)));
+    store->Delay(kHopsCode, std::chrono::milliseconds(1500));  // the spinner runs while the dialog is open
+    const auto settle = [](std::chrono::milliseconds span) {
+        const auto until = std::chrono::steady_clock::now() + span;
+        while (std::chrono::steady_clock::now() < until) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+    };
+    RunDialog(HopsField::TypeId, [&](wxDialog& dialog, SPanel& pane) {
+        auto* busy = dynamic_cast<SAnimation*>(SPanel::FindControl(&pane, ExchangeControl::BusyAnimation));
+        ASSERT_NE(busy, nullptr);
+        EXPECT_TRUE(busy->IsPlaying());
+        dialog.Show();
+        settle(std::chrono::milliseconds(400));  // frames go by
+        EXPECT_TRUE(testsupport::AllBlack(testsupport::CaptureScreenArea(corner))) << "while the dialog is open";
+        EXPECT_TRUE(busy->IsShownOnScreen());
+        dialog.Hide();
+    });
+    settle(std::chrono::milliseconds(200));
+    EXPECT_TRUE(testsupport::AllBlack(testsupport::CaptureScreenArea(corner))) << "after the dialog closed";
 }
 
 TEST_F(ExchangeDialogTest, AListForTheTypeLeftIsDropped) {

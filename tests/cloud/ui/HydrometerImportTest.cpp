@@ -1,15 +1,20 @@
 // The brew-day page's hydrometer import: the choice between the web spreadsheet and a log file,
 // the spreadsheet read through the real client from the stand-in (https, verification on, the
 // test's own authority), its failures, and a log file read with the options its dialog set.
+// Files that give no readings, through every import of the page, including the readings file.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
+#include "brewing/OptionIds.h"
 #include "cloud/CloudClient.h"
 #include "cloud/CloudSettings.h"
 #include "corekit/services/BResource.h"
 #include "corekit/services/Corekit.h"
+#include "corekit/services/MessageBox.h"
+#include "corekit/services/Units.h"
 #include "recipe_editor/ReadingImportDialogs.h"
 #include "support/ScratchFolder.h"
 #include "support/TestSupport.h"
@@ -61,9 +66,11 @@ protected:
         AddReading(stored, Local(2023, M::Nov, 10, 9), 1.055, 70);
         return OpenBrewDay(stored);
     }
-    // The import with the spreadsheet chosen; the options dialog gets the link and OK.
-    void ImportFromSheet(SPanel* page, const wxString& link) {
+    // The import with the spreadsheet chosen; the options dialog gets the link and OK. The
+    // answers to what the import then asks are queued by answersAfter.
+    void ImportFromSheet(SPanel* page, const wxString& link, const std::function<void()>& answersAfter = {}) {
         Answers().Queue(QuestionKind::Html, 4);
+        if (answersAfter) answersAfter();
         ScriptedRunner runner([&](wxDialog& dialog) {
             SPanel* pane = PaneOf(&dialog);
             if (!pane || pane->GetTemplateId() != reading_import_dialogs::kSheetDialog) return int{SPanel::kCancelId};
@@ -88,6 +95,20 @@ protected:
         return found;
     }
     size_t SheetRequests() const { return standIn->RequestsTo(kValuesPath).size(); }
+    // Every value of every reading, in the table's order.
+    std::vector<wxString> AllValues(SPanel* page) {
+        std::vector<wxString> found;
+        const BData table = Readings(page->GetWorkingCopy());
+        for (int i = 0; i < table.TableSize(); ++i) {
+            const BData reading(&Db(), table.TableGetAt(i));
+            int64_t when = 0;
+            reading.GetDate(A::Date, when);
+            found.push_back(wxString::Format("%lld %.2f %.4f %d", static_cast<long long>(when),
+                                             reading.GetDouble(A::Temperature), reading.GetDouble(A::Gravity),
+                                             reading.GetInt(A::Kind)));
+        }
+        return found;
+    }
 
     testsupport::ScratchFolder m_files{"kwhydrometer"};
     std::unique_ptr<testsupport::CloudStandIn> standIn;
@@ -207,5 +228,87 @@ TEST_F(HydrometerImport, ALogFileIsReadWithTheOptionsOfItsDialog) {
     const BData first(&Db(), Readings(page->GetWorkingCopy()).TableGetAt(0));
     EXPECT_NEAR(first.GetDouble(A::Temperature), 68, 1e-9) << "20 degrees Celsius";
     EXPECT_EQ(SheetRequests(), 0u);
+}
+// The hops list exported as CSV, an empty file and a spreadsheet reply of no usable row, through
+// each import of the page: the four readings stay as they were, and the brewer is told that the
+// file held none, named; a reply that is no JSON is the spreadsheet's failure as before. A
+// readings file still replaces them all.
+TEST_F(HydrometerImport, AFileOfNoReadingsKeepsTheReadingsAndSaysSo) {
+    const std::string hopsExport = "\"Name\",\"Alpha\",\"Use\",\"Time\",\"Form\",\n"
+                                   "\"Cascade\",\"5.5\",\"Boil\",\"60\",\"Pellet\",\n"
+                                   "\"Saaz\",\"3.5\",\"Aroma\",\"5\",\"Leaf\",\n";
+    const std::string noRows = R"({"values": [["Timepoint", "Time", "SG", "Temp"], ["beer", 45240.5, 1, 68]]})";
+    enum class Road { ReadingsFile, LogFile, Sheet };
+    const struct {
+        const char* what;
+        std::string bytes;
+        Road road;
+        bool sheetFailed;  // told the spreadsheet's failure text instead
+    } cases[] = {
+        {"hops CSV as a readings file", hopsExport, Road::ReadingsFile, false},
+        {"hops CSV as a log", hopsExport, Road::LogFile, false},
+        {"hops CSV from the sheet", hopsExport, Road::Sheet, true},
+        {"an empty readings file", "", Road::ReadingsFile, false},
+        {"an empty log", "", Road::LogFile, false},
+        {"an empty sheet reply", "", Road::Sheet, true},
+        {"JSON of no usable row as a readings file", noRows, Road::ReadingsFile, false},
+        {"JSON of no usable row as a log", noRows, Road::LogFile, false},
+        {"JSON of no usable row from the sheet", noRows, Road::Sheet, false},
+    };
+    const wxString link = wxString("https://docs.google.com/spreadsheets/d/") + kSheetId + "/edit";
+    const wxString path = m_files / "readings.csv";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Answers().Reset();
+        testsupport::WriteBytes(path, c.bytes);
+        standIn->server.Handle(kValuesPath, testsupport::Reply{.body = c.bytes});
+        BData stored = BrewedOn(Local(2023, M::Nov, 10));
+        for (int i = 0; i < 4; ++i) AddReading(stored, Local(2023, M::Nov, 10 + i, 9), 1.050 - i * 0.005, 68 - i, i % 3);
+        SPanel* page = OpenBrewDay(stored);
+        const std::vector<wxString> before = AllValues(page);
+        ASSERT_EQ(before.size(), 4u);
+        const auto told = [&] {
+            if (c.sheetFailed)
+                Answers().Queue(QuestionKind::Html, 4);
+            else
+                Answers().Press(MessageBoxStyle::Ok);
+        };
+        if (c.road == Road::Sheet) {
+            ImportFromSheet(page, link, told);
+        } else {
+            Answers().Queue(QuestionKind::Html, c.road == Road::ReadingsFile ? 4 : 16);
+            Answers().Choose(QuestionKind::OpenFile, path);
+            told();
+            ScriptedRunner runner([](wxDialog&) { return int{SPanel::kOkId}; });
+            testsupport::Click(page, c.road == Road::ReadingsFile ? readings::kImportFile : readings::kImportLog);
+        }
+        EXPECT_EQ(AllValues(page), before);
+        EXPECT_EQ(List(page)->GetItemCount(), 4);
+        const Question& last = Answers().Asked().back();
+        if (c.sheetFailed) {
+            EXPECT_EQ(last.message, ResourceText(10095));
+        } else {
+            const wxString file = c.road == Road::Sheet ? DataFolder() + "Updates/tilt.json" : path;
+            EXPECT_EQ(last.kind, QuestionKind::Message);
+            EXPECT_EQ(last.message, wxString::Format(ResourceText(10125), file));
+            EXPECT_EQ(last.caption, "Message");
+        }
+        m_window->Destroy();
+        Idle();
+    }
+
+    // A readings file replaces the four.
+    testsupport::WriteBytes(path, "Date,Temperature,Gravity,Days\n2023-11-11 10:00:00,66,1.020,0\n");
+    Answers().Reset();
+    Corekit::GetOptions().SetInt(OptionId::TemperatureUnit, Unit::F);
+    BData stored = BrewedOn(Local(2023, M::Nov, 10));
+    for (int i = 0; i < 4; ++i) AddReading(stored, Local(2023, M::Nov, 10 + i, 9), 1.050, 68);
+    SPanel* page = OpenBrewDay(stored);
+    Answers().Queue(QuestionKind::Html, 4);
+    Answers().Choose(QuestionKind::OpenFile, path);
+    testsupport::Click(page, readings::kImportFile);
+    EXPECT_EQ(AllValues(page), std::vector<wxString>{wxString::Format("%lld 66.00 1.0200 0",
+                                                                      static_cast<long long>(Local(2023, M::Nov, 11, 10)))});
+    EXPECT_EQ(Answers().Asked().size(), 2u) << "no message";
 }
 }  // namespace
