@@ -235,6 +235,8 @@ protected:
     void OnKeyDown(wxKeyEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);
+    // A choice made in a drop-down: that drop-down is the remembered focus.
+    void OnChosen(wxCommandEvent& event);
     void OnForwardedCommand(wxCommandEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
 
@@ -257,6 +259,9 @@ private:
     void Finish(int buttonId);
     void StoreBestSize();
     void PostSizeToParent();
+    // Stores the control's id in the innermost pane: one that took the focus without the
+    // toolkit's notice.
+    void RememberControl(wxWindow* control);
     void DeleteOwnedWorkingCopy();
     // The controls, the values and the stored size, as SetData builds them.
     void BuildControls();

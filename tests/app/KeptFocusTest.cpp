@@ -1,0 +1,166 @@
+// Where the focus stays as a brewer works a record page with the keyboard and the mouse, keys and
+// clicks sent through the X server: a drop-down chosen in keeps the focus after its popup
+// closes, so that Tab and typing go on from it, and a page rebuilt by a choice keeps the focus on
+// that choice and scrolls down to its new end.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <algorithm>
+#include <vector>
+#include <glib.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+#include "brewing/AgeSchema.h"
+#include "brewing/EquipmentSchema.h"
+#include "brewing/MiscSchema.h"
+#include "support/Screenshot.h"
+#include "support/gui/RealKeyboard.h"
+#include "support/gui/RealPointer.h"
+#include "support/gui/StandInWindowManager.h"
+#include "tests/app/AppFixture.h"
+#include "tests/app/usable/UsableScript.h"
+
+namespace kept_focus_test {
+using apptest::AppTest;
+using apptest::SetOption;
+using testsupport::RealKeyboard;
+using testsupport::RealPointer;
+using testsupport::StandInWindowManager;
+using usabletest::ActiveView;
+using usabletest::WaitFor;
+
+constexpr int kNewMisc = 7422, kNewAge = 7485, kNewEquipment = 7431;
+
+wxString Describe(wxWindow* window) {
+    return window ? wxString::Format("%s %d", window->GetClassInfo()->GetClassName(), window->GetId()) : "nothing";
+}
+
+// The control of that id below root has the focus, or an inner window of it does.
+bool HasFocus(wxWindow* root, int id) {
+    wxWindow* control = root ? SPanel::FindControl(root, id) : nullptr;
+    wxWindow* focus = wxWindow::FindFocus();
+    return control && focus && (focus == control || control->IsDescendant(focus));
+}
+
+class KeptFocus : public AppTest {
+protected:
+    // The program with a new record of the command's type open in the main window, its frame
+    // active, and the form's first field focused.
+    void OpenNew(int listType, int command) {
+        ASSERT_TRUE(m_keys.IsAvailable()) << "the display has no X test extension";
+        SetOption(9944, 0);  // no welcome notice
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(WaitFor([this] { return MainFrame() && MainFrame()->IsShown(); }));
+        ASSERT_TRUE(m_manager.Focus(*MainFrame()));
+        ASSERT_TRUE(usabletest::SendAcceleratorCommand(listType));
+        ASSERT_TRUE(WaitFor([listType] { return ActiveView() && ActiveView()->GetViewType() == listType; }));
+        ASSERT_TRUE(usabletest::SendAcceleratorCommand(command));
+        ASSERT_TRUE(WaitFor([this] {
+            m_form = ActiveView() ? ActiveView()->GetForm() : nullptr;
+            return m_form && m_form->IsShownOnScreen();
+        }));
+        Settle();
+    }
+    static void Settle() {
+        for (int turn = 0; turn < 10; ++turn) usabletest::RunEventsOnce();
+    }
+    // Tabs from the focus until the control of that id has it; false when it never does.
+    bool TabTo(wxWindow* root, int id) {
+        for (int tab = 0; tab < 30 && !HasFocus(root, id); ++tab) m_keys.Press(XK_Tab);
+        return HasFocus(root, id);
+    }
+
+    RealKeyboard m_keys;
+    RealPointer m_pointer;
+    StandInWindowManager m_manager;
+    SPanel* m_form = nullptr;
+};
+
+// The warnings GTK logs while it lives: a size it was given that it cannot lay out.
+class ToolkitWarnings {
+public:
+    ToolkitWarnings()
+        : m_handler(g_log_set_handler("Gtk", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL), Note, this)) {}
+    ~ToolkitWarnings() { g_log_remove_handler("Gtk", m_handler); }
+    ToolkitWarnings(const ToolkitWarnings&) = delete;
+    ToolkitWarnings& operator=(const ToolkitWarnings&) = delete;
+    const wxString& Text() const { return m_text; }
+
+private:
+    static void Note(const gchar*, GLogLevelFlags, const gchar* message, gpointer self) {
+        static_cast<ToolkitWarnings*>(self)->m_text << message << "\n";
+    }
+    unsigned m_handler;
+    wxString m_text;
+};
+
+// A choice in a drop-down of a new Misc record, made with the keys (Tab to it, Space, Down,
+// Return) or with the pointer (a click into another field first, then a click on the drop-down
+// and one on the item below the shown one): the focus stays on the drop-down, and Tab and the
+// text typed then land in the field after it, leaving the fields before it alone.
+struct DropDownCase {
+    const char* name;
+    int dropDown;
+    int next;  // the field Tab goes to from the drop-down
+    int left;  // the field the focus was in before: its text stays
+    bool byPointer;
+};
+
+void PrintTo(const DropDownCase& c, std::ostream* out) { *out << c.name; }
+
+class DropDownFocus : public KeptFocus, public ::testing::WithParamInterface<DropDownCase> {
+protected:
+    void ChooseByKeys(int id) {
+        ASSERT_TRUE(HasFocus(m_form, GetParam().left)) << "the record opens on " << Describe(wxWindow::FindFocus());
+        ASSERT_TRUE(TabTo(m_form, id)) << "Tab never reached " << id;
+        m_keys.Press(XK_space);
+        m_keys.Press(XK_Down);
+        m_keys.Press(XK_Return);
+    }
+    void ChooseByPointer(int id) {
+        wxWindow* field = SPanel::FindControl(m_form, MiscField::UseFor);
+        ClickAt(field, 0);
+        ASSERT_TRUE(HasFocus(m_form, MiscField::UseFor)) << "the click left the focus on " << Describe(wxWindow::FindFocus());
+        wxWindow* dropDown = SPanel::FindControl(m_form, id);
+        ClickAt(dropDown, 0);  // the popup opens with the chosen item over the drop-down
+        ClickAt(dropDown, dropDown->GetSize().y);
+    }
+    void ClickAt(wxWindow* window, int below) {
+        const wxRect shown = window->GetScreenRect();
+        m_pointer.MoveTo(shown.GetPosition() + wxPoint(shown.width / 2, shown.height / 2 + below));
+        m_pointer.Click();
+        Settle();
+    }
+};
+
+TEST_P(DropDownFocus, TheFocusStaysOnTheDropDownChosenIn) {
+    const DropDownCase& c = GetParam();
+    OpenNew(MiscField::Type, kNewMisc);
+    if (c.byPointer) ASSERT_TRUE(m_pointer.IsAvailable()) << "the display has no X test extension";
+    auto* dropDown = dynamic_cast<wxChoice*>(SPanel::FindControl(m_form, c.dropDown));
+    ASSERT_NE(dropDown, nullptr);
+    const int before = dropDown->GetSelection();
+    const wxString left = usabletest::TextOf(m_form, c.left);
+    if (c.byPointer)
+        ChooseByPointer(c.dropDown);
+    else
+        ChooseByKeys(c.dropDown);
+    ASSERT_NE(dropDown->GetSelection(), before) << "nothing was chosen";
+    Settle();
+    EXPECT_TRUE(HasFocus(m_form, c.dropDown)) << "the focus is on " << Describe(wxWindow::FindFocus());
+    m_keys.Press(XK_Tab);
+    EXPECT_TRUE(HasFocus(m_form, c.next)) << "Tab went to " << Describe(wxWindow::FindFocus());
+    m_keys.Type("12");
+    EXPECT_TRUE(usabletest::TextOf(m_form, c.next).StartsWith("12")) << usabletest::TextOf(m_form, c.next);
+    EXPECT_EQ(usabletest::TextOf(m_form, c.left), left);
+    CloseAndExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(NewMisc, DropDownFocus,
+                         ::testing::Values(DropDownCase{"TypeByKeys", MiscField::Kind, MiscField::UseFor, MiscField::Name, false},
+                                           DropDownCase{"UnitsByPointer", MiscField::Units, MiscField::BatchSize,
+                                                        MiscField::UseFor, true}),
+                         [](const ::testing::TestParamInfo<DropDownCase>& info) { return std::string(info.param.name); });
+
+}  // namespace kept_focus_test
