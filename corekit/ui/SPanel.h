@@ -262,6 +262,10 @@ private:
     // Stores the control's id in the innermost pane: one that took the focus without the
     // toolkit's notice.
     void RememberControl(wxWindow* control);
+    // The id of the control below the pane that holds the focus; 0 when the focus is elsewhere.
+    int FocusedControlId() const;
+    // The focus back on the control of that id when the new controls have one, else on the first.
+    void KeepFocus(int controlId);
     void DeleteOwnedWorkingCopy();
     // The controls, the values and the stored size, as SetData builds them.
     void BuildControls();

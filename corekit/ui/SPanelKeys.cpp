@@ -289,6 +289,20 @@ void SPanel::FocusDefault() {
     pane->Refresh();
 }
 
+int SPanel::FocusedControlId() const {
+    // A control made of several windows holds the focus in an inner one without an id of its own.
+    for (wxWindow* window = FindFocus(); window && window != this; window = window->GetParent())
+        if (window->GetId() > 0 && IsDescendant(window)) return window->GetId();
+    return 0;
+}
+
+void SPanel::KeepFocus(int controlId) {
+    if (FindControl(this, controlId))
+        pendingFocusId = controlId;
+    else
+        FocusFirst(false);
+}
+
 bool SPanel::FocusFirst(bool last) {
     const std::vector<wxWindow*> stops = TabStops(this);
     if (stops.empty()) return false;

@@ -163,4 +163,75 @@ INSTANTIATE_TEST_SUITE_P(NewMisc, DropDownFocus,
                                                         MiscField::UseFor, true}),
                          [](const ::testing::TestParamInfo<DropDownCase>& info) { return std::string(info.param.name); });
 
+// The lowest edge of the shown controls below the pane, in the pane's virtual coordinates.
+int LowestControlBottom(SPanel* pane, wxWindow* window) {
+    int lowest = 0;
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown()) continue;
+        const wxPoint at = pane->ScreenToClient(child->GetScreenPosition());
+        lowest = std::max({lowest, pane->CalcUnscrolledPosition(at).y + child->GetSize().y,
+                           LowestControlBottom(pane, child)});
+    }
+    return lowest;
+}
+
+// A choice that rebuilds its page, made with the keys on a new record: Stages of an ageing
+// profile chosen in its drop-down (Tertiary, then Four Stages, which brings Notes (7317) lowest),
+// and the equipment's Show Details switched with Space, which opens no popup. The focus is back
+// on that control inside the form, Tab goes on to the next field, the scroll range reaches down
+// to the lowest control, and GTK is given no size it cannot lay out.
+struct Choice {
+    int control;
+    int pick;  // the drop-down's item; -1: a check box switched with Space
+};
+
+struct RebuildCase {
+    const char* name;
+    int listType;
+    int newCommand;
+    std::vector<Choice> choices;  // made in turn, each after Tab to its control
+    int next;                     // the field Tab goes to from the last one
+};
+
+void PrintTo(const RebuildCase& c, std::ostream* out) { *out << c.name; }
+
+class RebuiltPage : public KeptFocus, public ::testing::WithParamInterface<RebuildCase> {};
+
+TEST_P(RebuiltPage, KeepsTheFocusAndScrollsToItsEnd) {
+    const RebuildCase& c = GetParam();
+    OpenNew(c.listType, c.newCommand);
+    ToolkitWarnings warnings;
+    for (const Choice& choice : c.choices) {
+        SCOPED_TRACE(testing::Message() << choice.control << " " << choice.pick);
+        ASSERT_TRUE(TabTo(m_form, choice.control));
+        m_keys.Press(XK_space);
+        if (choice.pick >= 0) {
+            auto* dropDown = dynamic_cast<wxChoice*>(SPanel::FindControl(m_form, choice.control));
+            ASSERT_NE(dropDown, nullptr);
+            for (int down = dropDown->GetSelection(); down < choice.pick; ++down) m_keys.Press(XK_Down);
+            m_keys.Press(XK_Return);
+            Settle();
+            dropDown = dynamic_cast<wxChoice*>(SPanel::FindControl(m_form, choice.control));
+            ASSERT_TRUE(dropDown && dropDown->GetSelection() == choice.pick);
+        }
+        Settle();
+        EXPECT_TRUE(HasFocus(m_form, choice.control)) << "the focus is on " << Describe(wxWindow::FindFocus());
+    }
+    EXPECT_GE(m_form->GetVirtualSize().y, LowestControlBottom(m_form, m_form));
+    EXPECT_TRUE(warnings.Text().empty()) << warnings.Text();
+    m_keys.Press(XK_Tab);
+    EXPECT_TRUE(HasFocus(m_form, c.next)) << "Tab went to " << Describe(wxWindow::FindFocus());
+    m_form->Scroll(0, m_form->GetVirtualSize().y);
+    testsupport::SaveScreenshot(MainFrame(), wxGetCwd() + "/screenshots/kept/" + c.name + "-end.png");
+    CloseAndExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewRecords, RebuiltPage,
+    ::testing::Values(RebuildCase{"AgeingStages", AgeField::Type, kNewAge,
+                                  {{AgeField::StageCount, 2}, {AgeField::StageCount, 3}}, AgeField::PrimaryDays},
+                      RebuildCase{"CiderEquipmentDetails", EquipmentField::TypeId, kNewEquipment,
+                                  {{EquipmentField::EquipmentType, 4}, {EquipmentField::ShowDetails, -1}},
+                                  EquipmentField::BatchSize}),
+    [](const ::testing::TestParamInfo<RebuildCase>& info) { return std::string(info.param.name); });
 }  // namespace kept_focus_test
