@@ -43,6 +43,15 @@ bool HasFocus(wxWindow* root, int id) {
     return control && focus && (focus == control || control->IsDescendant(focus));
 }
 
+// A case of a table is named by its name.
+struct CaseNamer {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
+};
+constexpr CaseNamer CaseName;
+
 class KeptFocus : public AppTest {
 protected:
     // The program with a new record of the command's type open in the main window, its frame
@@ -161,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(NewMisc, DropDownFocus,
                          ::testing::Values(DropDownCase{"TypeByKeys", MiscField::Kind, MiscField::UseFor, MiscField::Name, false},
                                            DropDownCase{"UnitsByPointer", MiscField::Units, MiscField::BatchSize,
                                                         MiscField::UseFor, true}),
-                         [](const ::testing::TestParamInfo<DropDownCase>& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // The lowest edge of the shown controls below the pane, in the pane's virtual coordinates.
 int LowestControlBottom(SPanel* pane, wxWindow* window) {
@@ -233,5 +242,54 @@ INSTANTIATE_TEST_SUITE_P(
                       RebuildCase{"CiderEquipmentDetails", EquipmentField::TypeId, kNewEquipment,
                                   {{EquipmentField::EquipmentType, 4}, {EquipmentField::ShowDetails, -1}},
                                   EquipmentField::BatchSize}),
-    [](const ::testing::TestParamInfo<RebuildCase>& info) { return std::string(info.param.name); });
+    CaseName);
+// A new record walked with the keys only, Tab from its first field round to it again: each
+// drop-down reached is opened with Space and its next item chosen with Down and Return (a page
+// it rebuilds included), and the focus is on it still, so that the walk goes on from there.
+struct WalkCase {
+    const char* name;
+    int listType;
+    int newCommand;
+};
+
+void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
+
+class KeyWalk : public KeptFocus, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(KeyWalk, EveryDropDownKeepsTheFocusChosenIn) {
+    const WalkCase& c = GetParam();
+    OpenNew(c.listType, c.newCommand);
+    wxWindow* first = wxWindow::FindFocus();
+    ASSERT_TRUE(first && m_form->IsDescendant(first)) << "the record opens on " << Describe(first);
+    const int firstId = first->GetId();
+    int dropDowns = 0;
+    for (int tab = 0; tab < 80; ++tab) {
+        m_keys.Press(XK_Tab);
+        wxWindow* focus = wxWindow::FindFocus();
+        ASSERT_TRUE(focus && m_form->IsDescendant(focus)) << "Tab left the form for " << Describe(focus);
+        if (focus->GetId() == firstId) break;
+        auto* dropDown = dynamic_cast<wxChoice*>(focus);
+        if (!dropDown || dropDown->GetCount() < 2) continue;
+        const int id = dropDown->GetId();
+        const int before = dropDown->GetSelection();
+        m_keys.Press(XK_space);
+        m_keys.Press(before + 1 < static_cast<int>(dropDown->GetCount()) ? XK_Down : XK_Up);
+        m_keys.Press(XK_Return);
+        Settle();
+        ++dropDowns;
+        EXPECT_TRUE(HasFocus(m_form, id)) << "after choosing in " << id << " the focus is on "
+                                          << Describe(wxWindow::FindFocus());
+        if (!HasFocus(m_form, id)) SPanel::FindControl(m_form, id)->SetFocus();  // on with the walk
+        Settle();
+    }
+    EXPECT_GT(dropDowns, 0);
+    EXPECT_TRUE(HasFocus(m_form, firstId)) << "the walk never came round to the first field";
+    CloseAndExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(NewRecords, KeyWalk,
+                         ::testing::Values(WalkCase{"Misc", MiscField::Type, kNewMisc},
+                                           WalkCase{"Yeast", 7426, 7427}, WalkCase{"Style", 7428, 7429},
+                                           WalkCase{"Ageing", AgeField::Type, kNewAge}),
+                         CaseName);
 }  // namespace kept_focus_test
