@@ -51,6 +51,7 @@ wxBEGIN_EVENT_TABLE(SPanel, wxScrolledWindow)
     EVT_SPIN_UP(wxID_ANY, SPanel::OnSpinUp)
     EVT_SPIN_DOWN(wxID_ANY, SPanel::OnSpinDown)
     EVT_CHILD_FOCUS(SPanel::OnChildFocus)
+    EVT_CHOICE(wxID_ANY, SPanel::OnChosen)
     EVT_CHAR_HOOK(SPanel::OnCharHook)
     EVT_MOUSEWHEEL(SPanel::OnMouseWheel)
 wxEND_EVENT_TABLE()
@@ -249,10 +250,16 @@ bool SPanel::RebuildIfRequested() {
 void SPanel::Rebuild() {
     if (RebuildRunning()) return;
     RebuildRunning() = true;
+    const int focusId = FocusedControlId();
     TransferData(true);
+    // The new controls are measured for themselves, not held to the old page's size.
+    bestSize = wxSize(-1, -1);
     CreateControls();
     TransferData(false);
-    bestSize = wxSize(-1, -1);
+    // The scroll range is the new page's, and its controls are laid out over all of it.
+    FitInside();
+    Layout();
+    if (focusId != 0) KeepFocus(focusId);
     if (auto* dialog = dynamic_cast<wxDialog*>(GetParent())) {
         dialog->Fit();
         dialog->Layout();
@@ -264,14 +271,15 @@ void SPanel::Rebuild() {
 void SPanel::OnIdle(wxIdleEvent& event) {
     event.Skip();
     if (!rebuildOnActivation) RebuildIfRequested();
+    // The relayout first: the focus it keeps is set in the same idle time, on the new controls.
+    if (relayoutRequested) {
+        relayoutRequested = false;
+        Rebuild();
+    }
     if (pendingFocusId != 0) {
         // Focus set inside an event handler is undone by the toolkit on GTK; at idle it holds.
         if (wxWindow* control = FindControl(this, pendingFocusId)) control->SetFocus();
         pendingFocusId = 0;
-    }
-    if (relayoutRequested) {
-        relayoutRequested = false;
-        Rebuild();
     }
     if (!firstIdleDone) {
         firstIdleDone = true;

@@ -235,6 +235,8 @@ protected:
     void OnKeyDown(wxKeyEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);
+    // A choice made in a drop-down: that drop-down is the remembered focus.
+    void OnChosen(wxCommandEvent& event);
     void OnForwardedCommand(wxCommandEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
 
@@ -257,6 +259,13 @@ private:
     void Finish(int buttonId);
     void StoreBestSize();
     void PostSizeToParent();
+    // Stores the control's id in the innermost pane: one that took the focus without the
+    // toolkit's notice.
+    void RememberControl(wxWindow* control);
+    // The id of the control below the pane that holds the focus; 0 when the focus is elsewhere.
+    int FocusedControlId() const;
+    // The focus back on the control of that id when the new controls have one, else on the first.
+    void KeepFocus(int controlId);
     void DeleteOwnedWorkingCopy();
     // The controls, the values and the stored size, as SetData builds them.
     void BuildControls();

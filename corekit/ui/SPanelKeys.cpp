@@ -280,9 +280,22 @@ bool SPanel::ShouldScrollToChildOnFocus(wxWindow* child) {
     return top && top->IsShown() && wxScrolledWindow::ShouldScrollToChildOnFocus(child);
 }
 
-void SPanel::RememberFocus() {
-    if (wxWindow* focus = FindFocus()) InnermostPane()->lastFocusId = focus->GetId();
+void SPanel::OnChosen(wxCommandEvent& event) {
+    event.Skip();
+    // GTK tells no pane when a drop-down takes the focus; choosing in it shows that it has it, so
+    // that the frame's activation after the popup gives the focus back to it.
+    auto* control = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (HasData() && control && control->GetId() != InnermostPane()->lastFocusId) {
+        previousFocusId = lastFocusId;
+        RememberControl(control);
+    }
 }
+
+void SPanel::RememberFocus() {
+    if (wxWindow* focus = FindFocus()) RememberControl(focus);
+}
+
+void SPanel::RememberControl(wxWindow* control) { InnermostPane()->lastFocusId = control->GetId(); }
 
 void SPanel::FocusDefault() {
     SPanel* pane = InnermostPane();
@@ -291,6 +304,20 @@ void SPanel::FocusDefault() {
     else
         pane->FocusFirst(false);
     pane->Refresh();
+}
+
+int SPanel::FocusedControlId() const {
+    // A control made of several windows holds the focus in an inner one without an id of its own.
+    for (wxWindow* window = FindFocus(); window && window != this; window = window->GetParent())
+        if (window->GetId() > 0 && IsDescendant(window)) return window->GetId();
+    return 0;
+}
+
+void SPanel::KeepFocus(int controlId) {
+    if (FindControl(this, controlId))
+        pendingFocusId = controlId;
+    else
+        FocusFirst(false);
 }
 
 bool SPanel::FocusFirst(bool last) {
@@ -315,6 +342,8 @@ bool SPanel::MoveFocus(bool backward) {
     if (at != stops.end()) next = (static_cast<size_t>(at - stops.begin()) + (backward ? count - 1 : 1)) % count;
     wxWindow* chosen = stops[next];
     chosen->SetFocusFromKbd();
+    // A drop-down tells no pane of the focus it took (GTK): the pane notes every stop it reaches.
+    if (HasData()) RememberControl(chosen);
     if (auto* text = dynamic_cast<wxTextCtrl*>(chosen); text && !text->IsMultiLine()) text->SelectAll();
     // The toolkit scrolls at most the pane right around the control, and not at all for a list;
     // every pane around it (the recipe window around its pages) brings it into view.
