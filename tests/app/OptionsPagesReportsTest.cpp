@@ -61,10 +61,13 @@ protected:
         return dynamic_cast<SListCtrl*>(SPanel::FindControl(pane, OptsField::Reports));
     }
     void AddFormat(const wxString& name, const wxString& file) {
+        // The dialog's working record first: loading it after the new record was made took that
+        // record's place, when this was a test's first format.
+        BData reports = Reports();
         BData format(OptsDb(), OptsDb()->NewRecordById(ReportsField::TypeId));
         format.SetString(ReportsField::Name, name);
         format.SetString(ReportsField::File, file);
-        Reports().TableAddItem(format.GetId());
+        reports.TableAddItem(format.GetId());
     }
 
     int m_dialogs = 0;
