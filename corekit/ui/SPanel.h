@@ -91,6 +91,9 @@ public:
     void SetFocusId(int controlId) { pendingFocusId = controlId; }
     // Stores the focused control's id in the innermost pane (active child, a book's page).
     void RememberFocus();
+    // The same for the control the toolkit has focused, which the pane may not have heard of (a
+    // drop-down clicked open): called as its window loses the activation.
+    void RememberToolkitFocus();
     // The innermost pane's last focused control, else its first one, becomes the pending focus.
     void FocusDefault();
     // The first (or last) control Tab stops at (MoveFocus) becomes the pending focus.

@@ -18,6 +18,7 @@
 #include "corekit/ui/SDialogTemplate.h"
 #include "corekit/ui/SPanel.h"
 #include "corekit/ui/SView.h"
+#include "corekit/ui/ToolkitFocus.h"
 
 namespace {
 bool IsEnter(int key) { return key == WXK_RETURN || key == WXK_NUMPAD_ENTER; }
@@ -293,6 +294,11 @@ void SPanel::OnChosen(wxCommandEvent& event) {
 
 void SPanel::RememberFocus() {
     if (wxWindow* focus = FindFocus()) RememberControl(focus);
+}
+
+void SPanel::RememberToolkitFocus() {
+    if (!HasData()) return;
+    if (wxWindow* control = ToolkitFocusBelow(this)) RememberControl(control);
 }
 
 void SPanel::RememberControl(wxWindow* control) { InnermostPane()->lastFocusId = control->GetId(); }

@@ -297,6 +297,9 @@ void SView::Activate(bool on) {
             if (auto* pane = dynamic_cast<SPanel*>(list->GetParent())) pane->SetFocusId(list->GetId());
         }
     } else if (form && form->HasData()) {
+        // A drop-down whose popup took the activation holds the focus to come back to, even when
+        // nothing new was chosen in it.
+        form->RememberToolkitFocus();
         form->TransferData(true);
     }
 }

@@ -106,14 +106,16 @@ private:
 
 // A choice in a drop-down of a new Misc record, made with the keys (Tab to it, Space, Down,
 // Return) or with the pointer (a click into another field first, then a click on the drop-down
-// and one on the item below the shown one): the focus stays on the drop-down, and Tab and the
-// text typed then land in the field after it, leaving the fields before it alone.
+// and one on the item below the shown one, or on the shown one itself): the focus stays on the
+// drop-down, and Tab and the text typed then land in the field after it, leaving the fields
+// before it alone.
 struct DropDownCase {
     const char* name;
     int dropDown;
     int next;  // the field Tab goes to from the drop-down
     int left;  // the field the focus was in before: its text stays
     bool byPointer;
+    bool picksAnother = true;  // false: the pointer picks the item already shown
 };
 
 void PrintTo(const DropDownCase& c, std::ostream* out) { *out << c.name; }
@@ -133,7 +135,7 @@ protected:
         ASSERT_TRUE(HasFocus(m_form, MiscField::UseFor)) << "the click left the focus on " << Describe(wxWindow::FindFocus());
         wxWindow* dropDown = SPanel::FindControl(m_form, id);
         ClickAt(dropDown, 0);  // the popup opens with the chosen item over the drop-down
-        ClickAt(dropDown, dropDown->GetSize().y);
+        ClickAt(dropDown, GetParam().picksAnother ? dropDown->GetSize().y : 0);
     }
     void ClickAt(wxWindow* window, int below) {
         const wxRect shown = window->GetScreenRect();
@@ -155,7 +157,10 @@ TEST_P(DropDownFocus, TheFocusStaysOnTheDropDownChosenIn) {
         ChooseByPointer(c.dropDown);
     else
         ChooseByKeys(c.dropDown);
-    ASSERT_NE(dropDown->GetSelection(), before) << "nothing was chosen";
+    if (c.picksAnother)
+        ASSERT_NE(dropDown->GetSelection(), before) << "nothing was chosen";
+    else
+        ASSERT_EQ(dropDown->GetSelection(), before) << "another item was chosen";
     Settle();
     EXPECT_TRUE(HasFocus(m_form, c.dropDown)) << "the focus is on " << Describe(wxWindow::FindFocus());
     m_keys.Press(XK_Tab);
@@ -169,7 +174,9 @@ TEST_P(DropDownFocus, TheFocusStaysOnTheDropDownChosenIn) {
 INSTANTIATE_TEST_SUITE_P(NewMisc, DropDownFocus,
                          ::testing::Values(DropDownCase{"TypeByKeys", MiscField::Kind, MiscField::UseFor, MiscField::Name, false},
                                            DropDownCase{"UnitsByPointer", MiscField::Units, MiscField::BatchSize,
-                                                        MiscField::UseFor, true}),
+                                                        MiscField::UseFor, true},
+                                           DropDownCase{"UnitsByPointerPickingTheShownItem", MiscField::Units,
+                                                        MiscField::BatchSize, MiscField::UseFor, true, false}),
                          CaseName);
 
 // The lowest edge of the shown controls below the pane, in the pane's virtual coordinates.
